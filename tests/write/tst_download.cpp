@@ -1,0 +1,460 @@
+// The download source against a local HTTP server: whole and compressed images written
+// byte-exact, resumes after dropped connections, the pause rule for two losses in a row, the
+// failure texts, response headers, proxies from the environment and the download cache.
+
+#include "downloadextractthread.h"
+#include "httpserver.h"
+#include "imagefiles.h"
+#include "testenv.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+using namespace q5test;
+
+namespace
+{
+constexpr qint64 MiB = 1024 * 1024;
+constexpr char USER_AGENT[] = "Mozilla/5.0 q5-orl-imager/1.2.0";
+
+QMutex logMutex;
+QStringList logLines;
+
+void captureMessage(QtMsgType, const QMessageLogContext &, const QString &msg)
+{
+    QMutexLocker lock(&logMutex);
+    logLines << msg;
+}
+
+QStringList takeLog()
+{
+    QMutexLocker lock(&logMutex);
+    QStringList lines = logLines;
+    logLines.clear();
+    return lines;
+}
+
+int countLines(const QStringList &log, const QString &prefix)
+{
+    int n = 0;
+    for (const QString &line : log)
+        n += line.startsWith(prefix) ? 1 : 0;
+    return n;
+}
+
+struct Outcome {
+    QStringList errors;
+    QList<QByteArray> cacheHashes;
+    int successes = 0;
+    bool finished = false;
+    QStringList log;
+};
+
+// Runs one job to its end within a time limit and collects what it reported.
+Outcome runJob(DownloadThread &job, int timeoutMs = 30000)
+{
+    Outcome outcome;
+    QSignalSpy success(&job, &DownloadThread::success);
+    QSignalSpy error(&job, &DownloadThread::error);
+    QSignalSpy cache(&job, &DownloadThread::cacheFileUpdated);
+    takeLog();
+    job.setUserAgent(USER_AGENT);
+    job.start();
+    outcome.finished = job.wait(timeoutMs);
+    if (!outcome.finished) {
+        job.cancelDownload();
+        job.wait(10000);
+    }
+    if (auto *extract = qobject_cast<DownloadExtractThread *>(&job))
+        extract->waitForExtractThread();
+    QCoreApplication::processEvents();
+    outcome.successes = success.count();
+    for (const QList<QVariant> &args : error)
+        outcome.errors << args.at(0).toString();
+    for (const QList<QVariant> &args : cache)
+        outcome.cacheHashes << args.at(0).toByteArray();
+    outcome.log = takeLog();
+    return outcome;
+}
+
+int closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+} // namespace
+
+class tst_Download : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir _home;
+    std::unique_ptr<HttpServer> _server;
+
+    // A served image in the given format; returns its URL path and fills the raw bytes.
+    QString serveImage(const QString &name, const QString &format, qint64 size, QByteArray &raw,
+                       quint32 seed = 7)
+    {
+        QTemporaryDir work;
+        raw = randomBytes(size, seed);
+        writeFile(work.filePath(name), raw);
+        const QString packed = packImage(work.path(), name, format);
+        const QString served = QFileInfo(packed).fileName();
+        _server->addFile(served, readFile(packed));
+        return QLatin1Char('/') + served;
+    }
+
+    QByteArray url(const QString &pathAndQuery) const
+    {
+        return _server->url(pathAndQuery).toLatin1();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", _home.filePath("config").toLocal8Bit());
+        QCoreApplication::setOrganizationName("Orlith");
+        QCoreApplication::setApplicationName("Q5 Orlith Imager download tests");
+        QSettings().setValue("eject", false);
+        qInstallMessageHandler(captureMessage);
+        HttpServer::Options options;
+        options.date = "Tue, 15 Nov 1994 08:12:31 GMT";
+        _server = std::make_unique<HttpServer>(options);
+        QVERIFY2(_server->isValid(), "the test HTTP server did not start");
+    }
+
+    void cleanupTestCase()
+    {
+        _server.reset();
+        qInstallMessageHandler(nullptr);
+    }
+
+    void cleanup()
+    {
+        DownloadThread::setProxy(QByteArray());
+        DownloadThread::setLowSpeedTime(60);
+        qunsetenv("http_proxy");
+    }
+
+    void imagesArriveByteExact_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("raw") << "img";
+        QTest::newRow("zstd") << "zst";
+        QTest::newRow("xz") << "xz";
+        QTest::newRow("gzip") << "gz";
+    }
+    void imagesArriveByteExact()
+    {
+        QFETCH(QString, format);
+        QByteArray raw;
+        const QString path = serveImage("whole.img", format, 5 * MiB + 512, raw);
+        const qint64 served = QFileInfo(_server->root() + path).size();
+        QTemporaryDir dir;
+        const QString target = dir.filePath("target.bin");
+        const int before = _server->requests().size();
+
+        DownloadExtractThread job(url(path), target.toLatin1(), sha256Hex(raw));
+        const Outcome o = runJob(job);
+        QVERIFY(o.finished);
+        QCOMPARE(o.errors, QStringList());
+        QCOMPARE(o.successes, 1);
+        QCOMPARE(readFile(target, 0, raw.size()), raw);
+        QCOMPARE(job.dlTotal(), quint64(served));
+        QCOMPARE(job.dlNow(), quint64(served));
+        QVERIFY(job.successfull());
+
+        const QList<QJsonObject> requests = _server->requests().mid(before);
+        QCOMPARE(requests.size(), 1);
+        const QJsonObject headers = requests.first().value("headers").toObject();
+        QCOMPARE(headers.value("User-Agent").toString(), QString(USER_AGENT));
+        QVERIFY(!headers.contains("Range"));
+        QCOMPARE(countLines(o.log, "Download done in"), 1);
+    }
+
+    void droppedConnectionsAreResumed_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QList<qint64>>("drops");
+        QTest::addColumn<bool>("pause");
+        QTest::newRow("raw, one drop") << "img" << QList<qint64>{3 * MiB + 123} << false;
+        QTest::newRow("zstd, one drop") << "zst" << QList<qint64>{1 * MiB + 7} << false;
+        QTest::newRow("raw, two drops in a row pause")
+            << "img" << QList<qint64>{MiB, 2 * MiB + 5} << true;
+    }
+    void droppedConnectionsAreResumed()
+    {
+        QFETCH(QString, format);
+        QFETCH(QList<qint64>, drops);
+        QFETCH(bool, pause);
+        QByteArray raw;
+        const QString path = serveImage("drop.img", format, 6 * MiB, raw, 11);
+        const qint64 served = QFileInfo(_server->root() + path).size();
+        QStringList offsets;
+        for (qint64 d : drops)
+            offsets << QString::number(d);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("target.bin");
+        const int before = _server->requests().size();
+
+        DownloadExtractThread job(url(path + "?drop=" + offsets.join(',')), target.toLatin1(),
+                                  sha256Hex(raw));
+        QElapsedTimer timer;
+        timer.start();
+        const Outcome o = runJob(job);
+        QVERIFY(o.finished);
+        QCOMPARE(o.errors, QStringList());
+        QCOMPARE(o.successes, 1);
+        QCOMPARE(readFile(target, 0, raw.size()), raw);
+        QCOMPARE(job.dlTotal(), quint64(served));
+        QCOMPARE(job.dlNow(), quint64(served));
+
+        QCOMPARE(countLines(o.log, "HTTP connection lost. Time:"), drops.size());
+        QCOMPARE(countLines(o.log, "Sleeping 5 seconds"), pause ? 1 : 0);
+        if (pause)
+            QVERIFY(timer.elapsed() >= 5000);
+
+        const QList<QJsonObject> requests = _server->requests().mid(before);
+        QCOMPARE(requests.size(), drops.size() + 1);
+        for (int i = 0; i < drops.size(); ++i) {
+            const QJsonObject headers = requests.at(i + 1).value("headers").toObject();
+            QCOMPARE(headers.value("Range").toString(), QString("bytes=%1-").arg(drops.at(i)));
+        }
+    }
+
+    void failuresNameTheCause_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("404") << "/missing.img"
+                             << "Error downloading: The requested URL returned error: 404 - "
+                                "Server IP: 127.0.0.1";
+        QTest::newRow("500") << "/status/500"
+                             << "Error downloading: The requested URL returned error: 500 - "
+                                "Server IP: 127.0.0.1";
+        QTest::newRow("redirect loop") << "/loop"
+                                       << "Error downloading: Maximum (10) redirects followed - "
+                                          "Server IP: 127.0.0.1";
+        QTest::newRow("stall before any data")
+            << "/stall.img?stall=0"
+            << "Error downloading: Operation too slow. Less than 100 bytes/sec transferred the "
+               "last 2 seconds - Server IP: 127.0.0.1";
+        QTest::newRow("stall after a resume")
+            << "/stall.img?drop=300000&stall=300000"
+            << "Error downloading: Operation too slow. Less than 100 bytes/sec transferred the "
+               "last 2 seconds - Server IP: 127.0.0.1";
+    }
+    void failuresNameTheCause()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        _server->addFile("stall.img", randomBytes(MiB, 3));
+        DownloadThread::setLowSpeedTime(2);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("target.bin");
+        DownloadExtractThread job(url(path), target.toLatin1());
+        const Outcome o = runJob(job);
+        QVERIFY(o.finished);
+        QCOMPARE(o.errors, QStringList{message});
+        QCOMPARE(o.successes, 0);
+        QVERIFY(!job.successfull());
+    }
+
+    void refusedConnection()
+    {
+        const int port = closedPort();
+        QTemporaryDir dir;
+        DownloadExtractThread job(QString("http://127.0.0.1:%1/x.img").arg(port).toLatin1(),
+                                  dir.filePath("target.bin").toLatin1());
+        const Outcome o = runJob(job);
+        QCOMPARE(o.errors.size(), 1);
+        QVERIFY2(
+            o.errors.first().startsWith(
+                QString("Error downloading: Failed to connect to 127.0.0.1 port %1").arg(port)),
+            qPrintable(o.errors.first()));
+    }
+
+    void headersGiveServerTimeAndLastModified()
+    {
+        const QString file = _server->addFile("dated.img", randomBytes(64 * 1024, 5));
+        const QDateTime modified = QDateTime::fromSecsSinceEpoch(1600000000, Qt::UTC);
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(modified, QFileDevice::FileModificationTime));
+        }
+        QTemporaryDir dir;
+        DownloadExtractThread job(url("/dated.img"), dir.filePath("t.bin").toLatin1());
+        const Outcome o = runJob(job);
+        QCOMPARE(o.successes, 1);
+        QCOMPARE(qint64(job.serverTime()), qint64(784887151));
+        QCOMPARE(qint64(job.lastModified()), qint64(1600000000));
+        QVERIFY(o.log.contains("Received header: \"Date: Tue, 15 Nov 1994 08:12:31 GMT\""));
+    }
+
+    void redirectsAreFollowed()
+    {
+        QByteArray raw;
+        const QString path = serveImage("moved.img", "zst", MiB, raw, 21);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("t.bin");
+        DownloadExtractThread job(url("/redirect?to=" + path), target.toLatin1(), sha256Hex(raw));
+        const Outcome o = runJob(job);
+        QCOMPARE(o.errors, QStringList());
+        QCOMPARE(readFile(target, 0, raw.size()), raw);
+    }
+
+    void uncFileUrlsGetAFourthSlash()
+    {
+        QTemporaryDir dir;
+        DownloadExtractThread job("file://fileserver/share/image.img",
+                                  dir.filePath("t.bin").toLatin1());
+        const Outcome o = runJob(job);
+        QVERIFY(o.log.contains("Corrected UNC URL to: \"file:////fileserver/share/image.img\""));
+        QCOMPARE(o.errors.size(), 1);
+        QVERIFY(o.errors.first().startsWith("Error downloading: "));
+    }
+
+    void proxyFromTheEnvironment()
+    {
+        QByteArray raw;
+        const QString path = serveImage("proxied.img", "img", MiB, raw, 31);
+        qputenv("http_proxy",
+                QString("http://u:secret@127.0.0.1:%1").arg(_server->port()).toLatin1());
+        QTemporaryDir dir;
+        const QString target = dir.filePath("t.bin");
+        const int before = _server->requests().size();
+        DownloadExtractThread job("http://images.example.invalid" + path.toLatin1(),
+                                  target.toLatin1(), sha256Hex(raw));
+        const Outcome o = runJob(job);
+        QCOMPARE(o.errors, QStringList());
+        QCOMPARE(readFile(target, 0, raw.size()), raw);
+
+        const QString expected = QString("http://127.0.0.1:%1").arg(_server->port());
+        QVERIFY2(o.log.contains("Using proxy server: \"" + expected + "\""),
+                 qPrintable(o.log.join('\n')));
+        for (const QString &line : o.log)
+            QVERIFY2(!line.contains("secret"), qPrintable(line));
+        QCOMPARE(DownloadThread::proxy(),
+                 QString("http://u:secret@127.0.0.1:%1").arg(_server->port()).toLatin1());
+        const QList<QJsonObject> requests = _server->requests().mid(before);
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().value("path").toString(), "http://images.example.invalid" + path);
+        QCOMPARE(
+            requests.first().value("headers").toObject().value("Proxy-Authorization").toString(),
+            QString("Basic ") + QByteArray("u:secret").toBase64());
+    }
+
+    void socksProxyUsesRemoteNameResolution()
+    {
+        const int port = closedPort();
+        qputenv("http_proxy", QString("socks5://u:pw@127.0.0.1:%1").arg(port).toLatin1());
+        QTemporaryDir dir;
+        DownloadExtractThread job("http://images.example.invalid/x.img",
+                                  dir.filePath("t.bin").toLatin1());
+        const Outcome o = runJob(job);
+        QVERIFY2(
+            o.log.contains(QString("Using proxy server: \"socks5h://127.0.0.1:%1\"").arg(port)),
+            qPrintable(o.log.join('\n')));
+        QCOMPARE(DownloadThread::proxy(),
+                 QString("socks5h://u:pw@127.0.0.1:%1").arg(port).toLatin1());
+        QCOMPARE(o.errors.size(), 1);
+        QVERIFY(o.errors.first().startsWith("Error downloading: "));
+    }
+
+    void cacheHoldsTheCompressedDownload_data()
+    {
+        QTest::addColumn<bool>("hashMatches");
+        QTest::addColumn<bool>("reserveMore");
+        QTest::newRow("hash matches") << true << false;
+        QTest::newRow("hash matches, length announced too large") << true << true;
+        QTest::newRow("hash differs") << false << false;
+    }
+    void cacheHoldsTheCompressedDownload()
+    {
+        QFETCH(bool, hashMatches);
+        QFETCH(bool, reserveMore);
+        QByteArray raw;
+        const QString path = serveImage("cached.img", "xz", 2 * MiB, raw, 41);
+        const QByteArray compressed = readFile(_server->root() + path);
+        QTemporaryDir dir;
+        const QString cache = dir.filePath("lastdownload.cache");
+        const QByteArray hash = hashMatches ? sha256Hex(raw) : sha256Hex("something else");
+
+        DownloadExtractThread job(url(path + "?drop=100000"), dir.filePath("t.bin").toLatin1(),
+                                  hash);
+        job.setCacheFile(cache, reserveMore ? compressed.size() + 4096 : compressed.size());
+        const Outcome o = runJob(job);
+        if (hashMatches) {
+            QCOMPARE(o.errors, QStringList());
+            QCOMPARE(o.cacheHashes, QList<QByteArray>{hash});
+            QCOMPARE(readFile(cache), compressed);
+        } else {
+            QCOMPARE(o.errors, QStringList{"Download corrupt. Hash does not match"});
+            QVERIFY(o.cacheHashes.isEmpty());
+            QVERIFY(!QFile::exists(cache));
+        }
+    }
+
+    void fullCacheDiskOnlyDisablesCaching()
+    {
+        Q5_REQUIRE_ROOT();
+        QTemporaryDir dir;
+        const QString small = dir.filePath("small");
+        QVERIFY(QDir().mkpath(small));
+        QVERIFY(run("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", small}).ok());
+        struct Unmount {
+            QString path;
+            ~Unmount() { run("umount", {path}); }
+        } unmount{small};
+
+        QByteArray raw;
+        const QString path = serveImage("big.img", "img", 2 * MiB, raw, 51);
+        const QString cache = small + "/lastdownload.cache";
+        const QString target = dir.filePath("t.bin");
+        DownloadExtractThread job(url(path), target.toLatin1(), sha256Hex(raw));
+        job.setCacheFile(cache);
+        const Outcome o = runJob(job);
+        QCOMPARE(o.errors, QStringList());
+        QCOMPARE(o.successes, 1);
+        QCOMPARE(readFile(target, 0, raw.size()), raw);
+        QCOMPARE(countLines(o.log, "Error writing to cache file. Disabling caching."), 1);
+        QVERIFY(o.cacheHashes.isEmpty());
+        QVERIFY(!QFile::exists(cache));
+    }
+
+    void cancelEndsQuietlyAndDropsTheCache()
+    {
+        _server->addFile("slow.img", randomBytes(4 * MiB, 61));
+        QTemporaryDir dir;
+        const QString cache = dir.filePath("c.cache");
+        DownloadExtractThread job(url("/slow.img?rate=400000"), dir.filePath("t.bin").toLatin1(),
+                                  sha256Hex("x"));
+        job.setCacheFile(cache);
+        QSignalSpy error(&job, &DownloadThread::error);
+        QSignalSpy success(&job, &DownloadThread::success);
+        job.start();
+        QDeadlineTimer deadline(10000);
+        while (job.dlNow() < 200000 && !deadline.hasExpired())
+            QThread::msleep(10);
+        QVERIFY(job.dlNow() >= 200000);
+        job.cancelDownload();
+        QVERIFY(job.wait(10000));
+        job.waitForExtractThread();
+        QCoreApplication::processEvents();
+        QCOMPARE(error.count(), 0);
+        QCOMPARE(success.count(), 0);
+        QVERIFY(!QFile::exists(cache));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Download)
+#include "tst_download.moc"
