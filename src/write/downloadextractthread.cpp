@@ -2,6 +2,7 @@
 
 #include "linuxdrivelist.h"
 #include "mountutils.h"
+#include "xzimagedecoder.h"
 
 #include <QDebug>
 #include <QDir>
@@ -208,7 +209,13 @@ la_int64_t DownloadExtractThread::_archive_seek(struct archive *a, void *client_
 ssize_t DownloadExtractThread::_archive_read(struct archive *a, void *client_data,
                                              const void **buff)
 {
-    return static_cast<DownloadExtractThread *>(client_data)->_on_read(a, buff);
+    auto *self = static_cast<DownloadExtractThread *>(client_data);
+    if (self->_peekPending) {
+        self->_peekPending = false;
+        *buff = self->_peekedData;
+        return self->_peekedLength;
+    }
+    return self->_on_read(a, buff);
 }
 
 int DownloadExtractThread::_archive_close(struct archive *a, void *client_data)
@@ -231,62 +238,24 @@ bool DownloadExtractThread::_takePendingWriteResult()
 
 void DownloadExtractThread::extractImageRun()
 {
-    struct archive *a = archive_read_new();
-    archive_read_support_filter_all(a);
-    archive_read_support_format_raw(a);
-    archive_read_support_format_zip(a);
-    archive_read_support_format_7zip(a);
-    if (_canSeek())
-        archive_read_set_seek_callback(a, &DownloadExtractThread::_archive_seek);
-    archive_read_open(a, this, nullptr, &DownloadExtractThread::_archive_read,
-                      &DownloadExtractThread::_archive_close);
-
+    // The first piece of input tells an .xz image (decoded on every core) from everything
+    // else (the archive library); it is handed on to whichever decoder reads the image.
+    _peekedLength = _on_read(nullptr, &_peekedData);
+    _peekPending = true;
+    const bool xz = _peekedLength > 0 &&
+                    XzImageDecoder::hasXzMagic(_peekedData, static_cast<size_t>(_peekedLength));
+    struct archive *a = nullptr;
     try {
-        struct archive_entry *entry;
-        int r = archive_read_next_header(a, &entry);
-        if (r < ARCHIVE_OK) {
-            const char *text = archive_error_string(a);
-            qDebug() << (text ? text : "archive header error");
-            if (r < ARCHIVE_WARN)
-                throw std::runtime_error(text ? text : "archive header error");
+        if (xz) {
+            _writeXzImage();
+        } else {
+            a = _openImageArchive();
+            _readImageHeader(a);
+            if (_isPlainImage(a) && _rewindForPlainRead())
+                _writeImage([this](char *buf, size_t len) { return _readPlainImage(buf, len); });
+            else
+                _writeImage([a](char *buf, size_t len) { return _readArchiveData(a, buf, len); });
         }
-
-        for (;;) {
-            char *buf = _abuf[_activeBuf];
-            ssize_t size = archive_read_data(a, buf, _abufsize);
-            if (size < 0) {
-                const char *text = archive_error_string(a);
-                throw std::runtime_error(text ? text : "archive data error");
-            }
-            if (size == 0)
-                break;
-
-            size_t len = static_cast<size_t>(size);
-            if (len % SECTOR_SIZE) {
-                size_t padded = (len + SECTOR_SIZE - 1) / SECTOR_SIZE * SECTOR_SIZE;
-                qDebug() << "Image is NOT a valid disk image, as its length is not a multiple of "
-                            "the sector size of 512 bytes long";
-                qDebug() << "Last write() would be" << len << "bytes, but padding to" << padded
-                         << "bytes";
-                std::memset(buf + len, 0, padded - len);
-                len = padded;
-            }
-
-            if (!_takePendingWriteResult()) {
-                archive_read_free(a);
-                return;
-            }
-            _writeFuture = QtConcurrent::run([this, buf, len]() { return _writeFile(buf, len); });
-            _writeThreadStarted = true;
-            _activeBuf = _activeBuf ? 0 : 1;
-        }
-
-        if (!_takePendingWriteResult()) {
-            archive_read_free(a);
-            return;
-        }
-        if (!_cancelRequested)
-            _writeComplete();
     } catch (const std::exception &e) {
         // A write in flight still uses one of the buffers: let it finish first.
         if (_writeThreadStarted) {
@@ -298,7 +267,125 @@ void DownloadExtractThread::extractImageRun()
             emit error(tr("Error extracting archive: %1").arg(QString::fromUtf8(e.what())));
         }
     }
-    archive_read_free(a);
+    if (a)
+        archive_read_free(a);
+    else
+        _on_close(nullptr);
+}
+
+void DownloadExtractThread::_writeXzImage()
+{
+    XzImageDecoder decoder([this](const void **buff) { return _on_read(nullptr, buff); },
+                           _cancelRequested);
+    _peekPending = false;
+    decoder.setPendingInput(_peekedData, static_cast<size_t>(_peekedLength));
+    _writeImage(
+        [&decoder](char *buf, size_t len) { return static_cast<ssize_t>(decoder.read(buf, len)); });
+}
+
+struct archive *DownloadExtractThread::_openImageArchive()
+{
+    struct archive *a = archive_read_new();
+    archive_read_support_filter_all(a);
+    archive_read_support_format_raw(a);
+    archive_read_support_format_zip(a);
+    archive_read_support_format_7zip(a);
+    if (_canSeek())
+        archive_read_set_seek_callback(a, &DownloadExtractThread::_archive_seek);
+    archive_read_open(a, this, nullptr, &DownloadExtractThread::_archive_read,
+                      &DownloadExtractThread::_archive_close);
+    return a;
+}
+
+void DownloadExtractThread::_readImageHeader(struct archive *a)
+{
+    struct archive_entry *entry;
+    int r = archive_read_next_header(a, &entry);
+    if (r < ARCHIVE_OK) {
+        const char *text = archive_error_string(a);
+        qDebug() << (text ? text : "archive header error");
+        if (r < ARCHIVE_WARN)
+            throw std::runtime_error(text ? text : "archive header error");
+    }
+}
+
+bool DownloadExtractThread::_isPlainImage(struct archive *a)
+{
+    return archive_format(a) == ARCHIVE_FORMAT_RAW && archive_filter_count(a) == 1 &&
+           archive_filter_code(a, 0) == ARCHIVE_FILTER_NONE;
+}
+
+ssize_t DownloadExtractThread::_readArchiveData(struct archive *a, char *buf, size_t len)
+{
+    ssize_t size = archive_read_data(a, buf, len);
+    if (size < 0) {
+        const char *text = archive_error_string(a);
+        throw std::runtime_error(text ? text : "archive data error");
+    }
+    return size;
+}
+
+bool DownloadExtractThread::_rewindForPlainRead()
+{
+    return false;
+}
+
+// Reads an uncompressed image straight from the source into the block: a source that can
+// rewind honours the read target and reads into it, so the bytes are never copied.
+ssize_t DownloadExtractThread::_readPlainImage(char *buf, size_t len)
+{
+    size_t filled = 0;
+    while (filled < len) {
+        _readTarget = buf + filled;
+        _readTargetSize = len - filled;
+        const void *piece = nullptr;
+        const ssize_t got = _on_read(nullptr, &piece);
+        _readTarget = nullptr;
+        if (got < 0)
+            throw std::runtime_error("archive data error");
+        if (got == 0)
+            break;
+        if (static_cast<size_t>(got) > len - filled)
+            throw std::logic_error("source read past its target");
+        if (piece != buf + filled)
+            std::memcpy(buf + filled, piece, static_cast<size_t>(got));
+        filled += static_cast<size_t>(got);
+    }
+    return static_cast<ssize_t>(filled);
+}
+
+void DownloadExtractThread::_writeImage(const std::function<ssize_t(char *, size_t)> &readBlock)
+{
+    for (;;) {
+        char *buf = _abuf[_activeBuf];
+        const ssize_t size = readBlock(buf, _abufsize);
+        if (size < 0)
+            throw std::runtime_error("archive data error");
+        if (size == 0)
+            break;
+
+        size_t len = static_cast<size_t>(size);
+        if (len % SECTOR_SIZE) {
+            size_t padded = (len + SECTOR_SIZE - 1) / SECTOR_SIZE * SECTOR_SIZE;
+            qDebug() << "Image is NOT a valid disk image, as its length is not a multiple of "
+                        "the sector size of 512 bytes long";
+            qDebug() << "Last write() would be" << len << "bytes, but padding to" << padded
+                     << "bytes";
+            std::memset(buf + len, 0, padded - len);
+            len = padded;
+        }
+
+        if (!_takePendingWriteResult())
+            return;
+        _writeFuture = QtConcurrent::run([this, buf, len]() { return _writeFile(buf, len); });
+        _writeThreadStarted = true;
+        _activeBuf = _activeBuf ? 0 : 1;
+    }
+
+    if (!_takePendingWriteResult())
+        return;
+    if (!_cancelRequested)
+        _writeComplete();
 }
 
 void DownloadExtractThread::_drainInput(struct archive *a)

@@ -7,6 +7,7 @@
 #include <archive.h>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 
 class _extractThreadClass;
@@ -57,6 +58,10 @@ protected:
     // short of it (a zip's central directory is never read when streaming).
     void _drainInput(struct archive *a);
 
+    // An uncompressed image from a source that can start again from its first byte is read
+    // without the archive library; such a source reads into _readTarget when it is set.
+    virtual bool _rewindForPlainRead();
+
     char *_abuf[2];
     size_t _abufsize;
     _extractThreadClass *_extractThread;
@@ -70,10 +75,25 @@ protected:
     bool _writeThreadStarted = false;
     QFuture<size_t> _writeFuture;
     QByteArray _currentBlock;
+    // The first piece of input, taken to recognise the format and handed on to the decoder.
+    const void *_peekedData = nullptr;
+    ssize_t _peekedLength = 0;
+    bool _peekPending = false;
     bool _inputEnded = false;
+    char *_readTarget = nullptr;
+    size_t _readTargetSize = 0;
 
 private:
     bool _takePendingWriteResult();
+    void _writeXzImage();
+    struct archive *_openImageArchive();
+    static void _readImageHeader(struct archive *a);
+    static bool _isPlainImage(struct archive *a);
+    static ssize_t _readArchiveData(struct archive *a, char *buf, size_t len);
+    ssize_t _readPlainImage(char *buf, size_t len);
+    // Reads blocks until the end, pads the last one to whole sectors and writes each while the
+    // next is read; ends with the completion unless cancelled.
+    void _writeImage(const std::function<ssize_t(char *, size_t)> &readBlock);
     QString _findMountedFileSystem();
     bool _mountPartition(QString &mountDir);
     static bool _isMountPoint(const QString &dir);

@@ -3,6 +3,9 @@
 #include <QDebug>
 #include <QUrl>
 #include <archive.h>
+#include <fcntl.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -57,15 +60,21 @@ ssize_t LocalFileExtractThread::_on_read(struct archive *, const void **buff)
 {
     if (_cancelRequested)
         return -1;
-    *buff = _inputBuf;
-    qint64 got = _inputfile.read(_inputBuf, INPUT_BUFFER_SIZE);
+    char *target = _inputBuf;
+    qint64 room = INPUT_BUFFER_SIZE;
+    if (_readTarget) {
+        target = _readTarget;
+        room = std::min(room, static_cast<qint64>(_readTargetSize));
+    }
+    *buff = target;
+    qint64 got = _inputfile.read(target, room);
     if (got > 0) {
         // Format detection may seek around and read parts twice: progress is how far into
         // the file reading has come.
         if (_inputfile.pos() > _lastDlNow)
             _lastDlNow = _inputfile.pos();
         if (!isImage())
-            _inputHash.addData(_inputBuf, static_cast<int>(got));
+            _inputHash.addData(target, static_cast<int>(got));
     }
     return got;
 }
@@ -74,6 +83,14 @@ int LocalFileExtractThread::_on_close(struct archive *)
 {
     _inputfile.close();
     return 0;
+}
+
+bool LocalFileExtractThread::_rewindForPlainRead()
+{
+    if (!_inputfile.seek(0))
+        return false;
+    ::posix_fadvise(_inputfile.handle(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    return true;
 }
 
 // In multi-file mode every byte must pass the download digest once, in order: no seeking.
