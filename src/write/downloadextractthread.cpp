@@ -24,7 +24,11 @@
 
 namespace
 {
-constexpr size_t BLOCK_SIZE = 1024 * 1024;
+// The first block, held back until the end, is 1 MiB; the blocks after it are larger, so that
+// the hand-over to the writing task and its hashing happens once per 4 MiB, as often as dd's
+// writes with bs=4M.
+constexpr size_t FIRST_BLOCK_SIZE = 1024 * 1024;
+constexpr size_t BLOCK_SIZE = 4 * 1024 * 1024;
 constexpr size_t SECTOR_SIZE = 512;
 // Queue waits are sliced so that a stuck peer can never hold a thread for ever; the cancel
 // path always leaves a marker in the queue, so a slice ends on the next check.
@@ -356,9 +360,9 @@ ssize_t DownloadExtractThread::_readPlainImage(char *buf, size_t len)
 
 void DownloadExtractThread::_writeImage(const std::function<ssize_t(char *, size_t)> &readBlock)
 {
-    for (;;) {
+    for (bool first = true;; first = false) {
         char *buf = _abuf[_activeBuf];
-        const ssize_t size = readBlock(buf, _abufsize);
+        const ssize_t size = readBlock(buf, first ? FIRST_BLOCK_SIZE : _abufsize);
         if (size < 0)
             throw std::runtime_error("archive data error");
         if (size == 0)
