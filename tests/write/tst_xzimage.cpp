@@ -30,7 +30,7 @@ public:
 protected:
     ssize_t _on_read(struct archive *a, const void **buff) override
     {
-        QThread::msleep(5);
+        QThread::msleep(10);
         return LocalFileExtractThread::_on_read(a, buff);
     }
 };
@@ -237,11 +237,11 @@ private slots:
     {
         QFETCH(int, threads);
         QTemporaryDir dir;
-        const QByteArray image = imageData(48 * MiB, 307);
+        const QByteArray image = imageData(24 * MiB, 307);
         const QString xz = compress(dir.path(), image, threads);
         QVERIFY(!xz.isEmpty());
         const qint64 compressedSize = QFileInfo(xz).size();
-        const QString backing = sparseDrive(dir.path(), 64 * MiB);
+        const QString backing = sparseDrive(dir.path(), 32 * MiB);
         QVERIFY(!backing.isEmpty());
         Q5_LOOP_OR_SKIP(loop, backing);
 
