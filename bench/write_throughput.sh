@@ -1,27 +1,36 @@
 #!/bin/bash
-# Write-pipeline benchmark: our --cli writer against dd, xz, zstd and sha256sum on the same loop
-# device and the same data, in one run, alternating, several rounds (best round counts).
-# Needs root (loop device) and about 3 * SIZE of free space in $BENCH_DIR (default /var/tmp).
+# Write-pipeline benchmark: our --cli writer against dd, xz, zstd and sha256sum on the same data,
+# in one run, alternating, several rounds; prints medians (wall and CPU seconds) and ratios.
+# Every run that writes gets a fresh sparse loop device (its backing file is made anew), so
+# neither side pays for the other's block allocations. Ends with the peak RSS of our writer for
+# a 2 GiB image (raw, .xz of many blocks, .zst).
+# Needs root (loop devices) and about 4 * SIZE + 3 * RSS_SIZE of free space in $BENCH_DIR.
 # Usage: bench/write_throughput.sh [BUILD_DIR] [SIZE_MIB] [ROUNDS]
+#   environment: BENCH_DIR (default /var/tmp), XZ_PRESET (default 1), RSS_SIZE_MIB (default 2048,
+#   0 skips the peak RSS runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 size_mib=${2:-1024}
 rounds=${3:-3}
+xz_preset=${XZ_PRESET:-1}
+rss_mib=${RSS_SIZE_MIB:-2048}
 imager="$PWD/$build/src/app/q5-orl-imager"
 [ -x "$imager" ] || { echo "build the program first: scripts/setup.sh $build" >&2; exit 1; }
-[ "$(id -u)" -eq 0 ] || { echo "needs root for the loop device" >&2; exit 1; }
+[ "$(id -u)" -eq 0 ] || { echo "needs root for the loop devices" >&2; exit 1; }
 
 work=$(mktemp -d "${BENCH_DIR:-/var/tmp}/q5-bench.XXXXXX")
 loop=""
-cleanup() { [ -n "$loop" ] && losetup -d "$loop"; rm -rf "$work"; }
+detach() { if [ -n "$loop" ]; then losetup -d "$loop"; loop=""; fi; }
+cleanup() { detach; rm -rf "$work"; }
 trap cleanup EXIT
 
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_CACHE_HOME="$work/home/cache"
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=/nonexistent"
 
 # Image data that compresses roughly like an OS image: half text-like noise, half zeros.
-/usr/bin/python3 - "$work/image.img" "$size_mib" <<'PY'
+make_image() {  # file size_mib
+    /usr/bin/python3 - "$1" "$2" <<'PY'
 import os, sys, base64
 out, mib = sys.argv[1], int(sys.argv[2])
 with open(out, "wb") as f:
@@ -29,53 +38,94 @@ with open(out, "wb") as f:
         f.write(base64.b64encode(os.urandom(393216)))  # 512 KiB of base64 text
         f.write(bytes(524288))
 PY
-xz -T0 -1 -k -c "$work/image.img" > "$work/image.img.xz"
-zstd -q -T0 -3 -c "$work/image.img" > "$work/image.img.zst"
-sha=$(sha256sum "$work/image.img" | cut -d' ' -f1)
+}
+pack() {  # image: makes image.T2.xz (blocks, as xz -T0 makes them), image.T1.xz (one block), image.zst
+    xz -T2 "-$xz_preset" -c "$1" > "$1.T2.xz"
+    xz -T1 "-$xz_preset" -c "$1" > "$1.T1.xz"
+    zstd -q -T0 -3 -c "$1" > "$1.zst"
+}
 
-truncate -s $(( size_mib + 64 ))M "$work/drive.bin"
-loop=$(losetup -f --show "$work/drive.bin")
+# A fresh sparse drive of the given size on a new loop device, in $loop.
+fresh_drive() {  # size_mib
+    detach
+    rm -f "$work/drive.bin"
+    truncate -s "$1M" "$work/drive.bin"
+    loop=$(losetup -f --show "$work/drive.bin")
+}
 
-# The writer discards the whole drive before writing (freshly discarded blocks cost the loop
-# device's backing file new allocations), so every reference that writes the drive does too.
-# Runs a command line, prints "seconds peak_rss_kib".
+# Runs a command line with the sources in the page cache; prints "wall cpu peak_rss_kib".
 measure() {
-    sync; echo 3 > /proc/sys/vm/drop_caches
-    /usr/bin/time -f "%e %M" -o "$work/time" bash -c "$1" >/dev/null 2>"$work/err" ||
+    cat "$work"/image.img* > /dev/null
+    /usr/bin/time -f "%e %U %S %M" -o "$work/time" bash -c "$1" >/dev/null 2>"$work/err" ||
         { cat "$work/err" >&2; exit 1; }
-    cat "$work/time"
+    awk '{printf "%s %.2f %s\n", $1, $2 + $3, $4}' "$work/time"
 }
-ours() { echo "'$imager' --cli --quiet --enable-writing-system-drives --disable-eject $1"; }
+ours() { echo "'$imager' --cli --quiet --enable-writing-system-drives --disable-eject $*"; }
+dd_to_drive="dd bs=4M iflag=fullblock conv=fsync status=none"
 
-declare -A best rss
-record() {  # name seconds rss
-    if [ -z "${best[$1]:-}" ] || awk "BEGIN{exit !($2 < ${best[$1]})}"; then best[$1]=$2; fi
-    rss[$1]=$3
+declare -A wall cpu rss
+record() {  # name wall cpu rss
+    wall[$1]="${wall[$1]:-} $2"; cpu[$1]="${cpu[$1]:-} $3"; rss[$1]=$4
 }
+median() { tr ' ' '\n' <<<"$1" | grep . | sort -g | awk '{v[NR]=$1} END{print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+
+make_image "$work/image.img" "$size_mib"
+pack "$work/image.img"
+drive_mib=$(( size_mib + 64 ))
+img="'$work/image.img'"
 
 for r in $(seq "$rounds"); do
-    read -r t m < <(measure "blkdiscard $loop; dd if='$work/image.img' of=$loop bs=4M conv=fsync status=none"); record dd_raw "$t" "$m"
-    read -r t m < <(measure "$(ours "--disable-verify '$work/image.img' $loop")"); record raw "$t" "$m"
-    read -r t m < <(measure "$(ours "--sha256 $sha '$work/image.img' $loop")"); record raw_verify "$t" "$m"
-    read -r t m < <(measure "dd if=$loop bs=4M count=$(( size_mib / 4 )) status=none | sha256sum"); record dd_readback "$t" "$m"
-    read -r t m < <(measure "xz -T1 -dc '$work/image.img.xz' > /dev/null"); record xz_alone "$t" "$m"
-    read -r t m < <(measure "blkdiscard $loop; xz -T1 -dc '$work/image.img.xz' | dd of=$loop bs=4M iflag=fullblock conv=fsync status=none"); record xz_dd "$t" "$m"
-    read -r t m < <(measure "$(ours "--disable-verify '$work/image.img.xz' $loop")"); record xz "$t" "$m"
-    read -r t m < <(measure "blkdiscard $loop; zstd -q -dc '$work/image.img.zst' | dd of=$loop bs=4M iflag=fullblock conv=fsync status=none"); record zstd_dd "$t" "$m"
-    read -r t m < <(measure "$(ours "--disable-verify '$work/image.img.zst' $loop")"); record zst "$t" "$m"
-    read -r t m < <(measure "sha256sum '$work/image.img'"); record sha256sum "$t" "$m"
-done
+    fresh_drive $drive_mib; read -r t c m < <(measure "$dd_to_drive if=$img of=$loop"); record dd_raw "$t" "$c" "$m"
+    fresh_drive $drive_mib; read -r t c m < <(measure "$(ours --disable-verify "$img" "$loop")"); record raw "$t" "$c" "$m"
+    read -r t c m < <(measure "sha256sum $img"); record sha256sum "$t" "$c" "$m"
 
-line() {  # name ours reference
-    awk -v n="$1" -v o="${best[$2]}" -v r="${best[$3]}" -v m="${rss[$2]}" \
-        'BEGIN{printf "%s: ours %.2f s, reference %.2f s, ratio %.2f, peak RSS %.0f MB\n", n, o, r, o/r, m/1024}'
+    read -r t c m < <(measure "xz -T0 -dc $img.T2.xz"); record xz_t0 "$t" "$c" "$m"
+    fresh_drive $drive_mib; read -r t c m < <(measure "$(ours --disable-verify "$img.T2.xz" "$loop")"); record xz_blocks "$t" "$c" "$m"
+    read -r t c m < <(measure "xz -T1 -dc $img.T1.xz"); record xz_t1 "$t" "$c" "$m"
+    fresh_drive $drive_mib; read -r t c m < <(measure "$(ours --disable-verify "$img.T1.xz" "$loop")"); record xz_single "$t" "$c" "$m"
+
+    fresh_drive $drive_mib; read -r t c m < <(measure "zstd -q -dc $img.zst | $dd_to_drive of=$loop"); record zstd_dd "$t" "$c" "$m"
+    fresh_drive $drive_mib; read -r t c m < <(measure "$(ours --disable-verify "$img.zst" "$loop")"); record zst "$t" "$c" "$m"
+
+    # Verification: our own timing of the read-back (its log line), then the direct-read
+    # reference over the same written drive.
+    fresh_drive $drive_mib
+    cat "$work"/image.img > /dev/null
+    "$imager" --cli --debug --enable-writing-system-drives --disable-eject "$work/image.img" "$loop" \
+        > /dev/null 2> "$work/verify.log"
+    t=$(grep -o 'Verify done in [0-9.]*' "$work/verify.log" | awk '{print $4}')
+    record verify "$t" 0 0
+    read -r t c m < <(measure "dd if=$loop bs=4M count=$(( size_mib / 4 )) iflag=direct status=none | sha256sum"); record dd_verify "$t" "$c" "$m"
+done
+detach
+
+line() {  # title ours reference [reference2 added to the reference's CPU]
+    local o r oc rc
+    o=$(median "${wall[$2]}"); r=$(median "${wall[$3]}")
+    oc=$(median "${cpu[$2]}"); rc=$(median "${cpu[$3]}")
+    [ -n "${4:-}" ] && rc=$(awk -v a="$rc" -v b="$(median "${cpu[$4]}")" 'BEGIN{print a+b}')
+    awk -v n="$1" -v o="$o" -v r="$r" -v oc="$oc" -v rc="$rc" -v m="${rss[$2]}" -v x="${4:-}" \
+        'BEGIN{printf "%s: ours %.2f s, reference %.2f s, ratio %.2f; CPU ours %.2f s, reference%s %.2f s, ratio %.2f; peak RSS %.0f MB\n",
+               n, o, r, o/r, oc, (x ? " + " x : ""), rc, (rc > 0 ? oc/rc : 0), m/1024}'
 }
-echo "image: ${size_mib} MiB, best of $rounds rounds, loop device over a file in ${BENCH_DIR:-/var/tmp}"
+echo "image: ${size_mib} MiB, medians of $rounds rounds, xz preset -$xz_preset, fresh sparse loop device per write, $(nproc) cores, load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 line "raw write vs dd bs=4M conv=fsync" raw dd_raw
-line ".xz write vs xz -T1 -dc > /dev/null" xz xz_alone
-line ".xz write vs xz -T1 -dc | dd" xz xz_dd
-line ".zst write vs zstd -dc | dd" zst zstd_dd
-verify=$(awk -v a="${best[raw_verify]}" -v b="${best[raw]}" 'BEGIN{print a-b}')
-awk -v v="$verify" -v r="${best[dd_readback]}" -v m="${rss[raw_verify]}" \
-    'BEGIN{printf "verification read-back vs dd | sha256sum: ours %.2f s, reference %.2f s, ratio %.2f, peak RSS %.0f MB\n", v, r, v/r, m/1024}'
-line "hashing (raw write incl. hash) vs sha256sum" raw sha256sum
+line "raw write vs dd bs=4M conv=fsync (CPU against dd + sha256sum)" raw dd_raw sha256sum
+line ".xz (xz -T2, blocks) write vs xz -T0 -dc > /dev/null" xz_blocks xz_t0
+line ".xz (xz -T1, one block) write vs xz -T1 -dc > /dev/null" xz_single xz_t1
+line ".zst write vs zstd -dc | dd bs=4M conv=fsync" zst zstd_dd
+awk -v o="$(median "${wall[verify]}")" -v r="$(median "${wall[dd_verify]}")" \
+    'BEGIN{printf "verification read-back vs dd iflag=direct | sha256sum: ours %.2f s, reference %.2f s, ratio %.2f\n", o, r, o/r}'
+
+if [ "$rss_mib" -gt 0 ]; then
+    rm -f "$work"/image.img*
+    make_image "$work/image.img" "$rss_mib"
+    pack "$work/image.img"
+    for f in image.img image.img.T2.xz image.img.zst; do
+        fresh_drive $(( rss_mib + 64 ))
+        read -r t c m < <(measure "$(ours "'$work/$f'" "$loop")")
+        awk -v f="$f" -v s="$rss_mib" -v t="$t" -v m="$m" \
+            'BEGIN{printf "peak RSS, %s MiB image, %s with verification: %.0f MB (%.1f s)\n", s, f, m/1024, t}'
+    done
+    detach
+fi
