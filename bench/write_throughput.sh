@@ -39,9 +39,10 @@ with open(out, "wb") as f:
         f.write(bytes(524288))
 PY
 }
-pack() {  # image: makes image.T2.xz (blocks, as xz -T0 makes them), image.T1.xz (one block), image.zst
+pack() {  # image [blocks-only]: makes image.T2.xz (blocks, as xz -T0 makes them),
+          # image.T1.xz (one block) unless blocks-only, image.zst
     xz -T2 "-$xz_preset" -c "$1" > "$1.T2.xz"
-    xz -T1 "-$xz_preset" -c "$1" > "$1.T1.xz"
+    [ -n "${2:-}" ] || xz -T1 "-$xz_preset" -c "$1" > "$1.T1.xz"
     zstd -q -T0 -3 -c "$1" > "$1.zst"
 }
 
@@ -120,7 +121,7 @@ awk -v o="$(median "${wall[verify]}")" -v r="$(median "${wall[dd_verify]}")" \
 if [ "$rss_mib" -gt 0 ]; then
     rm -f "$work"/image.img*
     make_image "$work/image.img" "$rss_mib"
-    pack "$work/image.img"
+    pack "$work/image.img" blocks-only
     for f in image.img image.img.T2.xz image.img.zst; do
         fresh_drive $(( rss_mib + 64 ))
         read -r t c m < <(measure "$(ours "'$work/$f'" "$loop")")
