@@ -54,8 +54,9 @@ QByteArray imageData(qint64 size, quint32 seed)
 // Compresses with the real tool; `threads` 2 cuts the file into independent blocks of 3 MiB.
 QString compress(const QString &dir, const QByteArray &image, int threads)
 {
-    const QString raw = QDir(dir).filePath(QStringLiteral("disk.img"));
-    const QString out = QDir(dir).filePath(QStringLiteral("disk-T%1.img.xz").arg(threads));
+    const QString name = QStringLiteral("disk-%1-%2").arg(image.size()).arg(threads);
+    const QString raw = QDir(dir).filePath(name + QStringLiteral(".img"));
+    const QString out = raw + QStringLiteral(".xz");
     if (!writeFile(raw, image) ||
         !sh(QStringLiteral("xz -T%1 -1 -c '%2' > '%3'").arg(threads).arg(raw, out)).ok())
         return {};
@@ -110,7 +111,26 @@ class tst_XzImage : public QObject
 
 private:
     QTemporaryDir _home;
+    QTemporaryDir _packed;
     std::unique_ptr<HttpServer> _server;
+
+    // The compressed image of `image` with the given thread count, made once per test program.
+    QByteArray packedImage(const QByteArray &image, int threads)
+    {
+        const QString name = QStringLiteral("disk-%1-%2.img.xz").arg(image.size()).arg(threads);
+        if (!QFile::exists(_packed.filePath(name)) &&
+            compress(_packed.path(), image, threads).isEmpty())
+            return {};
+        return readFile(_packed.filePath(name));
+    }
+
+    // A copy of that compressed image, in `dir`, for the test to damage or to read slowly.
+    QString packedCopy(const QString &dir, const QByteArray &image, int threads)
+    {
+        const QByteArray packed = packedImage(image, threads);
+        const QString path = QDir(dir).filePath(QStringLiteral("disk.img.xz"));
+        return !packed.isEmpty() && writeFile(path, packed) ? path : QString();
+    }
 
     std::unique_ptr<DownloadExtractThread> makeJob(const QString &source, const QString &xzFile,
                                                    const QString &device,
@@ -143,9 +163,9 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<int>("threads");
         QTest::addColumn<qint64>("size");
-        QTest::newRow("many blocks, file") << "file" << 2 << 10 * MiB;
-        QTest::newRow("many blocks, download") << "http" << 2 << 10 * MiB;
-        QTest::newRow("one block, file") << "file" << 1 << 10 * MiB;
+        QTest::newRow("many blocks, file") << "file" << 2 << 8 * MiB;
+        QTest::newRow("many blocks, download") << "http" << 2 << 8 * MiB;
+        QTest::newRow("one block, file") << "file" << 1 << 8 * MiB;
         QTest::newRow("many blocks, odd length") << "file" << 2 << 7 * MiB + 1000;
         QTest::newRow("one block, odd length") << "file" << 1 << 7 * MiB + 1000;
         QTest::newRow("shorter than a block") << "file" << 2 << qint64(300 * 1024 + 12);
@@ -158,7 +178,7 @@ private slots:
         QTemporaryDir dir;
         const QByteArray image = imageData(size, 101);
         const QByteArray padded = image + QByteArray((512 - size % 512) % 512, '\0');
-        const QString xz = compress(dir.path(), image, threads);
+        const QString xz = packedCopy(dir.path(), image, threads);
         QVERIFY(!xz.isEmpty());
         if (size > 3 * MiB)
             QCOMPARE(blockCount(xz) > 1, threads > 1);
@@ -202,8 +222,8 @@ private slots:
         QFETCH(QString, damage);
         QFETCH(QString, message);
         QTemporaryDir dir;
-        const QByteArray image = imageData(10 * MiB, 211);
-        const QString xz = compress(dir.path(), image, threads);
+        const QByteArray image = imageData(8 * MiB, 101);
+        const QString xz = packedCopy(dir.path(), image, threads);
         QVERIFY(!xz.isEmpty());
         QByteArray packed = readFile(xz);
         if (damage == QLatin1String("truncate"))
@@ -238,7 +258,7 @@ private slots:
         QFETCH(int, threads);
         QTemporaryDir dir;
         const QByteArray image = imageData(24 * MiB, 307);
-        const QString xz = compress(dir.path(), image, threads);
+        const QString xz = packedCopy(dir.path(), image, threads);
         QVERIFY(!xz.isEmpty());
         const qint64 compressedSize = QFileInfo(xz).size();
         const QString backing = sparseDrive(dir.path(), 32 * MiB);
