@@ -56,6 +56,8 @@ lintian --fail-on error --tag-display-limit 0 --allow-root "$deb" || { echo "FAI
 
 echo "== Debian $suite base root"
 base=$cache/$suite-base.tar
+# A month-old base still is a clean Debian 12 (apt reads fresh lists each run); past that, renew it.
+find "$cache" -maxdepth 1 -name "$suite-base.tar" -mtime +30 -delete
 if [ ! -s "$base" ]; then
     mmdebstrap --variant=apt --mode=root --format=tar --skip=cleanup/apt/cache \
         --aptopt='APT::Keep-Downloaded-Packages "true"' \
