@@ -15,6 +15,15 @@ Popup {
     modal: true
     closePolicy: Popup.CloseOnEscape
 
+    // Drawn plainly, so that every scene-graph backend (software rendering on a board's
+    // framebuffer too) shows it.
+    background: Rectangle {
+        color: "#ffffff"
+        radius: 2
+        border.width: 1
+        border.color: "#afafaf"
+    }
+
     contentItem: Item {
         Accessible.role: Accessible.Dialog
         Accessible.name: popup.title
