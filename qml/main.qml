@@ -590,7 +590,6 @@ ApplicationWindow {
                             font.bold: true
                             elide: Text.ElideRight
                             Layout.fillWidth: true
-                            Layout.maximumWidth: implicitWidth
                         }
                         Image {
                             id: infoMark
@@ -607,7 +606,6 @@ ApplicationWindow {
                                 onClicked: Qt.openUrlExternally(website)
                             }
                         }
-                        Item { Layout.fillWidth: true }
                     }
                     Text {
                         text: description

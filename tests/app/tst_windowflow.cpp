@@ -106,7 +106,8 @@ private:
         return QJsonDocument(QJsonObject{{"blockdevices", QJsonArray{disk}}}).toJson();
     }
 
-    QProcessEnvironment environment(const QTemporaryDir &home, const XvfbDisplay &x) const
+    QProcessEnvironment environment(const QTemporaryDir &home, const XvfbDisplay &x,
+                                    const QString &language) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
@@ -125,8 +126,8 @@ private:
         env.insert("QT_QUICK_BACKEND", "software");
         env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
         env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
-        env.insert("LANGUAGE", "en");
-        env.insert("LC_ALL", "C.UTF-8");
+        env.insert("LANGUAGE", language);
+        env.insert("LC_ALL", language + ".UTF-8");
         env.insert("PATH", qEnvironmentVariable("PATH"));
         return env;
     }
@@ -175,8 +176,25 @@ private slots:
 
     // Board by a click, image by keys through a sub-list and back, the loop device by keys,
     // "Next" by a click, YES by keys; the write runs and the success box shows.
+    void writesARepositoryImageChosenWithKeysAndClicks_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("boardRow");
+        QTest::addColumn<QString>("shotPrefix");
+        QTest::newRow("English, board with eMMC") << "en_GB" << 0 << "";
+        // The languages with the longest texts, one written right to left; the SD-card board
+        // ends with the longest message and the boot-switch drawing.
+        QTest::newRow("German, SD-card board") << "de_DE" << 1 << "de-";
+        QTest::newRow("Russian, SD-card board") << "ru_RU" << 1 << "ru-";
+        QTest::newRow("Hebrew, SD-card board") << "he_IL" << 1 << "he-";
+    }
+
     void writesARepositoryImageChosenWithKeysAndClicks()
     {
+        QFETCH(QString, language);
+        QFETCH(int, boardRow);
+        QFETCH(QString, shotPrefix);
+        auto shot = [this, &shotPrefix](const QString &name) { return this->shot(shotPrefix + name); };
         HttpServer server;
         QVERIFY(server.isValid());
         server.addFile("sample.img.xz", _sampleXz);
@@ -197,7 +215,7 @@ private slots:
         XvfbDisplay x;
         QVERIFY2(x.isValid(), "Xvfb did not start");
         QProcess program;
-        program.setProcessEnvironment(environment(home, x));
+        program.setProcessEnvironment(environment(home, x, language));
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QStringLiteral(Q5_IMAGER_PATH), {"--repo", list});
         QVERIFY(program.waitForStarted());
@@ -223,11 +241,17 @@ private slots:
             seen = now;
             return changed;
         };
-        auto click = [&](const QPoint &p) { return [&x, &window, p] { return x.click(window, p.x(), p.y()); }; };
+        // Right-to-left languages lay the window out mirrored.
+        const bool mirrored = language.startsWith("he");
+        auto click = [&](const QPoint &p) {
+            const int px = mirrored ? 800 - p.x() : p.x();
+            return [&x, &window, px, p] { return x.click(window, px, p.y()); };
+        };
         auto keys = [&](const QStringList &k) { return [&x, &window, k] { return x.keys(window, k); }; };
 
+        QVERIFY(step("01-language-bar", keys({"ctrl+shift+l"})));
         QVERIFY(step("02-board-popup", click(kBoardButton)));
-        QVERIFY(step("03-board-chosen", click(kFirstBoardRow)));
+        QVERIFY(step("03-board-chosen", click(kFirstBoardRow + QPoint(0, 80 * boardRow))));
         QVERIFY(step("04-os-popup", click(kOsButton)));
         QVERIFY(step("05-os-category", keys({"Down", "Down"})));
         QVERIFY(step("06-os-sublist", keys({"Right"})));
