@@ -78,8 +78,8 @@ private:
         QJsonObject imager{{"devices", QJsonArray{emmcBoard, sdBoard}},
                            {"latest_version", "1.2.0"},
                            {"url", server.url("/download")}};
-        return QJsonDocument(QJsonObject{{"imager", imager},
-                                         {"os_list", QJsonArray{image, category}}})
+        return QJsonDocument(
+                   QJsonObject{{"imager", imager}, {"os_list", QJsonArray{image, category}}})
             .toJson();
     }
 
@@ -97,11 +97,18 @@ private:
     // lsblk as the program calls it, listing only the card reader, as a USB stick.
     QByteArray lsblkListing(const QString &device) const
     {
-        QJsonObject disk{{"kname", device}, {"type", "disk"},
-                         {"subsystems", "block:scsi:usb:pci"}, {"ro", false}, {"rm", true},
-                         {"hotplug", true}, {"size", qint64(kCardMiB) * 1024 * 1024},
-                         {"phy-sec", 512}, {"log-sec", 512}, {"label", QJsonValue()},
-                         {"vendor", "Test"}, {"model", "Card Reader"},
+        QJsonObject disk{{"kname", device},
+                         {"type", "disk"},
+                         {"subsystems", "block:scsi:usb:pci"},
+                         {"ro", false},
+                         {"rm", true},
+                         {"hotplug", true},
+                         {"size", qint64(kCardMiB) * 1024 * 1024},
+                         {"phy-sec", 512},
+                         {"log-sec", 512},
+                         {"label", QJsonValue()},
+                         {"vendor", "Test"},
+                         {"model", "Card Reader"},
                          {"mountpoint", QJsonValue()}};
         return QJsonDocument(QJsonObject{{"blockdevices", QJsonArray{disk}}}).toJson();
     }
@@ -116,9 +123,9 @@ private:
         env.insert("XDG_CACHE_HOME", home.filePath("cache"));
         env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
         QDir().mkpath(home.filePath("runtime"));
-        QFile::setPermissions(home.filePath("runtime"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                  QFileDevice::ExeOwner);
+        QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner |
+                                                            QFileDevice::WriteOwner |
+                                                            QFileDevice::ExeOwner);
         env.insert("DISPLAY", x.display());
         env.insert("QT_QPA_PLATFORM", "xcb");
         // Mesa's GL leaks in a module it unloads, where the leak checker cannot name it; Qt
@@ -153,7 +160,8 @@ private slots:
     void initTestCase()
     {
         Q5_REQUIRE_ROOT();
-        for (const char *tool : {"Xvfb", "xdotool", "import", "xz", "sfdisk", "mkfs.fat", "mcopy"}) {
+        for (const char *tool :
+             {"Xvfb", "xdotool", "import", "xz", "sfdisk", "mkfs.fat", "mcopy"}) {
             if (!haveTool(QString::fromLatin1(tool)))
                 QSKIP(qPrintable(QStringLiteral("needs the tool '%1' on PATH").arg(tool)));
         }
@@ -194,7 +202,9 @@ private slots:
         QFETCH(QString, language);
         QFETCH(int, boardRow);
         QFETCH(QString, shotPrefix);
-        auto shot = [this, &shotPrefix](const QString &name) { return this->shot(shotPrefix + name); };
+        auto shot = [this, &shotPrefix](const QString &name) {
+            return this->shot(shotPrefix + name);
+        };
         HttpServer server;
         QVERIFY(server.isValid());
         server.addFile("sample.img.xz", _sampleXz);
@@ -247,7 +257,9 @@ private slots:
             const int px = mirrored ? 800 - p.x() : p.x();
             return [&x, &window, px, p] { return x.click(window, px, p.y()); };
         };
-        auto keys = [&](const QStringList &k) { return [&x, &window, k] { return x.keys(window, k); }; };
+        auto keys = [&](const QStringList &k) {
+            return [&x, &window, k] { return x.keys(window, k); };
+        };
 
         QVERIFY(step("01-language-bar", keys({"ctrl+shift+l"})));
         QVERIFY(step("02-board-popup", click(kBoardButton)));

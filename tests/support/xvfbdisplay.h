@@ -11,16 +11,19 @@
 #include <QString>
 #include <QThread>
 
-namespace q5test {
+namespace q5test
+{
 
-class XvfbDisplay {
+class XvfbDisplay
+{
 public:
-    explicit XvfbDisplay(const QString &screen = QStringLiteral("1024x768x24"), int timeoutMs = 10000)
+    explicit XvfbDisplay(const QString &screen = QStringLiteral("1024x768x24"),
+                         int timeoutMs = 10000)
     {
-        _process.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                                QStringLiteral("-screen"), QStringLiteral("0"),
-                                                screen});
+        _process.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                        QStringLiteral("-screen"), QStringLiteral("0"), screen});
         QDeadlineTimer deadline(timeoutMs);
         while (_display.isEmpty() && !deadline.hasExpired() &&
                _process.state() != QProcess::NotRunning) {
@@ -69,9 +72,10 @@ public:
     {
         QDeadlineTimer deadline(timeoutMs);
         while (!deadline.hasExpired()) {
-            const CommandResult r = client(QStringLiteral("xdotool"),
-                                           {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                            QStringLiteral("--name"), name});
+            const CommandResult r =
+                client(QStringLiteral("xdotool"),
+                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--name"), name});
             const QList<QByteArray> ids = r.out.trimmed().split('\n');
             if (r.ok() && !ids.first().isEmpty())
                 return QString::fromLatin1(ids.first());
@@ -132,8 +136,8 @@ public:
 
     // Waits until the window's picture differs from `before` and then holds still for one more
     // look (an action has been drawn, animations included); returns the last picture's bytes.
-    QByteArray waitForChange(const QString &window, const QByteArray &before, const QString &pngPath,
-                             int timeoutMs = 20000) const
+    QByteArray waitForChange(const QString &window, const QByteArray &before,
+                             const QString &pngPath, int timeoutMs = 20000) const
     {
         QDeadlineTimer deadline(timeoutMs);
         QByteArray previous;
