@@ -91,6 +91,10 @@ ImPopupFrame {
         }
     }
 
+    // The message takes the focus again once shown: a chooser closing at the same moment
+    // hands the focus back to its button when its own closing ends.
+    onOpened: body.forceActiveFocus()
+
     function openPopup() {
         open()
         body.forceActiveFocus()

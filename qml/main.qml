@@ -1206,7 +1206,12 @@ ApplicationWindow {
         if (isDfuMode) {
             startJob(qsTr("Starting DFU operation..."))
             dfuOwnsProgress = false
-            imageWriter.startDfu()
+            // A controller without the DFU job refuses the "dfu" destination in startWrite with
+            // its own message.
+            if (typeof imageWriter.startDfu === "function")
+                imageWriter.startDfu()
+            else
+                imageWriter.startWrite()
         } else if (!imageWriter.readyToWrite()) {
             showError(qsTr("No storage device selected.<br>Please choose a storage device and try again."))
             resetWriteButton()

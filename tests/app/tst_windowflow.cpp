@@ -292,6 +292,56 @@ private slots:
         QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
                  output.right(800).constData());
     }
+
+    // "DFU Mode (eMMC)" by a click shows the boot-switch drawing; YES hands the job to the
+    // controller, whose answer shows in the error box.
+    void boardDestinationShowsTheSwitchesAndTheControllersAnswer()
+    {
+        HttpServer server;
+        QVERIFY(server.isValid());
+        server.addFile("sample.img.xz", _sampleXz);
+        QTemporaryDir home;
+        const QString list = home.filePath("list.json");
+        QVERIFY(writeFile(list, repositoryList(server, 1000000)));
+        ShimDir shims;
+        shims.add("lsblk", "echo '{\"blockdevices\": []}'\n");
+
+        XvfbDisplay x;
+        QVERIFY2(x.isValid(), "Xvfb did not start");
+        QProcess program;
+        program.setProcessEnvironment(environment(home, x, "en_GB"));
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(Q5_IMAGER_PATH), {"--repo", list});
+        QVERIFY(program.waitForStarted());
+        auto stopProgram = qScopeGuard([&] {
+            program.kill();
+            program.waitForFinished(10000);
+        });
+        const QString window = x.waitForWindow(kWindowTitle);
+        QVERIFY(!window.isEmpty());
+        QVERIFY(x.focus(window));
+        QVERIFY(x.waitForContent(window, shot("dfu-01-start")));
+
+        QByteArray seen = x.picture(window, shot("dfu-01-start"));
+        auto step = [&](const QString &name, const QStringList &keys, const QPoint &click) {
+            const bool done =
+                click.isNull() ? x.keys(window, keys) : x.click(window, click.x(), click.y());
+            const QByteArray now = x.waitForChange(window, seen, shot(name));
+            const bool changed = done && now != seen;
+            seen = now;
+            return changed;
+        };
+        QVERIFY(step("dfu-02-board-popup", {}, kBoardButton));
+        QVERIFY(step("dfu-03-board-chosen", {}, kFirstBoardRow));
+        QVERIFY(step("dfu-04-os-popup", {}, kOsButton));
+        QVERIFY(step("dfu-04-os-chosen", {"Down", "space"}, QPoint()));
+        QVERIFY(step("dfu-04-storage-popup", {}, kStorageButton));
+        QVERIFY(step("dfu-05-boot-switches", {}, QPoint(400, 91)));
+        QVERIFY(step("dfu-06-dfu-chosen", {"Escape"}, QPoint()));
+        QVERIFY(step("dfu-07-confirmation", {}, kNextButton));
+        QVERIFY(step("dfu-08-answer", {"Tab", "Tab", "space"}, QPoint()));
+        QCOMPARE(program.state(), QProcess::Running);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_WindowFlow)
