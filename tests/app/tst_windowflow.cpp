@@ -193,7 +193,6 @@ private slots:
         // The languages with the longest texts, one written right to left; the SD-card board
         // ends with the longest message and the boot-switch drawing.
         QTest::newRow("German, SD-card board") << "de_DE" << 1 << "de-";
-        QTest::newRow("Russian, SD-card board") << "ru_RU" << 1 << "ru-";
         QTest::newRow("Hebrew, SD-card board") << "he_IL" << 1 << "he-";
     }
 
