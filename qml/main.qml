@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import "qmlcomponents"
+import "oslist.js" as OsList
 
 // The main window: choose a board, an image and a destination, confirm, and follow the job.
 // All work is done by the controller (imageWriter) and the drive list (driveListModel).
@@ -356,25 +357,6 @@ ApplicationWindow {
         }
     }
 
-    component Caption: Text {
-        color: "white"
-        font.family: "Noto Sans"
-        font.bold: true
-        font.pixelSize: 12
-        Layout.fillWidth: true
-        Layout.bottomMargin: 4
-        elide: Text.ElideRight
-        Accessible.ignored: true
-    }
-
-    component RowSeparator: Rectangle {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        height: 1
-        color: "#dcdcdc"
-    }
-
     // ---- the board chooser ----
 
     ListModel {
@@ -680,7 +662,7 @@ ApplicationWindow {
                 visible: window.showHeader
                 title: qsTr("DFU Mode (eMMC)")
                 description: qsTr("Program the device via USB DFU (Device Firmware Update)")
-                iconSource: "icons/ic_usb_40px.svg"
+                iconSource: Qt.resolvedUrl("icons/ic_usb_40px.svg")
                 onChosen: window.selectDfu()
             }
             FixedDestination {
@@ -689,7 +671,7 @@ ApplicationWindow {
                 visible: window.showHeader
                 title: qsTr("Network Boot")
                 description: qsTr("Writes the image to the card's internal eMMC memory over the network")
-                iconSource: "icons/ti_logo.png"
+                iconSource: Qt.resolvedUrl("icons/ti_logo.png")
                 onChosen: window.selectUniflash()
             }
 
@@ -724,70 +706,6 @@ ApplicationWindow {
                 checked: true
                 text: qsTr("Exclude System Drives")
             }
-        }
-    }
-
-    component FixedDestination: FocusScope {
-        id: fixed
-        property string title
-        property string description
-        property string iconSource
-        signal chosen
-
-        Layout.fillWidth: true
-        Layout.preferredHeight: visible ? 60 : 0
-        activeFocusOnTab: visible
-        Accessible.role: Accessible.ListItem
-        Accessible.name: title + ". " + description
-        Accessible.onPressAction: chosen()
-        Keys.onSpacePressed: chosen()
-        Keys.onEnterPressed: chosen()
-        Keys.onReturnPressed: chosen()
-
-        Rectangle {
-            anchors.fill: parent
-            radius: fixed.activeFocus ? 5 : 0
-            color: fixed.activeFocus ? "lightsteelblue" : fixedMouse.containsMouse ? "#f5f5f5" : "transparent"
-            RowSeparator {}
-        }
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 25
-            anchors.rightMargin: 25
-            spacing: 15
-            Image {
-                source: fixed.iconSource
-                Layout.preferredWidth: 40
-                Layout.preferredHeight: 40
-                sourceSize.width: 40
-                sourceSize.height: 40
-                fillMode: Image.PreserveAspectFit
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 2
-                Text {
-                    text: fixed.title
-                    font.family: "Noto Sans"
-                    font.bold: true
-                    Layout.fillWidth: true
-                    elide: Text.ElideRight
-                }
-                Text {
-                    text: fixed.description
-                    color: "#1a1a1a"
-                    font.family: "Noto Sans"
-                    Layout.fillWidth: true
-                    elide: Text.ElideRight
-                }
-            }
-        }
-        MouseArea {
-            id: fixedMouse
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: fixed.chosen()
         }
     }
 
@@ -950,7 +868,7 @@ ApplicationWindow {
     // ---- choosing an image ----
 
     function reloadOsList(recommendFirst) {
-        var list = oslistFromJson(JSON.parse(imageWriter.getFilteredOSlist()))
+        var list = OsList.oslistFromJson(JSON.parse(imageWriter.getFilteredOSlist()))
         if (recommendFirst && list.length > 0) {
             var first = list[0]
             if (first.description && !first.subitems_json
@@ -959,65 +877,11 @@ ApplicationWindow {
         }
         osmodel.clear()
         for (var i = 0; i < list.length; i++)
-            osmodel.append(osEntry(list[i]))
-    }
-
-    // The repository document's "os_list", shuffled where asked, with top-level sub-lists as text.
-    function oslistFromJson(doc) {
-        var list = doc.os_list || []
-        shuffleRandomSubitems(list)
-        for (var i = 0; i < list.length; i++) {
-            if (list[i].subitems) {
-                list[i].subitems_json = JSON.stringify(list[i].subitems)
-                delete list[i].subitems
-            }
-        }
-        return list
-    }
-
-    function shuffleRandomSubitems(list) {
-        for (var i = 0; i < list.length; i++) {
-            var entry = list[i]
-            if (!entry.subitems)
-                continue
-            shuffleRandomSubitems(entry.subitems)
-            if (entry.random === true) {
-                var items = entry.subitems
-                for (var j = 0; j < items.length; j++) {
-                    var k = j + Math.floor(Math.random() * (items.length - j))
-                    var t = items[j]
-                    items[j] = items[k]
-                    items[k] = t
-                }
-            }
-        }
-    }
-
-    // One list row: every key the window reads, with an empty value where the entry has none.
-    function osEntry(o) {
-        return {
-            name: String(o.name || ""),
-            description: String(o.description || ""),
-            icon: String(o.icon || ""),
-            url: String(o.url || ""),
-            subitems_json: o.subitems ? JSON.stringify(o.subitems) : String(o.subitems_json || ""),
-            subitems_url: String(o.subitems_url || ""),
-            website: String(o.website || ""),
-            tooltip: String(o.tooltip || ""),
-            release_date: String(o.release_date || ""),
-            image_download_size: Number(o.image_download_size || 0),
-            extract_size: Number(o.extract_size || 0),
-            extract_sha256: String(o.extract_sha256 || ""),
-            contains_multiple_files: o.contains_multiple_files === true,
-            init_format: String(o.init_format || ""),
-            tiboot3_sha256: String(o.tiboot3_sha256 || ""),
-            tispl_sha256: String(o.tispl_sha256 || ""),
-            uboot_sha256: String(o.uboot_sha256 || "")
-        }
+            osmodel.append(OsList.osEntry(list[i]))
     }
 
     function backEntry() {
-        return osEntry({
+        return OsList.osEntry({
             name: qsTr("Back"),
             description: qsTr("Go back to main menu"),
             icon: "icons/ic_chevron_left_40px.svg",
@@ -1083,7 +947,7 @@ ApplicationWindow {
                 entry.subitems_json = JSON.stringify(entry.subitems)
                 delete entry.subitems
             }
-            page.model.append(osEntry(entry))
+            page.model.append(OsList.osEntry(entry))
         }
     }
 
@@ -1377,10 +1241,10 @@ ApplicationWindow {
 
     function fetchOSlist() {
         var doc = JSON.parse(imageWriter.getFilteredOSlist())
-        var list = oslistFromJson(doc)
+        var list = OsList.oslistFromJson(doc)
         osmodel.clear()
         for (var i = 0; i < list.length; i++)
-            osmodel.append(osEntry(list[i]))
+            osmodel.append(OsList.osEntry(list[i]))
         var imager = doc.imager
         if (!imager || Object.keys(imager).length === 0)
             return
@@ -1438,32 +1302,9 @@ ApplicationWindow {
     }
 
     function selectNamedOs(name) {
-        var entry = findNamedImage(modelEntries(osmodel), name)
+        var entry = OsList.findNamedImage(OsList.modelEntries(osmodel), name)
         if (entry)
-            selectOSitem(osEntry(entry), false)
-    }
-
-    function modelEntries(model) {
-        var entries = []
-        for (var i = 0; i < model.count; i++)
-            entries.push(model.get(i))
-        return entries
-    }
-
-    // Depth first through the sub-lists; an image is an entry without sub-items.
-    function findNamedImage(entries, name) {
-        for (var i = 0; i < entries.length; i++) {
-            var entry = entries[i]
-            var subitems = entry.subitems_json ? JSON.parse(entry.subitems_json) : entry.subitems
-            if (subitems && subitems.length > 0) {
-                var found = findNamedImage(subitems, name)
-                if (found)
-                    return found
-            } else if (entry.name === name && !entry.subitems_url) {
-                return entry
-            }
-        }
-        return null
+            selectOSitem(OsList.osEntry(entry), false)
     }
 
     Timer {
