@@ -221,8 +221,7 @@ private slots:
         server.addFile("os.img", randomBytes(32 * MiB, 41));
         QTemporaryDir dir;
         const QString target = dir.filePath("t.bin");
-        DownloadExtractThread job(server.url("/os.img?rate=8000000").toLatin1(),
-                                  target.toLatin1());
+        DownloadExtractThread job(server.url("/os.img?rate=8000000").toLatin1(), target.toLatin1());
         QSignalSpy success(&job, &DownloadThread::success);
         QSignalSpy error(&job, &DownloadThread::error);
         job.start();
