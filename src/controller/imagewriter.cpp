@@ -77,6 +77,7 @@ ImageWriter::ImageWriter(QObject *parent)
         const QString eepromRepo = repositoryUrlFromEeprom();
         if (!eepromRepo.isEmpty())
             _repo = QUrl(eepromRepo);
+        _startSpanningTreeDetector();
     }
 
     _recreateUnwritableSettings();
@@ -221,7 +222,9 @@ void ImageWriter::startWrite()
     _networkDownload = !source.isLocalFile();
 
     const QByteArray dst = _dst.toLatin1();
-    if (source.isLocalFile()) {
+    if (_isNetworkBootDestination()) {
+        _thread = _createNetworkBootJob(urlstr);
+    } else if (source.isLocalFile()) {
         _thread = new LocalFileExtractThread(urlstr, dst, _expectedHash, this);
         connect(_thread, &DownloadThread::updateNumProgress, this, &ImageWriter::sendProgress);
     } else {
@@ -242,7 +245,7 @@ void ImageWriter::startWrite()
 
     // Only downloads are cached: a local file never passes through the cache writer, so an
     // announced cache file would hold no image.
-    if (_networkDownload && _shouldCacheDownload()) {
+    if (_networkDownload && !_isNetworkBootDestination() && _shouldCacheDownload()) {
         _thread->setCacheFile(_cacheFileName, static_cast<qint64>(_downloadLen));
         connect(_thread, &DownloadThread::cacheFileUpdated, this,
                 &ImageWriter::onCacheFileUpdated);

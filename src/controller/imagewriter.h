@@ -159,6 +159,7 @@ protected slots:
     void syncTime();
     void onTimeSyncReply(QNetworkReply *reply);
     void onFileSelected(QString filename);
+    void onSTPdetected();
 
 private:
     void _initCacheState();
@@ -180,6 +181,11 @@ private:
                                const QString &url, int depth);
     QJsonArray _filterByHardware(const QJsonArray &list, int depth);
     void _startTelemetry(const QByteArray &source);
+    // Network-boot flashing (imagewriteruniflash.cpp).
+    bool _isNetworkBootDestination() const;
+    QByteArray _networkBootBoardName(const QByteArray &source) const;
+    DownloadThread *_createNetworkBootJob(const QByteArray &source);
+    void _startSpanningTreeDetector();
 
     QNetworkAccessManager *_networkManager;
     QQmlApplicationEngine *_engine = nullptr;

@@ -292,6 +292,7 @@ void tst_writeinplacethread::failsAtTheBoard()
     serveBootFiles(http);
     http.addFile(QStringLiteral("os/image.img"), randomBytes(5120 * 4));
     auto job = makeJob(http.url(QStringLiteral("/os/image.img")), board, http);
+    job->setImageCustomization({}, {}, {}, {}, {}, {}, {}, {}); // no disk image: not customised
     if (!serialPort.isEmpty())
         job->setPortNames(serialPort, board.ethernetPort());
     SimAm67Board::Options options;
@@ -313,8 +314,7 @@ void tst_writeinplacethread::reportsARefusedImagePart()
     serveBootFiles(http);
     http.addFile(QStringLiteral("os/image.img"), randomBytes(5120 * 4));
     auto job = makeJob(http.url(QStringLiteral("/os/image.img")), board, http);
-    // The image is no disk image: nothing to customise.
-    job->setImageCustomization({}, {}, {}, {}, {}, {}, {}, {});
+    job->setImageCustomization({}, {}, {}, {}, {}, {}, {}, {}); // no disk image: not customised
     SimAm67Board::Options options;
     options.badPart = true;
     QVERIFY(board.start(options));
@@ -334,7 +334,7 @@ void tst_writeinplacethread::cancelsDuringTheImagePhase()
     serveBootFiles(http);
     http.addFile(QStringLiteral("os/image.img"), randomBytes(5120 * 4));
     auto job = makeJob(http.url(QStringLiteral("/os/image.img")), board, http);
-    job->setImageCustomization({}, {}, {}, {}, {}, {}, {}, {});
+    job->setImageCustomization({}, {}, {}, {}, {}, {}, {}, {}); // no disk image: not customised
     SimAm67Board::Options options;
     options.stallBeforeImage = true;
     QVERIFY(board.start(options));
