@@ -291,11 +291,11 @@ bool WriteInPlaceThread::_startNetfeeder(NetworkBootJob &job)
         qDebug() << "binarypath: " << program;
     } else {
         program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("netfeeder"));
-        if (!QFileInfo(program).isFile()) {
-            qDebug() << "netfeeder not found at" << program;
-            _fail(tr("Netfeeder binary not found. Probably package corrupted!"));
-            return false;
-        }
+    }
+    if (!QFileInfo(program).isFile()) {
+        qDebug() << "netfeeder not found at" << program;
+        _fail(tr("Netfeeder binary not found. Probably package corrupted!"));
+        return false;
     }
 
     job.netfeeder->setArguments({program, QStringLiteral("--interface"), _ethernetPort,
@@ -438,8 +438,11 @@ bool WriteInPlaceThread::_sendSerialStage(NetworkBootJob &job, const QString &fi
     }
     sendFileViaXModem(&transfer, job.filePath(fileName));
     const bool sent = waitForSendFileViaXModemCompleted(&transfer, serialTransferWaitMs);
-    if (!sent && transfer.isRunning())
+    if (!sent && transfer.isRunning()) {
+        const QString reason = _transferEnded ? _transferFailureReason : tr("Timeout");
         transfer.cancel();
+        _transferFailureReason = reason;
+    }
     // A cancelled transfer stops at its next wait, within a fraction of a second.
     transfer.wait(QDeadlineTimer(sent ? transferEndWaitMs : cancelledTransferEndWaitMs));
     if (_failIfCancelled())

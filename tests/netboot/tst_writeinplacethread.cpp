@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTcpServer>
 #include <QTest>
 
 using namespace q5test;
@@ -49,6 +50,8 @@ private slots:
     void flashesTheBoard();
     void failsBeforeTheServer_data();
     void failsBeforeTheServer();
+    void failsToStartTheServer_data();
+    void failsToStartTheServer();
     void failsAtTheBoard_data();
     void failsAtTheBoard();
     void reportsARefusedImagePart();
@@ -267,6 +270,70 @@ void tst_writeinplacethread::failsBeforeTheServer()
     verifyCleanedUp(&sim);
 }
 
+void tst_writeinplacethread::failsToStartTheServer_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("serverStarted");
+
+    QTest::newRow("boot files never come")
+        << "silent server" << "Timeout while downloading boot files!" << false;
+    QTest::newRow("channel cannot listen")
+        << "no temporary directory" << "Error comm start with netfeeder server" << false;
+    QTest::newRow("relocated program missing")
+        << "empty application image" << "Netfeeder binary not found. Probably package corrupted!"
+        << false;
+    QTest::newRow("authorisation refused")
+        << "pkexec refuses" << "Error connecting Netfeeder server" << true;
+}
+
+void tst_writeinplacethread::failsToStartTheServer()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    QFETCH(bool, serverStarted);
+
+    SimAm67Board board;
+    QVERIFY2(board.isValid(), qPrintable(board.error()));
+    HttpServer http;
+    QVERIFY(http.isValid());
+    serveBootFiles(http);
+    http.addFile(QStringLiteral("os/image.img"), randomBytes(5120 * 4));
+    auto job = makeJob(http.url(QStringLiteral("/os/image.img")), board, http);
+    job->setImageCustomization({}, {}, {}, {}, {}, {}, {}, {}); // no disk image: not customised
+
+    QTcpServer silent; // accepts connections and never answers
+    QTemporaryDir emptyAppDir;
+    std::unique_ptr<ShimDir> refusingPkexec;
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    if (fault == QLatin1String("silent server")) {
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        job->setBootFileServer(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+    } else if (fault == QLatin1String("no temporary directory")) {
+        // A file where the directory should be (a missing one would make Qt fall back to /tmp).
+        const QString notADirectory = _tmp.filePath(QStringLiteral("not-a-directory"));
+        QVERIFY(writeFile(notADirectory, "x"));
+        qputenv("TMPDIR", notADirectory.toLocal8Bit());
+    } else if (fault == QLatin1String("empty application image")) {
+        qputenv("APPIMAGE", "/nonexistent/q5.AppImage");
+        qputenv("APPDIR", emptyAppDir.path().toLocal8Bit());
+    } else {
+        refusingPkexec = std::make_unique<ShimDir>();
+        refusingPkexec->add(QStringLiteral("pkexec"), "echo refused > '" +
+                                                          refusingPkexec->logPath().toLocal8Bit() +
+                                                          "'\nexit 126\n");
+    }
+    const JobOutcome outcome = runJob(*job);
+    qputenv("TMPDIR", tmpdir);
+    qunsetenv("APPIMAGE");
+    qunsetenv("APPDIR");
+
+    QCOMPARE(outcome.errors, QStringList{message});
+    QCOMPARE(!board.pkexecCalls().isEmpty() || (refusingPkexec && !refusingPkexec->loggedCalls().isEmpty()),
+             serverStarted);
+    verifyCleanedUp(&board);
+}
+
 void tst_writeinplacethread::failsAtTheBoard_data()
 {
     QTest::addColumn<QString>("serialPort");
@@ -344,6 +411,13 @@ void tst_writeinplacethread::cancelsDuringTheImagePhase()
     job->start();
     QVERIFY2(board.waitForLog("IMAGE waiting", 60000), board.log().constData());
     QTest::qWait(1500); // a poll or two of the image phase
+
+    // While it is served, the user's image lies in a directory only its owner can enter.
+    const QStringList dirs = QDir(cacheDir()).entryList({QStringLiteral("netboot-*")}, QDir::Dirs);
+    QCOMPARE(dirs.size(), 1);
+    const QFileInfo bootDir(QDir(cacheDir()).filePath(dirs.first()));
+    QCOMPARE(int(bootDir.permissions() & 0x0777), 0x0700);
+    QVERIFY(QFileInfo::exists(bootDir.filePath() + QStringLiteral("/uniflash")));
     QElapsedTimer timer;
     timer.start();
     job->cancelDownload();
