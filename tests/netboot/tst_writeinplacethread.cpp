@@ -55,7 +55,8 @@ private slots:
     void failsAtTheBoard_data();
     void failsAtTheBoard();
     void reportsARefusedImagePart();
-    void cancelsDuringTheImagePhase();
+    void cancels_data();
+    void cancels();
 
 private:
     void serveBootFiles(HttpServer &http, const QStringList &skip = {});
@@ -392,39 +393,85 @@ void tst_writeinplacethread::reportsARefusedImagePart()
     verifyCleanedUp(&board);
 }
 
-void tst_writeinplacethread::cancelsDuringTheImagePhase()
+void tst_writeinplacethread::cancels_data()
 {
+    QTest::addColumn<QString>("stage");
+    QTest::newRow("boot files") << "boot files";
+    QTest::newRow("image download") << "image download";
+    QTest::newRow("board awaited") << "board awaited";
+    QTest::newRow("serial stage") << "serial stage";
+    QTest::newRow("image phase") << "image phase";
+}
+
+// A cancel at any stage ends the job at once with the power-cycle notice and leaves nothing
+// behind; the time it took is logged (timing is for benchmarks, not assertions).
+void tst_writeinplacethread::cancels()
+{
+    QFETCH(QString, stage);
+
     SimAm67Board board;
     QVERIFY2(board.isValid(), qPrintable(board.error()));
     HttpServer http;
     QVERIFY(http.isValid());
     serveBootFiles(http);
-    http.addFile(QStringLiteral("os/image.img"), randomBytes(5120 * 4));
-    auto job = makeJob(http.url(QStringLiteral("/os/image.img")), board, http);
+    http.addFile(QStringLiteral("os/image.img"), randomBytes(5120 * 40));
+    QTcpServer silent; // accepts connections and never answers
+    QString imageUrl = http.url(QStringLiteral("/os/image.img"));
+    if (stage == QLatin1String("image download"))
+        imageUrl += QStringLiteral("?rate=20000");
+    auto job = makeJob(imageUrl, board, http);
     job->setImageCustomization({}, {}, {}, {}, {}, {}, {}, {}); // no disk image: not customised
-    SimAm67Board::Options options;
-    options.stallBeforeImage = true;
-    QVERIFY(board.start(options));
+    if (stage == QLatin1String("boot files")) {
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        job->setBootFileServer(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+    }
+    if (stage == QLatin1String("serial stage") || stage == QLatin1String("image phase")) {
+        SimAm67Board::Options options;
+        options.silentSerial = stage == QLatin1String("serial stage");
+        options.stallBeforeImage = true;
+        QVERIFY(board.start(options));
+    }
 
-    QStringList errors;
+    QStringList errors, statuses;
     connect(job.get(), &DownloadThread::error, this, [&](const QString &m) { errors << m; });
+    connect(job.get(), &DownloadThread::preparationStatusUpdate, this,
+            [&](const QString &m) { statuses << m; });
     job->start();
-    QVERIFY2(board.waitForLog("IMAGE waiting", 60000), board.log().constData());
-    QTest::qWait(1500); // a poll or two of the image phase
+    if (stage == QLatin1String("boot files")) {
+        QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 10000);
+    } else if (stage == QLatin1String("image download")) {
+        QTRY_VERIFY_WITH_TIMEOUT(statuses.contains(QStringLiteral("Downloading image")), 30000);
+        QTest::qWait(1000);
+    } else if (stage == QLatin1String("board awaited")) {
+        QTRY_VERIFY_WITH_TIMEOUT(statuses.contains(QStringLiteral("The board is awaiting to boot")),
+                                 30000);
+        QTest::qWait(1000);
+    } else if (stage == QLatin1String("serial stage")) {
+        QVERIFY2(board.waitForLog("XMODEM silent", 60000), board.log().constData());
+        QTest::qWait(1000);
+    } else {
+        QVERIFY2(board.waitForLog("IMAGE waiting", 60000), board.log().constData());
+        QTest::qWait(1500); // a poll or two of the image phase
 
-    // While it is served, the user's image lies in a directory only its owner can enter.
-    const QStringList dirs = QDir(cacheDir()).entryList({QStringLiteral("netboot-*")}, QDir::Dirs);
-    QCOMPARE(dirs.size(), 1);
-    const QFileInfo bootDir(QDir(cacheDir()).filePath(dirs.first()));
-    QCOMPARE(int(bootDir.permissions() & 0x0777), 0x0700);
-    QVERIFY(QFileInfo::exists(bootDir.filePath() + QStringLiteral("/uniflash")));
+        // While it is served, the user's image lies in a directory only its owner can enter.
+        const QStringList dirs =
+            QDir(cacheDir()).entryList({QStringLiteral("netboot-*")}, QDir::Dirs);
+        QCOMPARE(dirs.size(), 1);
+        const QFileInfo bootDir(QDir(cacheDir()).filePath(dirs.first()));
+        QCOMPARE(bootDir.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
+        QVERIFY(QFileInfo::exists(bootDir.filePath() + QStringLiteral("/uniflash")));
+    }
+    QVERIFY(errors.isEmpty());
+
     QElapsedTimer timer;
     timer.start();
     job->cancelDownload();
     QVERIFY(job->wait(10000));
     const qint64 cancelMs = timer.elapsed();
     QTest::qWait(50);
-    qInfo() << "cancel took" << cancelMs << "ms, clean-up included";
+    qInfo() << "cancel at" << stage << "took" << cancelMs << "ms, clean-up included";
     QCOMPARE(errors, QStringList{QStringLiteral("Process cancelled by user. Please power cycle "
                                                 "the board before retrying!")});
     verifyCleanedUp(&board);

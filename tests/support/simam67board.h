@@ -26,6 +26,7 @@ public:
     struct Options {
         bool withholdLastAck = false;
         QString startByte;  // answer the first serial stage with this byte instead of a receiver
+        bool silentSerial = false; // never answer on the serial line
         bool stallBeforeImage = false;
         bool badPart = false;
     };
@@ -69,6 +70,8 @@ public:
             args << QStringLiteral("--withhold-last-ack");
         if (!options.startByte.isEmpty())
             args << QStringLiteral("--start-byte") << options.startByte;
+        if (options.silentSerial)
+            args << QStringLiteral("--silent-serial");
         if (options.stallBeforeImage)
             args << QStringLiteral("--stall-before-image");
         if (options.badPart)

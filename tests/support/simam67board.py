@@ -14,7 +14,7 @@ Received files land in --workdir. Progress lines go to standard output:
   IMAGE waiting, PART <n> <bytes>, DONE, and ERROR <text> before a non-zero exit.
 
 Faults on request: --start-byte X answers the first serial stage with the byte X instead of
-running a receiver; --stall-before-image waits (until killed) instead of fetching the image;
+running a receiver; --silent-serial never answers on the serial line; --stall-before-image waits (until killed) instead of fetching the image;
 --bad-part asks for "uniflashx" instead of "uniflash0".
 """
 
@@ -163,6 +163,7 @@ def main():
     p.add_argument("--emmc", required=True)
     p.add_argument("--withhold-last-ack", action="store_true")
     p.add_argument("--start-byte")
+    p.add_argument("--silent-serial", action="store_true")
     p.add_argument("--stall-before-image", action="store_true")
     p.add_argument("--bad-part", action="store_true")
     p.add_argument("--blksize", type=int, default=1468)
@@ -181,6 +182,10 @@ def main():
         f.write(first)
     say("TFTP %s %d" % (bootfile, len(first)))
 
+    if args.silent_serial:
+        say("XMODEM silent")
+        time.sleep(120)
+        return
     for number, name in enumerate(STAGE_FILES, 1):
         if number == 1 and args.start_byte:
             fd = os.open(args.pty, os.O_RDWR | os.O_NOCTTY)
