@@ -38,6 +38,7 @@ class tst_cliuniflash : public QObject
 private slots:
     void initTestCase();
     void flashesAListedImage();
+    void flashesALocalImageForTheNamedBoard();
     void refusesWithoutABoard();
     void needsTheBoardPorts();
 
@@ -141,6 +142,38 @@ void tst_cliuniflash::flashesAListedImage()
 
     QVERIFY2(board.hostSideProcesses().isEmpty(), qPrintable(board.hostSideProcesses().join(' ')));
     QVERIFY(!board.hostAddresses().contains("10.42.0.11"));
+}
+
+void tst_cliuniflash::flashesALocalImageForTheNamedBoard()
+{
+    SimAm67Board board;
+    QVERIFY2(board.isValid(), qPrintable(board.error()));
+    HttpServer http;
+    QVERIFY(http.isValid());
+    serveRepository(http, http.url(QStringLiteral("/os/unused.img")));
+    FatImage::Options o;
+    o.fatBits = 16;
+    FatImage image(o);
+    QVERIFY2(image.ok(), qPrintable(image.error()));
+    QVERIFY(image.mcopy(QStringLiteral("uEnv.txt"), uEnvBefore));
+    const QByteArray original = image.readAll();
+
+    QVERIFY(board.start());
+    ImagerCli cli;
+    const ImagerCli::Result r = runCli(
+        cli, {QStringLiteral("--serial"), board.serialPort(), QStringLiteral("--ethernet"),
+              board.ethernetPort(), QStringLiteral("--board"), boardName,
+              QStringLiteral("--repository-server"), http.baseUrl(), image.path(),
+              QStringLiteral("uniflash")});
+    QVERIFY2(r.exitCode == 0, (r.err + r.out + board.log()).constData());
+    QVERIFY2(board.waitForExit(10000) && board.exitCode() == 0, board.log().constData());
+
+    const QByteArray emmc = readFile(board.emmcPath());
+    QCOMPARE(emmc.size(), (original.size() + 5119) / 5120 * 5120);
+    QVERIFY(emmc.left(qint64(image.partitionOffset())) ==
+            original.left(qint64(image.partitionOffset())));
+    QVERIFY(writeFile(image.path(), emmc.left(original.size())));
+    QCOMPARE(image.mtype(QStringLiteral("uEnv.txt")).out, uEnvAfter);
 }
 
 void tst_cliuniflash::refusesWithoutABoard()

@@ -182,6 +182,8 @@ void tst_writeinplacethread::flashesTheBoard()
     QVERIFY(!http.addFile(QStringLiteral("os/image.img"), readFile(imagePath)).isEmpty());
 
     auto job = makeJob(http.url(QStringLiteral("/os/image.img")), board, http);
+    const QByteArray orlinit = "hostname=board1\nuser=orl\npassword=$6$salt$hash\n";
+    job->setImageCustomization({}, {}, {}, {}, {}, orlinit, "orlinit", "uniflash");
     SimAm67Board::Options options;
     options.withholdLastAck = true;
     QVERIFY(board.start(options));
@@ -218,6 +220,7 @@ void tst_writeinplacethread::flashesTheBoard()
     const CommandResult uEnv = _image->mtype(QStringLiteral("uEnv.txt"));
     QVERIFY(uEnv.ok());
     QCOMPARE(uEnv.out, uEnvAfter);
+    QCOMPARE(_image->mtype(QStringLiteral("config.ini")).out, orlinit);
     QVERIFY2(_image->fsck().ok(), _image->fsck().out.constData());
 
     QVERIFY(board.pkexecCalls().first().contains(QStringLiteral("--interface ") +
