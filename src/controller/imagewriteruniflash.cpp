@@ -47,9 +47,8 @@ QByteArray ImageWriter::_networkBootBoardName(const QByteArray &source) const
         if (!filtered.isEmpty())
             return filtered;
     }
-    return boardOfListedImage(
-        _completeOsList.object().value(QStringLiteral("os_list")).toArray(),
-        QString::fromUtf8(source));
+    return boardOfListedImage(_completeOsList.object().value(QStringLiteral("os_list")).toArray(),
+                              QString::fromUtf8(source));
 }
 
 DownloadThread *ImageWriter::_createNetworkBootJob(const QByteArray &source)
@@ -74,6 +73,5 @@ void ImageWriter::_startSpanningTreeDetector()
 
 void ImageWriter::onSTPdetected()
 {
-    emit networkInfo(
-        tr("STP is enabled on your Ethernet switch. Getting IP will take long time."));
+    emit networkInfo(tr("STP is enabled on your Ethernet switch. Getting IP will take long time."));
 }

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <memory>
 #include <vector>
 
 namespace
@@ -143,13 +144,15 @@ void WriteInPlaceThread::setPortNames(const QString &serialPort, const QString &
     _ethernetPort = ethernetPort;
 }
 
-void WriteInPlaceThread::setSerPortbaudRate(quint32 baudRate) { _serialBaudRate = baudRate; }
+void WriteInPlaceThread::setSerPortbaudRate(quint32 baudRate)
+{
+    _serialBaudRate = baudRate;
+}
 
-void WriteInPlaceThread::setBootFileServer(const QString &baseUrl) { _bootFileServer = baseUrl; }
-
-// Only the flag is set here (any thread may call it); the job's own waits notice it within a
-// fraction of a second and stop what runs on the job thread.
-void WriteInPlaceThread::cancelDownload() { DownloadExtractThread::cancelDownload(); }
+void WriteInPlaceThread::setBootFileServer(const QString &baseUrl)
+{
+    _bootFileServer = baseUrl;
+}
 
 void WriteInPlaceThread::updateProgress(float progress)
 {
@@ -183,7 +186,6 @@ void WriteInPlaceThread::run()
 
 void WriteInPlaceThread::_fail(const QString &message)
 {
-    _failed = true;
     emit error(message);
 }
 
@@ -217,8 +219,8 @@ bool WriteInPlaceThread::_runJob(NetworkBootJob &job)
 
 QString WriteInPlaceThread::_remoteBootFileUrl(const QString &remoteName) const
 {
-    return _bootFileServer + QStringLiteral("/images/boot/%1/%2")
-                                 .arg(QString::fromUtf8(_boardName), remoteName);
+    return _bootFileServer +
+           QStringLiteral("/images/boot/%1/%2").arg(QString::fromUtf8(_boardName), remoteName);
 }
 
 bool WriteInPlaceThread::_downloadBootFiles(NetworkBootJob &job)
@@ -227,8 +229,8 @@ bool WriteInPlaceThread::_downloadBootFiles(NetworkBootJob &job)
     const QString cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     QDir().mkpath(cacheDir);
     // Private to the user (0700): the directory holds their image while the server serves it.
-    job.bootDir = std::make_unique<QTemporaryDir>(QDir(cacheDir).filePath(
-        QStringLiteral("netboot-XXXXXX")));
+    job.bootDir =
+        std::make_unique<QTemporaryDir>(QDir(cacheDir).filePath(QStringLiteral("netboot-XXXXXX")));
     if (!job.bootDir->isValid()) {
         qWarning() << "Cannot create the boot-file directory:" << job.bootDir->errorString();
         job.bootDir.reset();
@@ -237,9 +239,9 @@ bool WriteInPlaceThread::_downloadBootFiles(NetworkBootJob &job)
     }
 
     for (const BootFile &file : bootFiles) {
-        job.bootDownloads.push_back(std::make_unique<ServedFileDownload>(
-            _remoteBootFileUrl(file.remoteName).toUtf8(),
-            QFile::encodeName(job.filePath(file.localName))));
+        job.bootDownloads.push_back(
+            std::make_unique<ServedFileDownload>(_remoteBootFileUrl(file.remoteName).toUtf8(),
+                                                 QFile::encodeName(job.filePath(file.localName))));
     }
     DownloadThread *shown = job.bootDownloads.back().get();
     const QMetaObject::Connection statusForward =
@@ -253,8 +255,8 @@ bool WriteInPlaceThread::_downloadBootFiles(NetworkBootJob &job)
 
     for (std::size_t i = 0; i < job.bootDownloads.size(); ++i) {
         DownloadThread *download = job.bootDownloads[i].get();
-        const WaitResult r = _waitUntil([download] { return download->isFinished(); },
-                                        bootFileWaitMs);
+        const WaitResult r =
+            _waitUntil([download] { return download->isFinished(); }, bootFileWaitMs);
         if (r == WaitResult::Cancelled)
             return !_failIfCancelled();
         if (r == WaitResult::TimedOut) {
@@ -290,7 +292,8 @@ bool WriteInPlaceThread::_startNetfeeder(NetworkBootJob &job)
         program = relocated + QStringLiteral("/usr/bin/netfeeder");
         qDebug() << "binarypath: " << program;
     } else {
-        program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("netfeeder"));
+        program =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("netfeeder"));
     }
     if (!QFileInfo(program).isFile()) {
         qDebug() << "netfeeder not found at" << program;
@@ -320,17 +323,15 @@ bool WriteInPlaceThread::_downloadImage(NetworkBootJob &job)
     bool succeeded = false;
     bool failed = false;
     QString failure;
-    connect(image, &DownloadThread::preparationStatusUpdate, _receiver,
-            [this](const QString &msg) {
-                qDebug() << "preparationStatusUpdate()" << msg;
-                emit preparationStatusUpdate(msg);
-            });
+    connect(image, &DownloadThread::preparationStatusUpdate, _receiver, [this](const QString &msg) {
+        qDebug() << "preparationStatusUpdate()" << msg;
+        emit preparationStatusUpdate(msg);
+    });
     connect(image, &DownloadThread::success, _receiver, [&succeeded] { succeeded = true; });
-    connect(image, &DownloadThread::error, _receiver,
-            [&failed, &failure](const QString &msg) {
-                failed = true;
-                failure = msg;
-            });
+    connect(image, &DownloadThread::error, _receiver, [&failed, &failure](const QString &msg) {
+        failed = true;
+        failure = msg;
+    });
     image->start();
 
     // The image thread reports its byte counts only through counters: shown as a fraction.
@@ -526,6 +527,9 @@ bool WriteInPlaceThread::_followImageTransfer(NetworkBootJob &job)
     }
 }
 
+// Runs this thread's events (the workers' queued signals) until done() holds, the job is
+// cancelled (a cancel from any thread only sets the flag; it is seen here within 50 ms) or the
+// time runs out (a negative time: never).
 WriteInPlaceThread::WaitResult WriteInPlaceThread::_waitUntil(const std::function<bool()> &done,
                                                               int timeoutMs)
 {

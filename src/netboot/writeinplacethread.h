@@ -9,7 +9,6 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
-#include <memory>
 
 class PriviligedProcess;
 class Transfer;
@@ -30,8 +29,6 @@ public:
     void setSerPortbaudRate(quint32 baudRate);
     // Base address of the repository server the boot files are fetched from.
     void setBootFileServer(const QString &baseUrl);
-
-    void cancelDownload() override;
 
     void sendFileViaXModem(Transfer *transfer, const QString &filePath);
     bool waitForSendFileViaXModemCompleted(Transfer *transfer, int timeoutMs);
@@ -75,6 +72,5 @@ private:
     QByteArray _destination;
     bool _transferEnded = false;
     bool _transferSucceeded = false;
-    bool _failed = false;
     QObject *_receiver = nullptr;
 };

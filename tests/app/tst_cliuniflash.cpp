@@ -69,9 +69,8 @@ void tst_cliuniflash::serveRepository(HttpServer &http, const QString &imageUrl)
                      randomBytes(2000 + 900 * seed, seed));
         ++seed;
     }
-    const QJsonObject image{{"name", "Test OS"},
-                            {"url", imageUrl},
-                            {"devices", QJsonArray{boardName}}};
+    const QJsonObject image{
+        {"name", "Test OS"}, {"url", imageUrl}, {"devices", QJsonArray{boardName}}};
     const QJsonObject other{{"name", "Other board's OS"},
                             {"url", http.url("/os/other.img")},
                             {"devices", QJsonArray{"orl-other"}}};
@@ -125,7 +124,8 @@ void tst_cliuniflash::flashesAListedImage()
     // The boot files came from the given server, for the board the list names.
     int bootRequests = 0;
     for (const QJsonObject &request : http.requests())
-        bootRequests += request.value("path").toString().startsWith("/images/boot/" + boardName + '/');
+        bootRequests +=
+            request.value("path").toString().startsWith("/images/boot/" + boardName + '/');
     QCOMPARE(bootRequests, 4);
 
     const QByteArray emmc = readFile(board.emmcPath());
@@ -160,11 +160,11 @@ void tst_cliuniflash::flashesALocalImageForTheNamedBoard()
 
     QVERIFY(board.start());
     ImagerCli cli;
-    const ImagerCli::Result r = runCli(
-        cli, {QStringLiteral("--serial"), board.serialPort(), QStringLiteral("--ethernet"),
-              board.ethernetPort(), QStringLiteral("--board"), boardName,
-              QStringLiteral("--repository-server"), http.baseUrl(), image.path(),
-              QStringLiteral("uniflash")});
+    const ImagerCli::Result r =
+        runCli(cli, {QStringLiteral("--serial"), board.serialPort(), QStringLiteral("--ethernet"),
+                     board.ethernetPort(), QStringLiteral("--board"), boardName,
+                     QStringLiteral("--repository-server"), http.baseUrl(), image.path(),
+                     QStringLiteral("uniflash")});
     QVERIFY2(r.exitCode == 0, (r.err + r.out + board.log()).constData());
     QVERIFY2(board.waitForExit(10000) && board.exitCode() == 0, board.log().constData());
 

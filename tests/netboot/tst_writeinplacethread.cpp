@@ -13,8 +13,8 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace q5test;
@@ -89,9 +89,15 @@ void tst_writeinplacethread::initTestCase()
              "netfeeder must lie beside the test program");
 }
 
-void tst_writeinplacethread::init() { _image.reset(); }
+void tst_writeinplacethread::init()
+{
+    _image.reset();
+}
 
-void tst_writeinplacethread::cleanup() { _image.reset(); }
+void tst_writeinplacethread::cleanup()
+{
+    _image.reset();
+}
 
 QString tst_writeinplacethread::cacheDir() const
 {
@@ -130,8 +136,7 @@ std::unique_ptr<WriteInPlaceThread> tst_writeinplacethread::makeJob(const QStrin
                                                                     const HttpServer &http,
                                                                     const QByteArray &board_)
 {
-    auto job = std::make_unique<WriteInPlaceThread>(url.toUtf8(), "uniflash", QByteArray(),
-                                                    board_);
+    auto job = std::make_unique<WriteInPlaceThread>(url.toUtf8(), "uniflash", QByteArray(), board_);
     job->setPortNames(board.serialPort(), board.ethernetPort());
     job->setSerPortbaudRate(921600);
     job->setBootFileServer(http.baseUrl());
@@ -159,8 +164,8 @@ JobOutcome tst_writeinplacethread::runJob(WriteInPlaceThread &job, int timeoutMs
 
 void tst_writeinplacethread::verifyCleanedUp(const SimAm67Board *board)
 {
-    const QStringList left = QDir(cacheDir()).entryList({QStringLiteral("netboot-*")},
-                                                       QDir::AllEntries | QDir::Hidden);
+    const QStringList left =
+        QDir(cacheDir()).entryList({QStringLiteral("netboot-*")}, QDir::AllEntries | QDir::Hidden);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
     if (!board)
         return;
@@ -280,15 +285,15 @@ void tst_writeinplacethread::failsToStartTheServer_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("serverStarted");
 
-    QTest::newRow("boot files never come")
-        << "silent server" << "Timeout while downloading boot files!" << false;
-    QTest::newRow("channel cannot listen")
-        << "no temporary directory" << "Error comm start with netfeeder server" << false;
+    QTest::newRow("boot files never come") << "silent server"
+                                           << "Timeout while downloading boot files!" << false;
+    QTest::newRow("channel cannot listen") << "no temporary directory"
+                                           << "Error comm start with netfeeder server" << false;
     QTest::newRow("relocated program missing")
-        << "empty application image" << "Netfeeder binary not found. Probably package corrupted!"
-        << false;
-    QTest::newRow("authorisation refused")
-        << "pkexec refuses" << "Error connecting Netfeeder server" << true;
+        << "empty application image"
+        << "Netfeeder binary not found. Probably package corrupted!" << false;
+    QTest::newRow("authorisation refused") << "pkexec refuses"
+                                           << "Error connecting Netfeeder server" << true;
 }
 
 void tst_writeinplacethread::failsToStartTheServer()
@@ -333,7 +338,8 @@ void tst_writeinplacethread::failsToStartTheServer()
     qunsetenv("APPDIR");
 
     QCOMPARE(outcome.errors, QStringList{message});
-    QCOMPARE(!board.pkexecCalls().isEmpty() || (refusingPkexec && !refusingPkexec->loggedCalls().isEmpty()),
+    QCOMPARE(!board.pkexecCalls().isEmpty() ||
+                 (refusingPkexec && !refusingPkexec->loggedCalls().isEmpty()),
              serverStarted);
     verifyCleanedUp(&board);
 }
@@ -344,10 +350,13 @@ void tst_writeinplacethread::failsAtTheBoard_data()
     QTest::addColumn<QString>("startByte");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("serial port missing") << "/nonexistent/ttyQ5" << ""
+    QTest::newRow("serial port missing") << "/nonexistent/ttyQ5"
+                                         << ""
                                          << "Error starting communication with board";
     QTest::newRow("receiver refuses XMODEM")
-        << "" << "A" << "Error sending file with XMODEM: Incorrect start of XMODEM transmission (0x41)";
+        << ""
+        << "A"
+        << "Error sending file with XMODEM: Incorrect start of XMODEM transmission (0x41)";
 }
 
 void tst_writeinplacethread::failsAtTheBoard()

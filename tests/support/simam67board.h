@@ -25,7 +25,7 @@ class SimAm67Board
 public:
     struct Options {
         bool withholdLastAck = false;
-        QString startByte;  // answer the first serial stage with this byte instead of a receiver
+        QString startByte; // answer the first serial stage with this byte instead of a receiver
         bool silentSerial = false; // never answer on the serial line
         bool stallBeforeImage = false;
         bool badPart = false;
@@ -62,10 +62,14 @@ public:
     bool start(const Options &options)
     {
         QStringList args{QStringLiteral(Q5_SOURCE_DIR "/tests/support/simam67board.py"),
-                         QStringLiteral("--interface"), _net.boardIf(),
-                         QStringLiteral("--pty"), _pty.endB(),
-                         QStringLiteral("--workdir"), _dir.filePath(QStringLiteral("board")),
-                         QStringLiteral("--emmc"), emmcPath()};
+                         QStringLiteral("--interface"),
+                         _net.boardIf(),
+                         QStringLiteral("--pty"),
+                         _pty.endB(),
+                         QStringLiteral("--workdir"),
+                         _dir.filePath(QStringLiteral("board")),
+                         QStringLiteral("--emmc"),
+                         emmcPath()};
         if (options.withholdLastAck)
             args << QStringLiteral("--withhold-last-ack");
         if (!options.startByte.isEmpty())
@@ -78,9 +82,9 @@ public:
             args << QStringLiteral("--bad-part");
         _board.setProcessChannelMode(QProcess::MergedChannels);
         _board.setStandardOutputFile(_dir.filePath(QStringLiteral("board.log")));
-        _board.start(QStringLiteral("ip"), NetnsPair::execArguments(
-                                               _net.boardNs(), QStringLiteral("/usr/bin/python3"),
-                                               args));
+        _board.start(
+            QStringLiteral("ip"),
+            NetnsPair::execArguments(_net.boardNs(), QStringLiteral("/usr/bin/python3"), args));
         return _board.waitForStarted(10000);
     }
 
@@ -118,18 +122,19 @@ public:
     // Processes still running in the host namespace (a server left behind would be one).
     QStringList hostSideProcesses() const
     {
-        const CommandResult r = run(QStringLiteral("ip"), {QStringLiteral("netns"),
-                                                           QStringLiteral("pids"),
-                                                           _net.serverNs()});
+        const CommandResult r =
+            run(QStringLiteral("ip"),
+                {QStringLiteral("netns"), QStringLiteral("pids"), _net.serverNs()});
         return QString::fromLatin1(r.out).split('\n', Qt::SkipEmptyParts);
     }
 
     // The IPv4 addresses on the host's interface, as `ip` prints them.
     QByteArray hostAddresses() const
     {
-        return _net.runInServer(QStringLiteral("ip"), {QStringLiteral("-4"), QStringLiteral("-o"),
-                                                       QStringLiteral("addr"), QStringLiteral("show"),
-                                                       QStringLiteral("dev"), _net.serverIf()})
+        return _net
+            .runInServer(QStringLiteral("ip"),
+                         {QStringLiteral("-4"), QStringLiteral("-o"), QStringLiteral("addr"),
+                          QStringLiteral("show"), QStringLiteral("dev"), _net.serverIf()})
             .out;
     }
 
