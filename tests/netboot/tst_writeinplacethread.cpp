@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -164,6 +165,7 @@ JobOutcome tst_writeinplacethread::runJob(WriteInPlaceThread &job, int timeoutMs
 
 void tst_writeinplacethread::verifyCleanedUp(const SimAm67Board *board)
 {
+    QVERIFY(!QFileInfo::exists(_tmp.filePath(QStringLiteral("NetfeederCommChannel"))));
     const QStringList left =
         QDir(cacheDir()).entryList({QStringLiteral("netboot-*")}, QDir::AllEntries | QDir::Hidden);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
@@ -228,8 +230,14 @@ void tst_writeinplacethread::flashesTheBoard()
     QCOMPARE(_image->mtype(QStringLiteral("config.ini")).out, orlinit);
     QVERIFY2(_image->fsck().ok(), _image->fsck().out.constData());
 
-    QVERIFY(board.pkexecCalls().first().contains(QStringLiteral("--interface ") +
-                                                 board.ethernetPort()));
+    // netfeeder beside the program, on the board's interface, serving the boot-file directory.
+    const QRegularExpression serverStart(
+        QStringLiteral(
+            "^%1 --interface %2 --single-run tiboot3.bin --target-directory %3/netboot-\\w+$")
+            .arg(QRegularExpression::escape(QCoreApplication::applicationDirPath() + "/netfeeder"),
+                 board.ethernetPort(), QRegularExpression::escape(cacheDir())));
+    QVERIFY2(serverStart.match(board.pkexecCalls().first()).hasMatch(),
+             qPrintable(board.pkexecCalls().first()));
     verifyCleanedUp(&board);
 }
 
