@@ -2,6 +2,7 @@
 // embedded mode, the spanning-tree notice for the Ethernet link the board boots over.
 
 #include "imagewriter.h"
+#include "repositorylist.h"
 #include "stpanalyzer.h"
 #include "writeinplacethread.h"
 
@@ -42,13 +43,15 @@ bool ImageWriter::_isNetworkBootDestination() const
 
 QByteArray ImageWriter::_networkBootBoardName(const QByteArray &source) const
 {
-    if (!_deviceFilter.isEmpty()) {
-        const QByteArray filtered = _deviceFilter.first().toString().toUtf8();
+    const QJsonArray filter = _repositoryList->hardwareFilter();
+    if (!filter.isEmpty()) {
+        const QByteArray filtered = filter.first().toString().toUtf8();
         if (!filtered.isEmpty())
             return filtered;
     }
-    return boardOfListedImage(_completeOsList.object().value(QStringLiteral("os_list")).toArray(),
-                              QString::fromUtf8(source));
+    return boardOfListedImage(
+        _repositoryList->completeList().object().value(QStringLiteral("os_list")).toArray(),
+        QString::fromUtf8(source));
 }
 
 DownloadThread *ImageWriter::_createNetworkBootJob(const QByteArray &source)
