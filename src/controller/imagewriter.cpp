@@ -686,7 +686,9 @@ void ImageWriter::onSuccess()
 
 void ImageWriter::onError(QString msg)
 {
-    if (_cancelPending) {
+    // A cancelled network-boot job leaves the board half-booted: its notice asks the user to
+    // power-cycle the board, so it is shown.
+    if (_cancelPending && !_isNetworkBootDestination()) {
         qDebug() << "Error after cancel:" << msg;
         return;
     }
