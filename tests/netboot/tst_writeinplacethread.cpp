@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -48,6 +49,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void flashesTheBoard_data();
     void flashesTheBoard();
     void failsBeforeTheServer_data();
     void failsBeforeTheServer();
@@ -176,8 +178,31 @@ void tst_writeinplacethread::verifyCleanedUp(const SimAm67Board *board)
     QVERIFY2(!board->hostAddresses().contains("10.42.0.11"), board->hostAddresses().constData());
 }
 
+void tst_writeinplacethread::flashesTheBoard_data()
+{
+    QTest::addColumn<bool>("applicationImage");
+    QTest::newRow("netfeeder beside the program") << false;
+    // The administrator cannot read an application image's own mount: netfeeder runs from a
+    // copy of the image's tree in the boot-file directory.
+    QTest::newRow("netfeeder relocated from an application image") << true;
+}
+
 void tst_writeinplacethread::flashesTheBoard()
 {
+    QFETCH(bool, applicationImage);
+    QTemporaryDir appDir;
+    if (applicationImage) {
+        QVERIFY(QDir().mkpath(appDir.filePath(QStringLiteral("usr/bin"))));
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/netfeeder",
+                            appDir.filePath(QStringLiteral("usr/bin/netfeeder"))));
+        qputenv("APPIMAGE", "/opt/q5-orl-imager.AppImage");
+        qputenv("APPDIR", appDir.path().toLocal8Bit());
+    }
+    const auto unsetAppImage = qScopeGuard([] {
+        qunsetenv("APPIMAGE");
+        qunsetenv("APPDIR");
+    });
+
     SimAm67Board board;
     QVERIFY2(board.isValid(), qPrintable(board.error()));
     HttpServer http;
@@ -234,7 +259,11 @@ void tst_writeinplacethread::flashesTheBoard()
     const QRegularExpression serverStart(
         QStringLiteral(
             "^%1 --interface %2 --single-run tiboot3.bin --target-directory %3/netboot-\\w+$")
-            .arg(QRegularExpression::escape(QCoreApplication::applicationDirPath() + "/netfeeder"),
+            .arg(applicationImage
+                     ? QRegularExpression::escape(cacheDir()) +
+                           QStringLiteral("/netboot-\\w+/OrlImagerRelocated/usr/bin/netfeeder")
+                     : QRegularExpression::escape(QCoreApplication::applicationDirPath() +
+                                                  "/netfeeder"),
                  board.ethernetPort(), QRegularExpression::escape(cacheDir())));
     QVERIFY2(serverStart.match(board.pkexecCalls().first()).hasMatch(),
              qPrintable(board.pkexecCalls().first()));
