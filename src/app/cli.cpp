@@ -66,9 +66,8 @@ void printUsage()
 {
     printLine("Usage: --cli [--disable-verify] [--disable-eject] [--sha256 <expected hash> "
               "[--cache-file <cache file>]] [--first-run-script <script>] [--debug] "
-              "[--quiet] [--repository-server <base URL>] <image file to write> "
-              "<destination drive device>\n"
-              "       --cli --serial <port> --ethernet <interface> [--board <name>] "
+              "[--quiet] <image file to write> <destination drive device>\n"
+              "   or: --cli --serial <port> --ethernet <interface> [--board <name>] "
               "[--repository-server <base URL>] [--debug] [--quiet] <image file or URL> "
               "uniflash");
 }
