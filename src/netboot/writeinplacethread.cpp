@@ -176,17 +176,24 @@ void WriteInPlaceThread::run()
 {
     QObject receiver;
     _receiver = &receiver;
+    _failure.clear();
+    bool succeeded = false;
     {
         NetworkBootJob job;
-        if (_runJob(job))
-            emit success();
+        succeeded = _runJob(job);
     }
     _receiver = nullptr;
+    // Told only once the server has stopped, the interface is back and the files are gone.
+    if (succeeded)
+        emit success();
+    else
+        emit error(_failure);
 }
 
 void WriteInPlaceThread::_fail(const QString &message)
 {
-    emit error(message);
+    if (_failure.isEmpty())
+        _failure = message;
 }
 
 bool WriteInPlaceThread::_failIfCancelled()

@@ -68,6 +68,7 @@ private:
     quint32 _serialBaudRate = 921600;
     QByteArray _boardName;
     QString _transferFailureReason;
+    QString _failure;
     QString _bootFileServer;
     QByteArray _destination;
     bool _transferEnded = false;
