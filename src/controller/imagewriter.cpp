@@ -73,6 +73,7 @@ ImageWriter::ImageWriter(QObject *parent)
         const QString eepromRepo = repositoryUrlFromEeprom();
         if (!eepromRepo.isEmpty())
             _repo = QUrl(eepromRepo);
+        _startSpanningTreeDetector();
     }
 
     _recreateUnwritableSettings();
@@ -218,7 +219,7 @@ void ImageWriter::startWrite()
 {
     if (!readyToWrite())
         return;
-    if (_dst == QLatin1String("dfu") || _dst == QLatin1String("uniflash")) {
+    if (_dst == QLatin1String("dfu")) {
         emit error(tr("Flashing a board to %1 is not available in this version.").arg(_dst));
         return;
     }
@@ -252,7 +253,9 @@ void ImageWriter::startWrite()
     _networkDownload = !source.isLocalFile();
 
     const QByteArray dst = _dst.toLatin1();
-    if (source.isLocalFile()) {
+    if (_isNetworkBootDestination()) {
+        _thread = _createNetworkBootJob(urlstr);
+    } else if (source.isLocalFile()) {
         _thread = new LocalFileExtractThread(urlstr, dst, _expectedHash, this);
         connect(_thread, &DownloadThread::updateNumProgress, this, &ImageWriter::sendProgress);
     } else {
@@ -274,7 +277,7 @@ void ImageWriter::startWrite()
 
     // Only downloads are cached: a local file never passes through the cache writer, so an
     // announced cache file would hold no image.
-    if (_networkDownload && _shouldCacheDownload()) {
+    if (_networkDownload && !_isNetworkBootDestination() && _shouldCacheDownload()) {
         _thread->setCacheFile(_cacheFileName, static_cast<qint64>(_downloadLen));
         connect(_thread, &DownloadThread::cacheFileUpdated, this, &ImageWriter::onCacheFileUpdated);
     }
@@ -691,7 +694,9 @@ void ImageWriter::onSuccess()
 
 void ImageWriter::onError(QString msg)
 {
-    if (_cancelPending) {
+    // A cancelled network-boot job leaves the board half-booted: its notice asks the user to
+    // power-cycle the board, so it is shown.
+    if (_cancelPending && !_isNetworkBootDestination()) {
         qDebug() << "Error after cancel:" << msg;
         return;
     }
