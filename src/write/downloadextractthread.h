@@ -8,9 +8,11 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 class _extractThreadClass;
+class QTemporaryFile;
 
 // Decompresses and unpacks while downloading: received blocks go through a bounded queue to
 // the archive reader on a second thread, whose output goes to the device in 1 MiB blocks.
@@ -34,6 +36,7 @@ public:
     static constexpr size_t MAX_QUEUE_SIZE = 64;
 
 protected:
+    void run() override;
     virtual ssize_t _on_read(struct archive *a, const void **buff);
     virtual int _on_close(struct archive *a);
     // Only a source that can seek (a local file) gets a seek callback: 7-Zip needs one, and
@@ -82,9 +85,13 @@ protected:
     bool _inputEnded = false;
     char *_readTarget = nullptr;
     size_t _readTargetSize = 0;
+    // Blocks taken from the queue to look at the format, handed to the reader first.
+    QByteArray _firstBlocks;
+    std::unique_ptr<QTemporaryFile> _spoolFile;
 
 private:
     bool _takePendingWriteResult();
+    bool _spoolIfSevenZip();
     void _writeXzImage();
     struct archive *_openImageArchive();
     static void _readImageHeader(struct archive *a);
@@ -92,7 +99,7 @@ private:
     static ssize_t _readArchiveData(struct archive *a, char *buf, size_t len);
     ssize_t _readPlainImage(char *buf, size_t len);
     // Reads blocks until the end, pads the last one to whole sectors and writes each while the
-    // next is read; ends with the completion unless cancelled.
+    // next is read; ends, once the whole input has arrived, with the completion unless cancelled.
     void _writeImage(const std::function<ssize_t(char *, size_t)> &readBlock);
     QString _findMountedFileSystem();
     bool _mountPartition(QString &mountDir);
