@@ -132,6 +132,11 @@ private slots:
         QVERIFY(fixture.open(QIODevice::ReadOnly));
         QTest::newRow("usb stick") << fixture.readAll()
                                    << QByteArray("/dev/sdz (Kingston DataTraveler 3.0");
+        // The stick holding the running system ("/" among its mount points) is not offered.
+        QFile mountedTwice(QStringLiteral(Q5_TEST_FIXTURES_DIR "/lsblk-mountpoints.json"));
+        QVERIFY(mountedTwice.open(QIODevice::ReadOnly));
+        QTest::newRow("root also mounted elsewhere")
+            << mountedTwice.readAll() << QByteArray("/dev/sdx (Kingston DataTraveler 3.0");
     }
     void destinationMustBeListed()
     {
