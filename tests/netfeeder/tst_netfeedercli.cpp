@@ -85,7 +85,10 @@ QList<int> TstNetfeederCli::fetchBlocks(const NetnsPair &pair, const QByteArray 
     TftpProbe client(NetnsPair::socketIn(pair.boardNs(), SOCK_DGRAM));
     client.setServer("10.42.0.11", port);
     QList<int> blocks;
-    const QByteArray got = client.fetch(name, &blocks, blockSize);
+    q5test::TftpOptions options;
+    if (blockSize != 512)
+        options.append({"blksize", QByteArray::number(blockSize)});
+    const QByteArray got = client.fetch(name, &blocks, options);
     if (content)
         *content = got;
     return blocks;

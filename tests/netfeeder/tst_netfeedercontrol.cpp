@@ -83,7 +83,8 @@ void TstNetfeederControl::init()
     QVERIFY(_server->listen("NetfeederCommChannel"));
     _feeder = std::make_unique<NetfeederRun>(
         NETFEEDER_PATH, _pair->serverNs(),
-        QStringList{"--interface", _pair->serverIf(), "--target-directory", _served});
+        QStringList{"--interface", _pair->serverIf(), "--target-directory", _served},
+        NetfeederRun::Channel::None);
     QVERIFY2(_feeder->waitForServing(), _feeder->log().constData());
     QVERIFY(_server->waitForNewConnection(5000));
     _channel = _server->nextPendingConnection();
@@ -260,6 +261,7 @@ void TstNetfeederControl::reportsRefusedRequest()
     QCOMPARE(exchange("isFileTransferOk", 2), (QList<QByteArray>{"ok", "ok"}));
 }
 
+// The larger size is offered to clients that ask for it; the others keep 512-byte blocks.
 void TstNetfeederControl::switchesBlockSize()
 {
     QCOMPARE(exchange("tftpBlokSize1468", 2), (QList<QByteArray>{"ok", "ok"}));
@@ -267,10 +269,16 @@ void TstNetfeederControl::switchesBlockSize()
     TftpProbe client(NetnsPair::socketIn(_pair->boardNs(), SOCK_DGRAM));
     client.setServer("10.42.0.11", 69);
     QList<int> blocks;
-    QCOMPARE(client.fetch("uniflash0", &blocks, 1468).size(), 512);
+    QCOMPARE(client.fetch("tiboot3.bin", &blocks, {{"blksize", "1468"}}).size(), 1024);
+    QCOMPARE(client.lastOack(), (q5test::TftpOptions{{"blksize", "1468"}}));
+    QCOMPARE(blocks, QList<int>{1024});
+    blocks.clear();
+    QCOMPARE(client.fetch("uniflash0", &blocks, {{"blksize", "8192"}}).size(), 512);
+    QCOMPARE(client.lastOack(), (q5test::TftpOptions{{"blksize", "1468"}}));
     QCOMPARE(blocks, QList<int>{512});
-    QCOMPARE(client.fetch("tiboot3.bin", &blocks, 1468).size(), 1024);
-    QCOMPARE(blocks, (QList<int>{512, 1024}));
+    blocks.clear();
+    QCOMPARE(client.fetch("tiboot3.bin", &blocks).size(), 1024);
+    QCOMPARE(blocks, (QList<int>{512, 512, 0}));
 }
 
 void TstNetfeederControl::quitEndsInOrder()

@@ -3,10 +3,10 @@
 
 #include "netfeederrun.h"
 #include "netnspair.h"
+#include "packetcapture.h"
 #include "shimdir.h"
 #include "testenv.h"
 
-#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <arpa/inet.h>
@@ -16,11 +16,12 @@
 
 using q5test::NetfeederRun;
 using q5test::NetnsPair;
+using Capture = q5test::PacketCapture;
 
 namespace
 {
 
-using Fields = QMap<QString, QString>;
+using Fields = q5test::PacketFields;
 
 const QStringList decodedFields = {"ip.dst",
                                    "udp.dstport",
@@ -60,63 +61,10 @@ QString optionOrder(const Fields &packet)
     return types.join(',') + ',' + packet.value("dhcp.option.end");
 }
 
-// Every packet of a capture file as tshark decodes it, one field map per packet.
 QList<Fields> decode(const QString &pcap)
 {
-    QStringList args = {"-r",           pcap, "-T",           "fields", "-E",
-                        "separator=/t", "-E", "occurrence=a", "-E",     "aggregator=,"};
-    for (const QString &field : decodedFields)
-        args << "-e" << field;
-    const q5test::CommandResult r = q5test::run("tshark", args, 30000);
-    QList<Fields> packets;
-    for (const QString &line : QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts)) {
-        const QStringList values = line.split('\t');
-        Fields fields;
-        for (int i = 0; i < decodedFields.size(); ++i)
-            fields[decodedFields[i]] = values.value(i);
-        packets << fields;
-    }
-    return packets;
+    return q5test::decodeCapture(pcap, decodedFields);
 }
-
-// tcpdump in a namespace, writing a capture file until it has seen `count` packets.
-class Capture
-{
-public:
-    Capture(const QString &ns, const QString &ifName, const QString &file, int count,
-            const QString &filter)
-    {
-        _process = NetnsPair::startIn(ns, "tcpdump",
-                                      {"-i", ifName, "-n", "-U", "-Z", "root", "-w", file, "-c",
-                                       QString::number(count), filter});
-    }
-    bool waitForListening()
-    {
-        QByteArray err;
-        for (int i = 0; i < 50 && !err.contains("listening on"); ++i) {
-            _process->waitForReadyRead(200);
-            err += _process->readAllStandardError();
-        }
-        return err.contains("listening on");
-    }
-    bool waitForPackets() { return _process->waitForFinished(10000); }
-    // Ends the capture, keeping whatever it has written.
-    void stop()
-    {
-        _process->terminate();
-        _process->waitForFinished(5000);
-    }
-    ~Capture()
-    {
-        if (_process->state() != QProcess::NotRunning) {
-            _process->terminate();
-            _process->waitForFinished(5000);
-        }
-    }
-
-private:
-    std::unique_ptr<QProcess> _process;
-};
 
 QByteArray option(quint8 code, const QByteArray &value)
 {
