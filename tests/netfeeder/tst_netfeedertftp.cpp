@@ -9,12 +9,15 @@
 #include "testenv.h"
 #include "tftpprobe.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using q5test::NetfeederRun;
 using q5test::NetnsPair;
@@ -289,12 +292,24 @@ void TstNetfeederTftp::optionsAsDecoded()
     const QString out = QDir(_received).filePath("file100000");
     const q5test::CommandResult r = fetch("curl-blksize-1024", "file100000", out, _largePair.get());
     QVERIFY2(r.ok(), r.out + r.err);
-    QTest::qWait(300);
-    capture.stop();
     expectSameAsServed(out, "file100000");
 
-    const QList<q5test::PacketFields> packets = q5test::decodeCapture(
-        pcap, {"tftp.opcode", "tftp.option.name", "tftp.option.value", "tftp.block", "udp.length"});
+    // tcpdump writes each packet as it gets to it; stopping it early would lose the rest.
+    const QStringList fields = {"tftp.opcode", "tftp.option.name", "tftp.option.value",
+                                "tftp.block", "udp.length"};
+    const QString lastBlock = QString::number(100000 / 1024 + 1);
+    QList<q5test::PacketFields> packets;
+    const QDeadlineTimer deadline(20000);
+    for (;;) {
+        packets = q5test::decodeCapture(pcap, fields);
+        const bool complete = std::any_of(packets.cbegin(), packets.cend(), [&](const auto &p) {
+            return p.value("tftp.opcode") == "4" && p.value("tftp.block") == lastBlock;
+        });
+        if (complete || deadline.hasExpired())
+            break;
+        QTest::qWait(200);
+    }
+    capture.stop();
     QVERIFY(packets.size() > 3);
     const q5test::PacketFields &request = packets[0];
     const q5test::PacketFields &oack = packets[1];
@@ -304,16 +319,16 @@ void TstNetfeederTftp::optionsAsDecoded()
     QCOMPARE(oack.value("tftp.opcode"), QString("6"));
     QCOMPARE(oack.value("tftp.option.name"), QString("tsize,blksize"));
     QCOMPARE(oack.value("tftp.option.value"), QString("100000,1024"));
-    int dataBlocks = 0;
+    QSet<QString> dataBlocks;
     for (const q5test::PacketFields &packet : packets) {
         if (packet.value("tftp.opcode") != "3")
             continue;
-        ++dataBlocks;
+        dataBlocks.insert(packet.value("tftp.block"));
         // 1024 data bytes, 4 of TFTP header, 8 of UDP header; the last block is shorter.
         QVERIFY2(packet.value("udp.length").toInt() <= 1036,
                  qPrintable(packet.value("udp.length")));
     }
-    QCOMPARE(dataBlocks, 100000 / 1024 + 1);
+    QCOMPARE(dataBlocks.size(), 100000 / 1024 + 1);
 }
 
 // RFC 1350 transfer identifiers: another port, even on the board's own address, is refused with
