@@ -45,9 +45,10 @@ public:
     PacketCapture(const QString &ns, const QString &ifName, const QString &file, int count,
                   const QString &filter)
     {
-        _process = NetnsPair::startIn(ns, "tcpdump",
-                                      {"-i", ifName, "-n", "-U", "--immediate-mode", "-Z", "root",
-                                       "-w", file, "-c", QString::number(count), filter});
+        _process =
+            NetnsPair::startIn(ns, "tcpdump",
+                               {"-i", ifName, "-n", "-U", "--immediate-mode", "-B", "8192", "-Z",
+                                "root", "-w", file, "-c", QString::number(count), filter});
     }
     ~PacketCapture() { stop(); }
     PacketCapture(const PacketCapture &) = delete;
