@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
@@ -60,6 +62,21 @@ bool readCustomizationFile(const QString &name, const char *missingText, const c
     return true;
 }
 
+void printUsage()
+{
+    printLine("Usage: --cli [--disable-verify] [--disable-eject] [--sha256 <expected hash> "
+              "[--cache-file <cache file>]] [--first-run-script <script>] [--debug] "
+              "[--quiet] <image file to write> <destination drive device>\n"
+              "   or: --cli --serial <port> --ethernet <interface> [--board <name>] "
+              "[--repository-server <base URL>] [--debug] [--quiet] <image file or URL> "
+              "uniflash");
+}
+
+// Waiting for the repository list, which names the board of a listed image: sub-lists may
+// follow the first answer, so the job starts once the answers have stopped for a moment.
+constexpr int repositoryListSettleMs = 2000;
+constexpr int repositoryListWaitMs = 20000;
+
 } // namespace
 
 Cli::Cli(int &argc, char *argv[]) : QObject(nullptr)
@@ -100,6 +117,11 @@ int Cli::run()
         {"disable-eject", "Disable automatic ejection of storage media after verification"},
         {"debug", "Output debug messages to console"},
         {"quiet", "Only write to console on error"},
+        {"serial", "Board's serial console port (destination uniflash)", "serial"},
+        {"ethernet", "Ethernet interface towards the board (destination uniflash)", "ethernet"},
+        {"board", "Board name as the repository knows it (destination uniflash)", "board"},
+        {"repository-server", "Repository server base URL for lists and boot files",
+         "repository-server"},
     };
     parser.addOptions(options);
     parser.addPositionalArgument("src", "Image file/URL");
@@ -108,9 +130,7 @@ int Cli::run()
 
     const QStringList args = parser.positionalArguments();
     if (args.size() != 2) {
-        printLine("Usage: --cli [--disable-verify] [--disable-eject] [--sha256 <expected hash> "
-                  "[--cache-file <cache file>]] [--first-run-script <script>] [--debug] "
-                  "[--quiet] <image file to write> <destination drive device>");
+        printUsage();
         return 1;
     }
 
@@ -147,7 +167,23 @@ int Cli::run()
     }
 
     const QString dst = args.at(1);
-    if (parser.isSet("enable-writing-system-drives")) {
+    const bool networkBoot = dst == QLatin1String("uniflash");
+    const QString repositoryServer = parser.value("repository-server");
+    if (!repositoryServer.isEmpty()) {
+        ImageWriter::setRepositoryServer(repositoryServer);
+        _imageWriter->setCustomOsListUrl(QUrl(repositoryServer + "/images/list.json"));
+    }
+    if (networkBoot) {
+        if (parser.value("serial").isEmpty() || parser.value("ethernet").isEmpty()) {
+            printLine("Error: uniflash needs --serial <port> and --ethernet <interface>");
+            return 1;
+        }
+        _imageWriter->setSerialPort(parser.value("serial"));
+        _imageWriter->setEthPort(parser.value("ethernet"));
+        if (parser.isSet("board"))
+            _imageWriter->setHWFilterList(
+                QJsonDocument(QJsonArray{parser.value("board")}).toJson(), true);
+    } else if (parser.isSet("enable-writing-system-drives")) {
         printLine("WARNING: writing to system drives is enabled.");
     } else {
         DriveListModel model;
@@ -186,12 +222,36 @@ int Cli::run()
         _imageWriter->setImageCustomization({}, {}, script, {}, {}, {});
     }
 
-    _imageWriter->setDst(dst, blockDeviceCapacity(dst));
+    _imageWriter->setDst(dst, networkBoot ? 0 : blockDeviceCapacity(dst));
     _imageWriter->setVerifyEnabled(!parser.isSet("disable-verify"));
     _imageWriter->setSetting("eject", !parser.isSet("disable-eject"));
 
-    QTimer::singleShot(1, _imageWriter, &ImageWriter::startWrite);
+    const bool listedImage = src.startsWith("http:") || src.startsWith("https:");
+    if (networkBoot && !parser.isSet("board") && listedImage)
+        _startAfterRepositoryList();
+    else
+        QTimer::singleShot(1, _imageWriter, &ImageWriter::startWrite);
     return _app->exec();
+}
+
+void Cli::_startAfterRepositoryList()
+{
+    auto *settle = new QTimer(this);
+    settle->setSingleShot(true);
+    settle->setInterval(repositoryListSettleMs);
+    auto *limit = new QTimer(this);
+    limit->setSingleShot(true);
+    const auto start = [this, settle, limit] {
+        settle->stop();
+        limit->stop();
+        disconnect(_imageWriter, &ImageWriter::osListPrepared, settle, nullptr);
+        _imageWriter->startWrite();
+    };
+    connect(settle, &QTimer::timeout, this, start);
+    connect(limit, &QTimer::timeout, this, start);
+    connect(_imageWriter, &ImageWriter::osListPrepared, settle, qOverload<>(&QTimer::start));
+    limit->start(repositoryListWaitMs);
+    _imageWriter->beginOSListFetch();
 }
 
 void Cli::_clearLine()
@@ -237,7 +297,8 @@ void Cli::onVerifyProgress(QVariant now, QVariant total)
     _printProgress("Verifying", now, total);
 }
 
-void Cli::onSendingProgress(QVariant pos) { _printProgress("Sending", pos, 100); }
+// The board-flashing jobs report a fraction of the image sent.
+void Cli::onSendingProgress(QVariant pos) { _printProgress("Sending", pos, 1); }
 
 void Cli::_printProgress(const QByteArray &label, QVariant now, QVariant total)
 {

@@ -27,6 +27,7 @@ protected slots:
 private:
     void _printProgress(const QByteArray &label, QVariant now, QVariant total);
     void _clearLine();
+    void _startAfterRepositoryList();
 
     QCoreApplication *_app;
     ImageWriter *_imageWriter;

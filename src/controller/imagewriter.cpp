@@ -44,6 +44,15 @@ QString platformName()
     auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
     return gui ? QGuiApplication::platformName() : QStringLiteral("cli");
 }
+
+// A board's own display; tests name another platform (offscreen, xcb) that stands in for it.
+bool isEmbeddedPlatform(const QString &platform)
+{
+    if (platform == QLatin1String("eglfs") || platform == QLatin1String("linuxfb"))
+        return true;
+    const QString standIn = qEnvironmentVariable("Q5_ORL_IMAGER_TEST_EMBEDDED_PLATFORM");
+    return !standIn.isEmpty() && platform == standIn;
+}
 } // namespace
 
 ImageWriter::ImageWriter(QObject *parent)
@@ -53,8 +62,7 @@ ImageWriter::ImageWriter(QObject *parent)
     Q_INIT_RESOURCE(customization);
     connect(&_polltimer, &QTimer::timeout, this, &ImageWriter::pollProgress);
 
-    const QString platform = platformName();
-    if (platform == QLatin1String("eglfs") || platform == QLatin1String("linuxfb"))
+    if (isEmbeddedPlatform(platformName()))
         _embeddedMode = true;
     if (_embeddedMode) {
         changeKeyboard(detectKeyboardLayout());
@@ -65,6 +73,7 @@ ImageWriter::ImageWriter(QObject *parent)
         const QString eepromRepo = repositoryUrlFromEeprom();
         if (!eepromRepo.isEmpty())
             _repo = QUrl(eepromRepo);
+        _startSpanningTreeDetector();
     }
 
     _recreateUnwritableSettings();
@@ -210,7 +219,7 @@ void ImageWriter::startWrite()
 {
     if (!readyToWrite())
         return;
-    if (_dst == QLatin1String("dfu") || _dst == QLatin1String("uniflash")) {
+    if (_dst == QLatin1String("dfu")) {
         emit error(tr("Flashing a board to %1 is not available in this version.").arg(_dst));
         return;
     }
@@ -244,7 +253,9 @@ void ImageWriter::startWrite()
     _networkDownload = !source.isLocalFile();
 
     const QByteArray dst = _dst.toLatin1();
-    if (source.isLocalFile()) {
+    if (_isNetworkBootDestination()) {
+        _thread = _createNetworkBootJob(urlstr);
+    } else if (source.isLocalFile()) {
         _thread = new LocalFileExtractThread(urlstr, dst, _expectedHash, this);
         connect(_thread, &DownloadThread::updateNumProgress, this, &ImageWriter::sendProgress);
     } else {
@@ -266,7 +277,7 @@ void ImageWriter::startWrite()
 
     // Only downloads are cached: a local file never passes through the cache writer, so an
     // announced cache file would hold no image.
-    if (_networkDownload && _shouldCacheDownload()) {
+    if (_networkDownload && !_isNetworkBootDestination() && _shouldCacheDownload()) {
         _thread->setCacheFile(_cacheFileName, static_cast<qint64>(_downloadLen));
         connect(_thread, &DownloadThread::cacheFileUpdated, this, &ImageWriter::onCacheFileUpdated);
     }
@@ -683,7 +694,9 @@ void ImageWriter::onSuccess()
 
 void ImageWriter::onError(QString msg)
 {
-    if (_cancelPending) {
+    // A cancelled network-boot job leaves the board half-booted: its notice asks the user to
+    // power-cycle the board, so it is shown.
+    if (_cancelPending && !_isNetworkBootDestination()) {
         qDebug() << "Error after cancel:" << msg;
         return;
     }

@@ -160,6 +160,7 @@ protected slots:
     void syncTime();
     void onTimeSyncReply(QNetworkReply *reply);
     void onFileSelected(QString filename);
+    void onSTPdetected();
 
 private:
     void _initCacheState();
@@ -178,6 +179,11 @@ private:
     void _removeTranslator();
     QString _sshDir() const;
     void _startTelemetry(const QByteArray &source);
+    // Network-boot flashing (imagewriteruniflash.cpp).
+    bool _isNetworkBootDestination() const;
+    QByteArray _networkBootBoardName(const QByteArray &source) const;
+    DownloadThread *_createNetworkBootJob(const QByteArray &source);
+    void _startSpanningTreeDetector();
 
     RepositoryList *_repositoryList;
     QQmlApplicationEngine *_engine = nullptr;

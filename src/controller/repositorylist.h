@@ -25,6 +25,9 @@ public:
     void setHardwareFilter(const QByteArray &json, bool inclusive);
     // The filtered document with the "Erase" and "Use custom" entries, as indented JSON text.
     QByteArray filteredList() const;
+    // The board names chosen and the whole merged document, unfiltered.
+    QJsonArray hardwareFilter() const { return _deviceFilter; }
+    QJsonDocument completeList() const { return _complete; }
 
     // Each request ends when no data came for `stallMs`, after `deadlineMs` in all, or when the
     // body grows past `maxBytes`.

@@ -47,6 +47,34 @@ void DeviceWrapper::_seekToBlock(quint64 blockNr)
         throw std::runtime_error("Error seeking device");
 }
 
+void DeviceWrapper::_makeRoomInCache()
+{
+    if (_blockcache.size() < MaxCachedBlocks)
+        return;
+    for (auto it = _blockcache.begin(); it != _blockcache.end();)
+        it = it->second->dirty ? std::next(it) : _blockcache.erase(it);
+    if (_blockcache.size() >= MaxCachedBlocks)
+        throw std::runtime_error("Too many changes to hold before writing them to the device");
+}
+
+// The cached entry of a block; a block not cached yet is read from the device, or, when it is
+// about to be overwritten whole, created without reading.
+DeviceWrapperBlockCacheEntry *DeviceWrapper::_cachedBlock(quint64 blockNr, bool readFromDevice)
+{
+    const auto found = _blockcache.find(blockNr);
+    if (found != _blockcache.end())
+        return found->second.get();
+
+    _makeRoomInCache();
+    auto entry = std::make_unique<DeviceWrapperBlockCacheEntry>(nullptr, BlockSize);
+    if (readFromDevice) {
+        _seekToBlock(blockNr);
+        if (_file->read(entry->block, BlockSize) != qint64(BlockSize))
+            throw std::runtime_error("Error reading from device: " + deviceErrorText(_file));
+    }
+    return (_blockcache[blockNr] = std::move(entry)).get();
+}
+
 void DeviceWrapper::_readIntoBlockCacheIfNeeded(quint64 offset, quint64 size)
 {
     if (!size)
@@ -54,17 +82,8 @@ void DeviceWrapper::_readIntoBlockCacheIfNeeded(quint64 offset, quint64 size)
 
     const quint64 firstBlock = offset / BlockSize;
     const quint64 lastBlock = (offset + size - 1) / BlockSize;
-    for (quint64 blockNr = firstBlock; blockNr <= lastBlock; blockNr++) {
-        if (_blockcache.count(blockNr))
-            continue;
-
-        _seekToBlock(blockNr);
-        auto entry = std::make_unique<DeviceWrapperBlockCacheEntry>(nullptr, BlockSize);
-        if (_file->read(entry->block, BlockSize) != qint64(BlockSize))
-            throw std::runtime_error("Error reading from device: " + deviceErrorText(_file));
-        entry->setParent(this);
-        _blockcache[blockNr] = entry.release();
-    }
+    for (quint64 blockNr = firstBlock; blockNr <= lastBlock; blockNr++)
+        _cachedBlock(blockNr, true);
 }
 
 void DeviceWrapper::pread(char *buf, quint64 size, quint64 offset)
@@ -74,13 +93,12 @@ void DeviceWrapper::pread(char *buf, quint64 size, quint64 offset)
     if (size - 1 > std::numeric_limits<quint64>::max() - offset)
         throw std::runtime_error("Error seeking device");
 
-    _readIntoBlockCacheIfNeeded(offset, size);
-
+    // Block by block, so that a range larger than the cache still reads through it.
     quint64 blockNr = offset / BlockSize;
     quint64 inBlock = offset % BlockSize;
     while (size) {
         const quint64 chunk = std::min(size, BlockSize - inBlock);
-        std::memcpy(buf, _blockcache.at(blockNr)->block + inBlock, chunk);
+        std::memcpy(buf, _cachedBlock(blockNr, true)->block + inBlock, chunk);
         buf += chunk;
         size -= chunk;
         inBlock = 0;
@@ -95,25 +113,27 @@ void DeviceWrapper::pwrite(const char *buf, quint64 size, quint64 offset)
     if (size - 1 > std::numeric_limits<quint64>::max() - offset)
         throw std::runtime_error("Error seeking device");
 
-    // Partly written blocks must keep the device's content in their untouched bytes.
-    if (offset % BlockSize || size % BlockSize)
-        _readIntoBlockCacheIfNeeded(offset, size);
-
     quint64 blockNr = offset / BlockSize;
     quint64 inBlock = offset % BlockSize;
     while (size) {
-        DeviceWrapperBlockCacheEntry *&entry = _blockcache[blockNr];
-        if (!entry)
-            entry = new DeviceWrapperBlockCacheEntry(this, BlockSize);
         const quint64 chunk = std::min(size, BlockSize - inBlock);
+        // A partly written block keeps the device's content in its untouched bytes.
+        DeviceWrapperBlockCacheEntry *entry = _cachedBlock(blockNr, chunk != BlockSize);
         entry->dirty = true;
+        _dirty = true;
         std::memcpy(entry->block + inBlock, buf, chunk);
         buf += chunk;
         size -= chunk;
         inBlock = 0;
         blockNr++;
     }
-    _dirty = true;
+}
+
+void DeviceWrapper::discardChanges()
+{
+    for (auto it = _blockcache.begin(); it != _blockcache.end();)
+        it = it->second->dirty ? _blockcache.erase(it) : std::next(it);
+    _dirty = false;
 }
 
 void DeviceWrapper::_writeBlock(quint64 blockNr, DeviceWrapperBlockCacheEntry *entry,
@@ -132,11 +152,11 @@ void DeviceWrapper::sync()
 
     for (const auto &[blockNr, entry] : _blockcache) {
         if (blockNr != 0 && entry->dirty)
-            _writeBlock(blockNr, entry, "Error writing to device: ");
+            _writeBlock(blockNr, entry.get(), "Error writing to device: ");
     }
     const auto block0 = _blockcache.find(0);
     if (block0 != _blockcache.end() && block0->second->dirty)
-        _writeBlock(0, block0->second, "Error writing MBR to device: ");
+        _writeBlock(0, block0->second.get(), "Error writing MBR to device: ");
 
     _dirty = false;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace
 {
@@ -611,11 +612,14 @@ bool DeviceWrapperFatPartition::fileExists(const QString &filename)
     return getDirEntry(filename, &entry, false);
 }
 
-QByteArray DeviceWrapperFatPartition::readFile(const QString &filename)
+QByteArray DeviceWrapperFatPartition::readFile(const QString &filename, quint64 maxSize)
 {
     dir_entry entry;
     if (!getDirEntry(filename, &entry, false))
         return QByteArray();
+    if (entry.fileSize > maxSize)
+        throw std::runtime_error("File " + filename.toStdString() + " is larger than " +
+                                 std::to_string(maxSize) + " bytes");
 
     const quint32 firstCluster = _firstCluster(entry);
     if (!entry.fileSize || !firstCluster)

@@ -54,7 +54,9 @@ public:
     DeviceWrapperFatPartition(DeviceWrapper *dw, quint64 partStart, quint64 partLen,
                               QObject *parent = nullptr);
 
-    QByteArray readFile(const QString &filename);
+    // A file larger than maxSize is refused rather than read.
+    QByteArray readFile(const QString &filename,
+                        quint64 maxSize = std::numeric_limits<quint32>::max());
     void writeFile(const QString &filename, const QByteArray &contents);
     bool fileExists(const QString &filename);
 

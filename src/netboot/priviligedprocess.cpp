@@ -8,7 +8,6 @@
 namespace
 {
 
-constexpr int connectionWaitMs = 10000;
 constexpr int acknowledgementWaitMs = 1000;
 constexpr int commandSendWaitMs = 1000;
 
@@ -75,9 +74,9 @@ bool PriviligedProcess::startCommunicationChannel(const QByteArray &channelName)
     return true;
 }
 
-bool PriviligedProcess::waitForCommunicationChannelReady()
+bool PriviligedProcess::waitForCommunicationChannelReady(int timeoutMs)
 {
-    if (!_server->hasPendingConnections() && !_server->waitForNewConnection(connectionWaitMs))
+    if (!_server->hasPendingConnections() && !_server->waitForNewConnection(timeoutMs))
         return false;
     _dropConnection();
     _connection = _server->nextPendingConnection();

@@ -25,7 +25,8 @@ public:
     QProcess *getQProcess();
 
     bool startCommunicationChannel(const QByteArray &channelName);
-    bool waitForCommunicationChannelReady();
+    // Waits up to ten seconds (or the given time) for the child to connect.
+    bool waitForCommunicationChannelReady(int timeoutMs = 10000);
     bool sendMessage(const QByteArray &line, int timeoutMs);
     QByteArray recvMessage(int timeoutMs);
     QByteArray getValue(const QByteArray &command, int timeoutMs);

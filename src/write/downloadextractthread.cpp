@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtConcurrent/QtConcurrentRun>
 #include <archive.h>
 #include <archive_entry.h>
@@ -29,6 +30,8 @@ constexpr size_t SECTOR_SIZE = 512;
 // path always leaves a marker in the queue, so a slice ends on the next check.
 constexpr auto QUEUE_WAIT_SLICE = std::chrono::milliseconds(500);
 constexpr int MOUNT_SEARCH_ROUNDS = 3;
+// 7-Zip keeps its index at the end of the archive, so it cannot be read as it streams in.
+const QByteArray SEVEN_ZIP_SIGNATURE("7z\xBC\xAF\x27\x1C", 6);
 constexpr int MOUNT_CHECKS = 3;
 constexpr int MOUNT_TOOL_TIMEOUT_MS = 60000;
 // Restore times, never overwrite, refuse symbolic links, ".." and absolute paths in entry names.
@@ -86,6 +89,18 @@ DownloadExtractThread::~DownloadExtractThread()
     wait();
     std::free(_abuf[0]);
     std::free(_abuf[1]);
+}
+
+void DownloadExtractThread::run()
+{
+    if (isImage() && !_openAndPrepareDevice())
+        return;
+    _download();
+    // The extraction thread writes, verifies and customizes the device until it ends; only then
+    // may it be closed, also after a failed or cancelled transfer.
+    waitForExtractThread();
+    _closeFiles();
+    _spoolFile.reset();
 }
 
 void DownloadExtractThread::cancelDownload()
@@ -178,10 +193,57 @@ void DownloadExtractThread::_cancelExtract()
 
 ssize_t DownloadExtractThread::_on_read(struct archive *, const void **buff)
 {
-    _currentBlock = _popQueue();
-    _inputEnded = _currentBlock.isEmpty();
+    if (_spoolFile) {
+        _currentBlock.resize(qsizetype(_abufsize));
+        const qint64 got = _spoolFile->read(_currentBlock.data(), _currentBlock.size());
+        *buff = _currentBlock.constData();
+        return got;
+    }
+    if (!_firstBlocks.isEmpty()) {
+        _currentBlock = std::move(_firstBlocks);
+        _firstBlocks.clear();
+    } else if (_inputEnded) {
+        _currentBlock.clear();
+    } else {
+        _currentBlock = _popQueue();
+        _inputEnded = _currentBlock.isEmpty();
+    }
     *buff = _currentBlock.constData();
     return _currentBlock.size();
+}
+
+// A 7-Zip archive is downloaded whole into the temporary directory and read from there.
+// Returns false when the job ended meanwhile (cancel, or an error already reported).
+bool DownloadExtractThread::_spoolIfSevenZip()
+{
+    while (_firstBlocks.size() < SEVEN_ZIP_SIGNATURE.size() && !_inputEnded) {
+        const QByteArray block = _popQueue();
+        _inputEnded = block.isEmpty();
+        _firstBlocks += block;
+    }
+    if (!_firstBlocks.startsWith(SEVEN_ZIP_SIGNATURE))
+        return true;
+
+    auto spool = std::make_unique<QTemporaryFile>(QDir::tempPath() +
+                                                  QStringLiteral("/q5-orl-imager-7z-XXXXXX"));
+    qDebug() << "7-Zip archive: downloading it whole to" << QDir::tempPath() << "before extracting";
+    bool written = spool->open() && spool->write(_firstBlocks) == _firstBlocks.size();
+    _firstBlocks.clear();
+    while (written && !_inputEnded) {
+        const QByteArray block = _popQueue();
+        _inputEnded = block.isEmpty();
+        written = spool->write(block) == block.size();
+    }
+    if (_cancelRequested)
+        return false;
+    if (!written || !spool->flush() || !spool->seek(0)) {
+        qDebug() << "Spooling to" << spool->fileName() << "failed:" << spool->errorString();
+        _onDownloadError(tr("Not enough space in the temporary directory for the 7-Zip "
+                            "archive"));
+        return false;
+    }
+    _spoolFile = std::move(spool);
+    return true;
 }
 
 int DownloadExtractThread::_on_close(struct archive *)
@@ -191,12 +253,19 @@ int DownloadExtractThread::_on_close(struct archive *)
 
 bool DownloadExtractThread::_canSeek() const
 {
-    return false;
+    return _spoolFile != nullptr;
 }
 
-la_int64_t DownloadExtractThread::_on_seek(struct archive *, la_int64_t, int)
+la_int64_t DownloadExtractThread::_on_seek(struct archive *, la_int64_t offset, int whence)
 {
-    return ARCHIVE_FATAL;
+    if (!_spoolFile || _cancelRequested)
+        return ARCHIVE_FATAL;
+    qint64 target = offset;
+    if (whence == SEEK_CUR)
+        target += _spoolFile->pos();
+    else if (whence == SEEK_END)
+        target += _spoolFile->size();
+    return _spoolFile->seek(target) ? target : ARCHIVE_FATAL;
 }
 
 la_int64_t DownloadExtractThread::_archive_seek(struct archive *a, void *client_data,
@@ -231,6 +300,8 @@ bool DownloadExtractThread::_takePendingWriteResult()
 
 void DownloadExtractThread::extractImageRun()
 {
+    if (!_canSeek() && !_spoolIfSevenZip())
+        return;
     struct archive *a = archive_read_new();
     archive_read_support_filter_all(a);
     archive_read_support_format_raw(a);
@@ -285,6 +356,9 @@ void DownloadExtractThread::extractImageRun()
             archive_read_free(a);
             return;
         }
+        // The job is complete only once the whole input has arrived: a zip carries its central
+        // directory after the image, and the cache must not be registered before it is whole.
+        _drainInput(a);
         if (!_cancelRequested)
             _writeComplete();
     } catch (const std::exception &e) {
@@ -383,7 +457,7 @@ void DownloadExtractThread::extractMultiFileRun()
     bool mountedByJob = false;
     if (mountDir.isEmpty()) {
         if (!_mountPartition(mountDir)) {
-            emit error(tr("Error mounting FAT32 partition"));
+            _onDownloadError(tr("Error mounting FAT32 partition"));
             return;
         }
         mountedByJob = true;
@@ -398,7 +472,7 @@ void DownloadExtractThread::extractMultiFileRun()
     if (!mounted) {
         if (mountedByJob)
             QDir().rmdir(mountDir);
-        emit error(tr("Operating system did not mount FAT32 partition"));
+        _onDownloadError(tr("Operating system did not mount FAT32 partition"));
         return;
     }
 
@@ -406,8 +480,7 @@ void DownloadExtractThread::extractMultiFileRun()
     if (!QDir::setCurrent(mountDir)) {
         if (mountedByJob)
             _unmountJobMount(mountDir);
-        DownloadThread::cancelDownload();
-        emit error(tr("Error changing to directory '%1'").arg(mountDir));
+        _onDownloadError(tr("Error changing to directory '%1'").arg(mountDir));
         return;
     }
 
@@ -430,8 +503,7 @@ void DownloadExtractThread::extractMultiFileRun()
         _checkArchiveHash();
     } catch (const std::exception &e) {
         failure = QString::fromUtf8(e.what());
-        if (_cacheFile.isOpen())
-            _cacheFile.remove();
+        _discardCacheFile();
         _deleteExtractedFiles(files, dirs);
     }
 
@@ -448,7 +520,7 @@ void DownloadExtractThread::extractMultiFileRun()
             DownloadThread::cancelDownload();
             emit error(tr("Error extracting archive: %1").arg(failure));
         }
-    } else if (!_noSuccessSignal) {
+    } else if (!_noSuccessSignal && !_cancelRequested) {
         emit success();
     }
 }
@@ -509,10 +581,8 @@ void DownloadExtractThread::_checkArchiveHash()
         qDebug() << "Mismatch with expected hash:" << _expectedHash;
         throw std::runtime_error("Download corrupt. SHA256 does not match");
     }
-    if (_cacheActive && _expectedHash == computed) {
-        _cacheFile.close();
-        emit cacheFileUpdated(computed);
-    }
+    if (_expectedHash == computed)
+        _registerCacheFile(computed);
 }
 
 void DownloadExtractThread::_deleteExtractedFiles(QStringList files, QStringList dirs)

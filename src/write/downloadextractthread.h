@@ -7,9 +7,11 @@
 #include <archive.h>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 
 class _extractThreadClass;
+class QTemporaryFile;
 
 // Decompresses and unpacks while downloading: received blocks go through a bounded queue to
 // the archive reader on a second thread, whose output goes to the device in 1 MiB blocks.
@@ -33,6 +35,7 @@ public:
     static constexpr size_t MAX_QUEUE_SIZE = 64;
 
 protected:
+    void run() override;
     virtual ssize_t _on_read(struct archive *a, const void **buff);
     virtual int _on_close(struct archive *a);
     // Only a source that can seek (a local file) gets a seek callback: 7-Zip needs one, and
@@ -71,9 +74,13 @@ protected:
     QFuture<size_t> _writeFuture;
     QByteArray _currentBlock;
     bool _inputEnded = false;
+    // Blocks taken from the queue to look at the format, handed to the reader first.
+    QByteArray _firstBlocks;
+    std::unique_ptr<QTemporaryFile> _spoolFile;
 
 private:
     bool _takePendingWriteResult();
+    bool _spoolIfSevenZip();
     QString _findMountedFileSystem();
     bool _mountPartition(QString &mountDir);
     static bool _isMountPoint(const QString &dir);

@@ -65,6 +65,9 @@ const QByteArray SYSTEMD_FIRSTRUN_OPTIONS = " systemd.run=/boot/firstrun.sh "
 
 // A commented-out setting is switched on by dropping its "#"; a present one is left alone;
 // anything else is appended on a line of its own.
+// The boot partition's text files are small; a larger one is refused rather than read whole.
+constexpr quint64 MAX_CUSTOMIZED_FILE_SIZE = 1024 * 1024;
+
 QByteArray mergeConfigLine(QByteArray file, const QByteArray &line)
 {
     const QByteArray commented = '#' + line;
@@ -166,8 +169,7 @@ void DownloadThread::deleteDownloadedFile()
     if (_targetName.isEmpty())
         return;
     _targetFile.close();
-    if (_cacheFile.isOpen())
-        _cacheFile.remove();
+    _discardCacheFile();
 }
 
 void DownloadThread::run()
@@ -175,6 +177,8 @@ void DownloadThread::run()
     if (isImage() && !_openAndPrepareDevice())
         return;
     _download();
+    if (!_successful)
+        _closeFiles();
 }
 
 /* ---- transfer ---- */
@@ -222,13 +226,13 @@ void DownloadThread::_download()
         case CURLE_WRITE_ERROR:
             curl_easy_cleanup(_c);
             _c = nullptr;
-            deleteDownloadedFile();
+            _discardCacheFile();
             _onWriteError();
             return;
         case CURLE_ABORTED_BY_CALLBACK:
             curl_easy_cleanup(_c);
             _c = nullptr;
-            deleteDownloadedFile();
+            _discardCacheFile();
             return;
         default: {
             char *ip = nullptr;
@@ -237,7 +241,7 @@ void DownloadThread::_download()
                 ipText = QString::fromLatin1(ip);
             curl_easy_cleanup(_c);
             _c = nullptr;
-            deleteDownloadedFile();
+            _discardCacheFile();
             QString msg = errorBuf[0] ? QString::fromUtf8(errorBuf)
                                       : QString::fromUtf8(curl_easy_strerror(ret));
             if (!ipText.isEmpty())
@@ -364,6 +368,7 @@ size_t DownloadThread::_writeData(const char *buf, size_t len)
 
 void DownloadThread::_writeCache(const char *buf, size_t len)
 {
+    std::lock_guard<std::mutex> lock(_cacheMutex);
     if (!_cacheActive || _cancelRequested)
         return;
     if (_cacheFile.write(buf, static_cast<qint64>(len)) != static_cast<qint64>(len)) {
@@ -373,6 +378,26 @@ void DownloadThread::_writeCache(const char *buf, size_t len)
         _cacheFile.close();
         QFile::remove(_cacheFile.fileName());
     }
+}
+
+void DownloadThread::_discardCacheFile()
+{
+    std::lock_guard<std::mutex> lock(_cacheMutex);
+    _cacheActive = false;
+    if (_cacheFile.isOpen())
+        _cacheFile.remove();
+}
+
+void DownloadThread::_registerCacheFile(const QByteArray &hash)
+{
+    {
+        std::lock_guard<std::mutex> lock(_cacheMutex);
+        if (!_cacheActive || !_cacheFile.isOpen())
+            return;
+        _cacheActive = false;
+        _cacheFile.close();
+    }
+    emit cacheFileUpdated(hash);
 }
 
 /* ---- device side ---- */
@@ -388,7 +413,15 @@ bool DownloadThread::_openAndPrepareDevice()
 
     emit preparationStatusUpdate(tr("opening drive"));
     _targetFile.setFileName(QString::fromUtf8(_targetName));
-    if (!_targetFile.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+    const ExclusiveOpen exclusive = _openBlockDeviceExclusively();
+    if (exclusive == ExclusiveOpen::InUse) {
+        emit error(tr("The storage device '%1' is still in use: a file system on it is mounted "
+                      "or another program has it open. Close what uses it and try again.")
+                       .arg(QString::fromUtf8(_targetName)));
+        return false;
+    }
+    if (exclusive == ExclusiveOpen::NotOpened &&
+        !_targetFile.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         qDebug() << "Cannot open" << _targetName << ":" << _targetFile.errorString()
                  << "- asking the storage service";
         const int fd = UDisks2Api().authOpen(QString::fromUtf8(_targetName), QStringLiteral("rw"));
@@ -420,6 +453,28 @@ bool DownloadThread::_openAndPrepareDevice()
     return true;
 }
 
+// A whole-disk node opened with O_EXCL is refused by the kernel while any of its partitions is
+// mounted or held by someone else (a lazily detached file system included), so a drive still
+// in use is never written under a live file system. Only block devices are opened this way.
+DownloadThread::ExclusiveOpen DownloadThread::_openBlockDeviceExclusively()
+{
+    struct stat st;
+    if (::stat(_targetName.constData(), &st) != 0 || !S_ISBLK(st.st_mode))
+        return ExclusiveOpen::NotOpened;
+    const int fd = ::open(_targetName.constData(), O_RDWR | O_EXCL | O_CLOEXEC);
+    if (fd == -1) {
+        const int err = errno;
+        qDebug() << "Exclusive open of" << _targetName << "failed:" << strerror(err);
+        return err == EBUSY ? ExclusiveOpen::InUse : ExclusiveOpen::NotOpened;
+    }
+    if (!_targetFile.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered,
+                          QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return ExclusiveOpen::NotOpened;
+    }
+    return ExclusiveOpen::Opened;
+}
+
 void DownloadThread::_tryDiscard(const QString &dev)
 {
     QByteArray discardMax = _fileGetContentsTrimmed("/sys/block/" + dev + "/queue/discard_max_bytes");
@@ -445,6 +500,12 @@ void DownloadThread::_tryDiscard(const QString &dev)
                  << "seconds";
 }
 
+bool DownloadThread::_isBlockDevice()
+{
+    struct stat st;
+    return ::fstat(_targetFile.handle(), &st) == 0 && S_ISBLK(st.st_mode);
+}
+
 qint64 DownloadThread::_destinationLength()
 {
     struct stat st;
@@ -468,13 +529,15 @@ bool DownloadThread::_zeroStartAndEnd()
     qDebug() << "Zeroing out first and last MB of drive";
     _jobTimer.start();
 
-    if (_targetFile.write(zeros) <= 0 || !_targetFile.flush()) {
+    // A drive smaller than the zeroed range is zeroed whole; a file may grow.
+    const qint64 startLength = _isBlockDevice() ? qMin(length, ZERO_SIZE) : ZERO_SIZE;
+    if (_targetFile.write(zeros.constData(), startLength) != startLength || !_targetFile.flush()) {
         emit error(tr("Write error while zero'ing out MBR"));
         return false;
     }
     if (ZERO_SIZE < length) {
         // A card that claims more capacity than it has fails here, before any image data.
-        if (!_targetFile.seek(length - ZERO_SIZE) || _targetFile.write(zeros) <= 0 ||
+        if (!_targetFile.seek(length - ZERO_SIZE) || _targetFile.write(zeros) != ZERO_SIZE ||
             !_targetFile.flush() || ::fsync(_targetFile.handle()) != 0) {
             emit error(tr("Write error while trying to zero out last part of card.<br>"
                           "Card could be advertising wrong capacity (possible counterfeit)."));
@@ -518,10 +581,15 @@ size_t DownloadThread::_writeFile(const char *buf, size_t len)
     qint64 written = _targetFile.write(buf, static_cast<qint64>(len));
     if (written > 0)
         _writtenBytes += written;
-    if (written != static_cast<qint64>(len))
-        qDebug() << "Write error:" << _targetFile.errorString() << "while writing len:" << len;
     hashing.waitForFinished();
-    return written > 0 ? static_cast<size_t>(written) : 0;
+    // A block that did not reach the medium whole (the end of the drive, say) is a failed write:
+    // the image's end would be missing.
+    if (written != static_cast<qint64>(len)) {
+        qDebug() << "Write error:" << _targetFile.errorString() << "while writing len:" << len
+                 << "written:" << written;
+        return 0;
+    }
+    return len;
 }
 
 void DownloadThread::_hashData(const char *buf, size_t len)
@@ -567,16 +635,13 @@ void DownloadThread::_writeComplete()
     qDebug() << "Hash of uncompressed image:" << computedHash;
     if (!_expectedHash.isEmpty() && _expectedHash != computedHash) {
         qDebug() << "Mismatch with expected hash:" << _expectedHash;
-        if (_cacheFile.isOpen())
-            _cacheFile.remove();
+        _discardCacheFile();
         _reportError(tr("Download corrupt. Hash does not match"));
         _closeFiles();
         return;
     }
-    if (_cacheActive && _expectedHash == computedHash) {
-        _cacheFile.close();
-        emit cacheFileUpdated(computedHash);
-    }
+    if (_expectedHash == computedHash)
+        _registerCacheFile(computedHash);
 
     if (!_flushAndSync()) {
         _closeFiles();
@@ -623,7 +688,7 @@ bool DownloadThread::_writeHeadBlock()
 {
     qDebug() << "Writing first block (which we skipped at first)";
     const qint64 len = static_cast<qint64>(_headBlockSize);
-    bool ok = _targetFile.seek(0) && _targetFile.write(_headBlock, len) > 0 && _targetFile.flush();
+    bool ok = _targetFile.seek(0) && _targetFile.write(_headBlock, len) == len && _targetFile.flush();
     std::free(_headBlock);
     _headBlock = nullptr;
     if (!ok) {
@@ -639,18 +704,29 @@ bool DownloadThread::_customizeImage()
 {
     emit preparationStatusUpdate(tr("Customizing image"));
     DeviceWrapper dw(&_targetFile);
+    QString failure;
     try {
         _customizeBootPartition(dw);
     } catch (const std::runtime_error &e) {
-        qDebug() << "Error customizing image:" << e.what();
-        // A failed customization must leave the medium as it was: with the device closed, the
-        // wrapper's final sync cannot write the half-done changes still in its cache.
-        _targetFile.close();
-        emit error(QString::fromUtf8(e.what()));
-        return false;
+        failure = QString::fromUtf8(e.what());
+    } catch (const std::bad_alloc &) {
+        failure = tr("Not enough memory to customize the image");
+    } catch (const std::exception &e) {
+        qDebug() << "Unexpected error customizing image:" << e.what();
+        failure = tr("Customizing the image failed");
+    } catch (...) {
+        failure = tr("Customizing the image failed");
     }
-    emit finalizing();
-    return true;
+    if (failure.isEmpty()) {
+        emit finalizing();
+        return true;
+    }
+    qDebug() << "Error customizing image:" << failure;
+    // A failed customization leaves the medium as it was: neither half-made changes nor the
+    // first block (which went into the wrapper's cache) reach it.
+    dw.discardChanges();
+    _reportError(failure);
+    return false;
 }
 
 void DownloadThread::_customizeBootPartition(DeviceWrapper &dw)
@@ -678,7 +754,7 @@ void DownloadThread::_customizeBootPartition(DeviceWrapper &dw)
 
 void DownloadThread::_mergeConfigTxt(DeviceWrapperFatPartition *fat)
 {
-    QByteArray configTxt = fat->readFile(QStringLiteral("config.txt"));
+    QByteArray configTxt = fat->readFile(QStringLiteral("config.txt"), MAX_CUSTOMIZED_FILE_SIZE);
     for (const QByteArray &line : _config.split('\n')) {
         if (!line.isEmpty())
             configTxt = mergeConfigLine(configTxt, line);
@@ -688,7 +764,7 @@ void DownloadThread::_mergeConfigTxt(DeviceWrapperFatPartition *fat)
 
 void DownloadThread::_detectCustomizationMethod(DeviceWrapperFatPartition *fat)
 {
-    const QByteArray issue = fat->readFile(QStringLiteral("issue.txt"));
+    const QByteArray issue = fat->readFile(QStringLiteral("issue.txt"), MAX_CUSTOMIZED_FILE_SIZE);
     if (fat->fileExists(QStringLiteral("user-data"))) {
         _initFormat = "cloudinit";
         qDebug() << "user-data found on FAT partition. Assuming cloudinit support";
@@ -722,7 +798,7 @@ void DownloadThread::_writeMethodFiles(DeviceWrapperFatPartition *fat)
 void DownloadThread::_pointUEnvAtEmmc(DeviceWrapperFatPartition *fat)
 {
     qDebug() << "Modifying uEnv.txt for" << _targetLabel << "mode (mmc0/eMMC)";
-    QByteArray uEnv = fat->readFile(QStringLiteral("uEnv.txt"));
+    QByteArray uEnv = fat->readFile(QStringLiteral("uEnv.txt"), MAX_CUSTOMIZED_FILE_SIZE);
     uEnv.replace("mmcblk1", "mmcblk0");
     uEnv.replace("bootpart=1:1", "bootpart=0:1");
     fat->writeFile(QStringLiteral("uEnv.txt"), uEnv);
@@ -730,7 +806,7 @@ void DownloadThread::_pointUEnvAtEmmc(DeviceWrapperFatPartition *fat)
 
 void DownloadThread::_appendToCmdlineTxt(DeviceWrapperFatPartition *fat)
 {
-    const QByteArray cmdlineTxt = fat->readFile(QStringLiteral("cmdline.txt")).trimmed();
+    const QByteArray cmdlineTxt = fat->readFile(QStringLiteral("cmdline.txt"), MAX_CUSTOMIZED_FILE_SIZE).trimmed();
     fat->writeFile(QStringLiteral("cmdline.txt"), cmdlineTxt + _cmdline);
 }
 
@@ -739,6 +815,7 @@ void DownloadThread::_beforeCloseDevice() {}
 void DownloadThread::_closeFiles()
 {
     _targetFile.close();
+    std::lock_guard<std::mutex> lock(_cacheMutex);
     if (_cacheFile.isOpen())
         _cacheFile.close();
 }

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <atomic>
 #include <ctime>
+#include <mutex>
 
 typedef void CURL;
 class DeviceWrapper;
@@ -77,7 +78,11 @@ protected:
     void _closeFiles();
     qint64 _sectorsWritten();
     void _hashData(const char *buf, size_t len);
+    // The cache file is written by the download and completed or dropped by whichever thread
+    // ends the job: every use goes through these, under one lock.
     void _writeCache(const char *buf, size_t len);
+    void _discardCacheFile();
+    void _registerCacheFile(const QByteArray &hash);
     QByteArray _fileGetContentsTrimmed(const QString &filename);
     // The base class's own error report, never dispatched to an override.
     void _reportError(const QString &msg);
@@ -118,6 +123,7 @@ protected:
     bool _plainFileTarget = false;
     QFile _targetFile;
     QFile _cacheFile;
+    std::mutex _cacheMutex;
     AcceleratedCryptographicHash _writeDigest;
     AcceleratedCryptographicHash _readbackDigest;
 
@@ -125,8 +131,10 @@ protected:
     static int _curlCount;
     static long _lowSpeedTime;
 
-private:
+    // The transfer; failures drop the cache file but leave the device open for the caller.
     void _download();
+
+private:
     void _setupCurl(char *errorBuf);
     void _setupProxy();
     bool _progress(qint64 dltotal, qint64 dlnow);
@@ -135,6 +143,9 @@ private:
     qint64 _receivedBytes();
     bool _zeroStartAndEnd();
     void _tryDiscard(const QString &dev);
+    enum class ExclusiveOpen { Opened, InUse, NotOpened };
+    ExclusiveOpen _openBlockDeviceExclusively();
+    bool _isBlockDevice();
     qint64 _destinationLength();
     bool _flushAndSync();
     bool _writeHeadBlock();

@@ -87,7 +87,10 @@ private slots:
                  QByteArray("Usage: --cli [--disable-verify] [--disable-eject] [--sha256 <expected "
                             "hash> [--cache-file <cache file>]] [--first-run-script <script>] "
                             "[--debug] [--quiet] <image file to write> <destination drive "
-                            "device>\n"));
+                            "device>\n"
+                            "   or: --cli --serial <port> --ethernet <interface> [--board <name>] "
+                            "[--repository-server <base URL>] [--debug] [--quiet] <image file or "
+                            "URL> uniflash\n"));
     }
 
     void parserRejectsUnknownOptionsAndMissingValues_data()

@@ -14,6 +14,11 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes(void);
+#else
+#include <malloc.h>
+#endif
 
 namespace
 {
@@ -57,6 +62,17 @@ QString errorOf(const std::function<void()> &operation)
         return QString::fromUtf8(e.what());
     }
     return QString();
+}
+
+// Bytes currently allocated on the heap by this process.
+qint64 liveHeapBytes()
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#endif
 }
 
 } // namespace
@@ -184,6 +200,54 @@ private slots:
         dw.pwrite("2", 1, 2 * Block);
         dw.sync();
         QCOMPARE(file.writes, (QList<qint64>{2 * Block, 5 * Block, 0}));
+    }
+
+    // Reading far more than the cache holds keeps memory bounded, and changes made before stay
+    // until they are written.
+    void cacheStaysBoundedWhileReading()
+    {
+        constexpr qint64 deviceSize = 256 * 1024 * 1024;
+        const QString path = _dir.filePath(QStringLiteral("big.img"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.resize(deviceSize));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+        const qint64 heapBefore = liveHeapBytes();
+        {
+            DeviceWrapper dw(&file);
+            dw.pwrite("kept", 4, 3 * Block + 10);
+            QByteArray chunk(1024 * 1024, 'x');
+            qint64 peak = 0;
+            for (qint64 offset = 0; offset < deviceSize; offset += chunk.size()) {
+                dw.pread(chunk.data(), quint64(chunk.size()), quint64(offset));
+                QVERIFY(chunk.count('\0') == chunk.size() || offset == 0);
+                peak = qMax(peak, liveHeapBytes() - heapBefore);
+            }
+            QVERIFY2(peak < 100 * 1024 * 1024, qPrintable(QString::number(peak)));
+        }
+        file.close();
+        QCOMPARE(fileContent(path).mid(3 * Block + 10, 4), QByteArray("kept"));
+    }
+
+    void discardedChangesNeverReachTheDevice()
+    {
+        const QString path = deviceFile(patternedDevice(3));
+        {
+            RecordingFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+            DeviceWrapper dw(&file);
+            dw.pwrite("0", 1, 0);
+            dw.pwrite("2", 1, 2 * Block);
+            dw.discardChanges();
+            QByteArray back(1, '\0');
+            dw.pread(back.data(), 1, 2 * Block);
+            QCOMPARE(back, QByteArray("c"));
+            dw.sync();
+            QVERIFY(file.writes.isEmpty());
+        }
+        QCOMPARE(fileContent(path), patternedDevice(3));
     }
 
     void destructorWritesPendingChanges()

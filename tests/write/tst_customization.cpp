@@ -311,27 +311,36 @@ private slots:
     {
         QTest::addColumn<bool>("breakFileSystem");
         QTest::addColumn<QByteArray>("firstrun");
+        QTest::addColumn<QByteArray>("configTxt"); // on the image; empty: none
         QTest::addColumn<QString>("message");
-        QTest::newRow("not FAT") << true << QByteArray("#!/bin/sh\n")
+        QTest::newRow("not FAT") << true << QByteArray("#!/bin/sh\n") << QByteArray()
                                  << "Partition does not have a FAT file system";
-        QTest::newRow("out of space")
-            << false << randomBytes(8 * MiB, 3) << "Out of disk space on FAT partition";
+        QTest::newRow("out of space") << false << randomBytes(8 * MiB, 3) << QByteArray()
+                                      << "Out of disk space on FAT partition";
+        // A hostile image's config.txt is refused, not read whole.
+        QTest::newRow("config.txt too large")
+            << false << QByteArray("#!/bin/sh\n") << QByteArray(2 * MiB, '\0')
+            << "File config.txt is larger than 1048576 bytes";
     }
 
     void failuresLeaveTheMediumWithoutPartitionTable()
     {
         QFETCH(bool, breakFileSystem);
         QFETCH(QByteArray, firstrun);
+        QFETCH(QByteArray, configTxt);
         QFETCH(QString, message);
 
         FatImage img(FatImage::Options{16, 1, 2, FatImage::Table::Mbr, 0, 0, {}});
         QVERIFY2(img.ok(), qPrintable(img.error()));
         if (breakFileSystem)
             QVERIFY(img.writeBytes(img.partitionOffset(), QByteArray(4096, '\x5a')));
+        if (!configTxt.isEmpty())
+            QVERIFY(img.mcopy("config.txt", configTxt));
         const QByteArray image = img.readAll();
         Customization c;
         c.firstrun = firstrun;
         c.initFormat = "systemd";
+        c.config = "dtoverlay=q5\n";
         QByteArray written;
         const JobOutcome outcome = writeCustomized(img.path(), c, written);
         QCOMPARE(outcome.errors, QStringList{message});

@@ -97,6 +97,7 @@ class tst_Download : public QObject
     Q_OBJECT
 
     QTemporaryDir _home;
+    QTemporaryDir _tmp; // the job's temporary directory, to see what it leaves behind
     std::unique_ptr<HttpServer> _server;
 
     // A served image in the given format; returns its URL path and fills the raw bytes.
@@ -112,6 +113,20 @@ class tst_Download : public QObject
         return QLatin1Char('/') + served;
     }
 
+    // Files the job keeps in its temporary directory: named ones, and unnamed ones it holds
+    // open (a temporary file may have no name).
+    QStringList spoolFiles() const
+    {
+        QStringList found = QDir(_tmp.path()).entryList({"q5-orl-imager-7z-*"}, QDir::Files);
+        const QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QString &fd : fds.entryList(QDir::Files | QDir::System)) {
+            const QString target = QFile::symLinkTarget(fds.filePath(fd));
+            if (target.startsWith(_tmp.path() + '/'))
+                found << target;
+        }
+        return found;
+    }
+
     QByteArray url(const QString &pathAndQuery) const
     {
         return _server->url(pathAndQuery).toLatin1();
@@ -121,6 +136,7 @@ private slots:
     void initTestCase()
     {
         qputenv("XDG_CONFIG_HOME", _home.filePath("config").toLocal8Bit());
+        qputenv("TMPDIR", _tmp.path().toLocal8Bit());
         QCoreApplication::setOrganizationName("Orlith");
         QCoreApplication::setApplicationName("Q5 Orlith Imager download tests");
         QSettings().setValue("eject", false);
@@ -151,6 +167,8 @@ private slots:
         QTest::newRow("zstd") << "zst";
         QTest::newRow("xz") << "xz";
         QTest::newRow("gzip") << "gz";
+        // 7-Zip cannot be read while it streams in: it is downloaded whole, then written.
+        QTest::newRow("7-Zip") << "7z";
     }
     void imagesArriveByteExact()
     {
@@ -178,6 +196,64 @@ private slots:
         QCOMPARE(headers.value("User-Agent").toString(), QString(USER_AGENT));
         QVERIFY(!headers.contains("Range"));
         QCOMPARE(countLines(o.log, "Download done in"), 1);
+        QCOMPARE(spoolFiles(), QStringList());
+    }
+
+    // A zip holds more after its image (here a second member and the central directory): the
+    // job ends, and registers the cache, only once the whole download has arrived.
+    void zipIsCompleteOnlyWhenTheWholeDownloadArrived()
+    {
+        QTemporaryDir work;
+        const QByteArray raw = randomBytes(2 * MiB, 71);
+        QVERIFY(writeFile(work.filePath("first.img"), raw));
+        QVERIFY(writeFile(work.filePath("second.bin"), randomBytes(8 * MiB, 72)));
+        QVERIFY(sh(QString("cd '%1' && zip -q -0 both.zip first.img second.bin").arg(work.path()))
+                    .ok());
+        const QByteArray zip = readFile(work.filePath("both.zip"));
+        _server->addFile("both.zip", zip);
+        QTemporaryDir dir;
+        const QString cache = dir.filePath("lastdownload.cache");
+
+        DownloadExtractThread job(url("/both.zip?rate=4000000"), dir.filePath("t.bin").toLatin1(),
+                                  sha256Hex(raw));
+        job.setCacheFile(cache, zip.size());
+        qint64 receivedAtSuccess = -1;
+        qint64 cachedAtSuccess = -1;
+        connect(
+            &job, &DownloadThread::success, &job,
+            [&]() {
+                receivedAtSuccess = qint64(job.dlNow());
+                cachedAtSuccess = QFileInfo(cache).size();
+            },
+            Qt::DirectConnection);
+        const Outcome o = runJob(job);
+        QVERIFY(o.finished);
+        QCOMPARE(o.errors, QStringList());
+        QCOMPARE(o.successes, 1);
+        QCOMPARE(receivedAtSuccess, qint64(zip.size()));
+        QCOMPARE(cachedAtSuccess, qint64(zip.size()));
+        QCOMPARE(o.cacheHashes, QList<QByteArray>{sha256Hex(raw)});
+        QCOMPARE(readFile(cache), zip);
+        QCOMPARE(readFile(dir.filePath("t.bin"), 0, raw.size()), raw);
+    }
+
+    void cancelWhile7ZipIsSpooledLeavesNothing()
+    {
+        QByteArray raw;
+        const QString path = serveImage("slow.img", "7z", 4 * MiB, raw, 73);
+        QTemporaryDir dir;
+        DownloadExtractThread job(url(path + "?rate=400000"), dir.filePath("t.bin").toLatin1());
+        QSignalSpy error(&job, &DownloadThread::error);
+        QSignalSpy success(&job, &DownloadThread::success);
+        job.start();
+        QTRY_VERIFY_WITH_TIMEOUT(job.dlNow() >= 200000, 10000);
+        QVERIFY(!spoolFiles().isEmpty());
+        job.cancelDownload();
+        QVERIFY(job.wait(10000));
+        QCoreApplication::processEvents();
+        QCOMPARE(error.count(), 0);
+        QCOMPARE(success.count(), 0);
+        QCOMPARE(spoolFiles(), QStringList());
     }
 
     void droppedConnectionsAreResumed_data()

@@ -4,7 +4,9 @@
 // the job's mount is undone. The card is read afterwards with mtools and fsck.fat. The job's
 // own ways of finding its file system run in this process against shims.
 
+#include "downloadextractthread.h"
 #include "fatmountshim.h"
+#include "httpserver.h"
 #include "imagefiles.h"
 #include "imagercli.h"
 #include "localfileextractthread.h"
@@ -51,8 +53,34 @@ class TestMultiFile : public QObject
 
     struct JobEnd {
         bool succeeded = false;
+        bool ended = false;
         QString error;
     };
+
+    // The same job with the zip downloaded from a local server, slowly enough that the
+    // download is still running when the extraction gives up.
+    JobEnd runDownloadJob(const QByteArray &destination)
+    {
+        q5test::HttpServer server;
+        if (!server.isValid())
+            return {};
+        server.addFile("files.zip", q5test::readFile(_zip));
+        DownloadExtractThread job(server.url("/files.zip?rate=200000").toLatin1(), destination);
+        job.enableMultipleFileExtraction();
+        QSignalSpy error(&job, &DownloadThread::error);
+        job.start();
+        JobEnd end;
+        end.ended = job.wait(30000);
+        if (!end.ended) {
+            job.cancelDownload();
+            job.wait(10000);
+        }
+        job.waitForExtractThread();
+        QCoreApplication::processEvents();
+        if (!error.isEmpty())
+            end.error = error.at(0).at(0).toString();
+        return end;
+    }
 
     // Runs the multi-file job in this process on a destination that is only a name.
     JobEnd runJob(const QByteArray &destination, const QByteArray &expectedHash = QByteArray())
@@ -66,8 +94,8 @@ class TestMultiFile : public QObject
         QDeadlineTimer deadline(60000);
         while (success.isEmpty() && error.isEmpty() && !deadline.hasExpired())
             QTest::qWait(20);
-        job.wait(60000);
         JobEnd end;
+        end.ended = job.wait(60000);
         end.succeeded = success.size() == 1 && error.isEmpty();
         if (!error.isEmpty())
             end.error = error.at(0).at(0).toString();
@@ -263,22 +291,31 @@ private slots:
     {
         QTest::addColumn<QByteArray>("mountBody");
         QTest::addColumn<QString>("error");
-        QTest::newRow("mount fails")
-            << QByteArray("exit 32\n") << QStringLiteral("Error mounting FAT32 partition");
-        QTest::newRow("nothing mounted")
-            << QByteArray("exit 0\n")
-            << QStringLiteral("Operating system did not mount FAT32 partition");
+        QTest::addColumn<bool>("overHttp");
+        for (bool overHttp : {false, true}) {
+            const char *source = overHttp ? ", over http" : ", local";
+            QTest::addRow("mount fails%s", source)
+                << QByteArray("exit 32\n") << QStringLiteral("Error mounting FAT32 partition")
+                << overHttp;
+            QTest::addRow("nothing mounted%s", source)
+                << QByteArray("exit 0\n")
+                << QStringLiteral("Operating system did not mount FAT32 partition") << overHttp;
+        }
     }
     void mountProblems()
     {
         QFETCH(QByteArray, mountBody);
         QFETCH(QString, error);
+        QFETCH(bool, overHttp);
         q5test::ShimDir shims;
         addLsblk(shims, QString(), QString());
         shims.add("mount",
                   "echo \"mount $*\" >> '" + shims.logPath().toLocal8Bit() + "'\n" + mountBody);
-        const JobEnd end = runJob("/dev/q5-no-such-card");
+        const JobEnd end =
+            overHttp ? runDownloadJob("/dev/q5-no-such-card") : runJob("/dev/q5-no-such-card");
         QCOMPARE(end.error, error);
+        // The download does not stay blocked behind the failed extraction: the job ends.
+        QVERIFY(end.ended);
         const QStringList calls = shims.loggedCalls();
         QCOMPARE(calls.size(), 1);
         QVERIFY2(calls.at(0).startsWith("mount -t vfat /dev/q5-no-such-card1 /"),

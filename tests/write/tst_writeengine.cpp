@@ -1,6 +1,8 @@
 // The write engine driven directly: device preparation, hold-back of the first block, hashing,
 // verification, cancel, and progress bounded by the kernel's own sector count.
 
+#include "downloadextractthread.h"
+#include "httpserver.h"
 #include "imagefiles.h"
 #include "localfileextractthread.h"
 #include "loopdevice.h"
@@ -37,6 +39,16 @@ protected:
         return LocalFileExtractThread::_on_read(a, buff);
     }
 };
+
+// Descriptors of this process that lead to the given file.
+int openDescriptorsOf(const QString &path)
+{
+    int count = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::Files | QDir::System))
+        count += QFileInfo(fds.filePath(fd)).symLinkTarget() == path ? 1 : 0;
+    return count;
+}
 
 QByteArray fileUrl(const QString &path)
 {
@@ -193,6 +205,30 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(job.dlNow() > 4 * MiB, 10000);
         job.cancelDownload();
         QVERIFY(job.wait(30000));
+        QCoreApplication::processEvents();
+        QCOMPARE(error.count(), 0);
+        QCOMPARE(success.count(), 0);
+        QCOMPARE(readFile(target, 0, MiB), QByteArray(MiB, '\0'));
+    }
+
+    // A download cancelled while blocks are written: the download thread does not close the
+    // destination under the extraction thread, which writes until it sees the cancel; the job
+    // ends with both threads, and the destination closed.
+    void cancelledDownloadClosesTheDeviceOnlyAfterTheWrites()
+    {
+        HttpServer server;
+        QVERIFY(server.isValid());
+        server.addFile("os.img", randomBytes(32 * MiB, 41));
+        QTemporaryDir dir;
+        const QString target = dir.filePath("t.bin");
+        DownloadExtractThread job(server.url("/os.img?rate=8000000").toLatin1(), target.toLatin1());
+        QSignalSpy success(&job, &DownloadThread::success);
+        QSignalSpy error(&job, &DownloadThread::error);
+        job.start();
+        QTRY_VERIFY_WITH_TIMEOUT(job.bytesWritten() > 2 * MiB, 20000);
+        job.cancelDownload();
+        QVERIFY(job.wait(10000));
+        QCOMPARE(openDescriptorsOf(target), 0);
         QCoreApplication::processEvents();
         QCOMPARE(error.count(), 0);
         QCOMPARE(success.count(), 0);

@@ -1,0 +1,107 @@
+// The controller's network-boot branch: startWrite with the destination "uniflash" builds the
+// job for the board named by the hardware filter, relays its progress, and a cancel in the image
+// phase ends it with the power-cycle notice and the cancelled signal.
+
+#include "fatimage.h"
+#include "httpserver.h"
+#include "imagefiles.h"
+#include "imagewriter.h"
+#include "simam67board.h"
+#include "testenv.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace q5test;
+
+namespace
+{
+QByteArray errorText(const QSignalSpy &spy)
+{
+    QByteArray out;
+    for (const QList<QVariant> &args : spy)
+        out += ' ' + args.at(0).toString().toUtf8();
+    return out;
+}
+} // namespace
+
+class tst_ImageWriterUniflash : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir _tmp;
+    QTemporaryDir _home;
+
+private slots:
+    void initTestCase()
+    {
+        Q5_REQUIRE_ROOT();
+        Q5_REQUIRE_TOOL("rx");
+        Q5_REQUIRE_TOOL("socat");
+        // The channel's local socket has a fixed name: a private TMPDIR keeps it apart.
+        qputenv("TMPDIR", _tmp.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", _home.filePath("config").toLocal8Bit());
+        qputenv("XDG_CACHE_HOME", _home.filePath("cache").toLocal8Bit());
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
+    }
+
+    void cancelInTheImagePhase()
+    {
+        SimAm67Board board;
+        QVERIFY2(board.isValid(), qPrintable(board.error()));
+        HttpServer http;
+        QVERIFY(http.isValid());
+        for (const char *name : {"texas_am67_sbl_orlboot.release.hs_fs.tiimage",
+                                 "texas_am67_sbl_emmcboot.release.hs_fs.tiimage",
+                                 "linux.appimage.hs_fs", "u-boot.img"})
+            http.addFile(QStringLiteral("images/boot/orl-am67-test/") + name, randomBytes(4000));
+        FatImage::Options fat;
+        fat.fatBits = 16;
+        FatImage image(fat);
+        QVERIFY2(image.ok(), qPrintable(image.error()));
+        QVERIFY(image.mcopy(QStringLiteral("uEnv.txt"), "bootpart=1:1\n"));
+        SimAm67Board::Options options;
+        options.stallBeforeImage = true;
+        QVERIFY(board.start(options));
+
+        ImageWriter::setRepositoryServer(http.baseUrl());
+        ImageWriter w;
+        QSignalSpy error(&w, &ImageWriter::error);
+        QSignalSpy cancelled(&w, &ImageWriter::cancelled);
+        QSignalSpy progress(&w, &ImageWriter::sendProgress);
+        w.setSrc(QUrl::fromLocalFile(image.path()), quint64(QFileInfo(image.path()).size()));
+        w.setDst(QStringLiteral("uniflash"));
+        w.setSerialPort(board.serialPort());
+        w.setEthPort(board.ethernetPort());
+        w.setHWFilterList(R"(["orl-am67-test"])", true);
+        w.startWrite();
+
+        QVERIFY2(board.waitForLog("IMAGE waiting", 60000),
+                 (board.log() + errorText(error)).constData());
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 10000);
+        QVERIFY(error.isEmpty());
+        QElapsedTimer timer;
+        timer.start();
+        w.cancelWrite();
+        QTRY_VERIFY_WITH_TIMEOUT(!cancelled.isEmpty(), 10000);
+        qInfo() << "cancelled after" << timer.elapsed() << "ms";
+        QCOMPARE(error.size(), 1);
+        QCOMPARE(error.first().first().toString(),
+                 QStringLiteral("Process cancelled by user. Please power cycle the board before "
+                                "retrying!"));
+        QCOMPARE(cancelled.size(), 1);
+        QVERIFY2(board.hostSideProcesses().isEmpty(),
+                 qPrintable(board.hostSideProcesses().join(' ')));
+        QVERIFY(!board.hostAddresses().contains("10.42.0.11"));
+        // The board's name came from the filter: its boot files were the ones fetched.
+        QCOMPARE(http.requests().size(), 4);
+        for (const QJsonObject &request : http.requests())
+            QVERIFY(request.value("path").toString().startsWith("/images/boot/orl-am67-test/"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ImageWriterUniflash)
+#include "tst_imagewriteruniflash.moc"

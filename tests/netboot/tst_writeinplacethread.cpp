@@ -1,0 +1,530 @@
+// The network-boot job against a simulated AM67 board: real netfeeder (through a pkexec shim, in
+// the host-side namespace of a veth), real XMODEM receivers on a pty, boot files and image from
+// the local HTTP server.
+
+#include "fatimage.h"
+#include "httpserver.h"
+#include "imagefiles.h"
+#include "simam67board.h"
+#include "testenv.h"
+#include "writeinplacethread.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace q5test;
+
+namespace
+{
+
+const QByteArray boardName = "orl-am67-test";
+const QStringList bootFileNames{QStringLiteral("texas_am67_sbl_orlboot.release.hs_fs.tiimage"),
+                                QStringLiteral("texas_am67_sbl_emmcboot.release.hs_fs.tiimage"),
+                                QStringLiteral("linux.appimage.hs_fs"),
+                                QStringLiteral("u-boot.img")};
+const QByteArray uEnvBefore = "bootdev=mmcblk1p2\nbootpart=1:1\nroot=/dev/mmcblk1p2\n";
+const QByteArray uEnvAfter = "bootdev=mmcblk0p2\nbootpart=0:1\nroot=/dev/mmcblk0p2\n";
+
+struct JobOutcome {
+    QStringList errors;
+    bool succeeded = false;
+    QStringList statuses;
+    QList<float> progress;
+};
+
+} // namespace
+
+class tst_writeinplacethread : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void flashesTheBoard_data();
+    void flashesTheBoard();
+    void failsBeforeTheServer_data();
+    void failsBeforeTheServer();
+    void failsToStartTheServer_data();
+    void failsToStartTheServer();
+    void failsAtTheBoard_data();
+    void failsAtTheBoard();
+    void reportsARefusedImagePart();
+    void cancels_data();
+    void cancels();
+
+private:
+    void serveBootFiles(HttpServer &http, const QStringList &skip = {});
+    QString makeImage(qint64 size);
+    std::unique_ptr<WriteInPlaceThread> makeJob(const QString &url, const SimAm67Board &board,
+                                                const HttpServer &http,
+                                                const QByteArray &board_ = boardName);
+    JobOutcome runJob(WriteInPlaceThread &job, int timeoutMs = 120000);
+    void verifyCleanedUp(const SimAm67Board *board);
+    QString cacheDir() const;
+
+    QTemporaryDir _tmp;
+    QTemporaryDir _xdgCache;
+    std::unique_ptr<FatImage> _image;
+};
+
+void tst_writeinplacethread::initTestCase()
+{
+    Q5_REQUIRE_ROOT();
+    Q5_REQUIRE_TOOL("rx");
+    Q5_REQUIRE_TOOL("socat");
+    Q5_REQUIRE_TOOL("mtype");
+    // The channel's local socket has a fixed name: a private TMPDIR keeps it apart from other
+    // test programs running at the same time.
+    QVERIFY(_tmp.isValid() && _xdgCache.isValid());
+    qputenv("TMPDIR", _tmp.path().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", _xdgCache.path().toLocal8Bit());
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
+    QVERIFY2(QFileInfo(QCoreApplication::applicationDirPath() + "/netfeeder").isExecutable(),
+             "netfeeder must lie beside the test program");
+}
+
+void tst_writeinplacethread::init()
+{
+    _image.reset();
+}
+
+void tst_writeinplacethread::cleanup()
+{
+    _image.reset();
+}
+
+QString tst_writeinplacethread::cacheDir() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+}
+
+void tst_writeinplacethread::serveBootFiles(HttpServer &http, const QStringList &skip)
+{
+    quint32 seed = 10;
+    for (const QString &name : bootFileNames) {
+        if (!skip.contains(name))
+            http.addFile(QStringLiteral("images/boot/%1/%2").arg(QString(boardName), name),
+                         randomBytes(3000 + 700 * seed, seed));
+        ++seed;
+    }
+}
+
+// A FAT16 boot partition with a uEnv.txt pointing at the SD card, random bytes behind the
+// partition, and a total size that is no multiple of 5120 bytes.
+QString tst_writeinplacethread::makeImage(qint64 size)
+{
+    FatImage::Options o;
+    o.fatBits = 16;
+    _image = std::make_unique<FatImage>(o);
+    if (!_image->ok() || !_image->mcopy(QStringLiteral("uEnv.txt"), uEnvBefore))
+        return QString();
+    const quint64 tail = _image->partitionOffset() + _image->partitionSize();
+    if (!_image->truncate(quint64(size)) ||
+        !_image->writeBytes(tail, randomBytes(qint64(quint64(size) - tail), 77)))
+        return QString();
+    return _image->path();
+}
+
+std::unique_ptr<WriteInPlaceThread> tst_writeinplacethread::makeJob(const QString &url,
+                                                                    const SimAm67Board &board,
+                                                                    const HttpServer &http,
+                                                                    const QByteArray &board_)
+{
+    auto job = std::make_unique<WriteInPlaceThread>(url.toUtf8(), "uniflash", QByteArray(), board_);
+    job->setPortNames(board.serialPort(), board.ethernetPort());
+    job->setSerPortbaudRate(921600);
+    job->setBootFileServer(http.baseUrl());
+    job->setImageCustomization({}, {}, {}, {}, {}, {}, {}, "uniflash");
+    return job;
+}
+
+JobOutcome tst_writeinplacethread::runJob(WriteInPlaceThread &job, int timeoutMs)
+{
+    JobOutcome outcome;
+    connect(&job, &DownloadThread::error, this, [&](const QString &m) { outcome.errors << m; });
+    connect(&job, &DownloadThread::success, this, [&] { outcome.succeeded = true; });
+    connect(&job, &DownloadThread::preparationStatusUpdate, this,
+            [&](const QString &m) { outcome.statuses << m; });
+    connect(&job, &DownloadThread::updateNumProgress, this,
+            [&](const QVariant &p) { outcome.progress << p.toFloat(); });
+    job.start();
+    QElapsedTimer timer;
+    timer.start();
+    while (!job.isFinished() && timer.elapsed() < timeoutMs)
+        QTest::qWait(50);
+    QTest::qWait(50); // the last queued signals
+    return outcome;
+}
+
+void tst_writeinplacethread::verifyCleanedUp(const SimAm67Board *board)
+{
+    QVERIFY(!QFileInfo::exists(_tmp.filePath(QStringLiteral("NetfeederCommChannel"))));
+    const QStringList left =
+        QDir(cacheDir()).entryList({QStringLiteral("netboot-*")}, QDir::AllEntries | QDir::Hidden);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+    if (!board)
+        return;
+    QVERIFY2(board->hostSideProcesses().isEmpty(),
+             qPrintable("left running: " + board->hostSideProcesses().join(' ')));
+    QVERIFY2(!board->hostAddresses().contains("10.42.0.11"), board->hostAddresses().constData());
+}
+
+void tst_writeinplacethread::flashesTheBoard_data()
+{
+    QTest::addColumn<bool>("applicationImage");
+    QTest::newRow("netfeeder beside the program") << false;
+    // The administrator cannot read an application image's own mount: netfeeder runs from a
+    // copy of the image's tree in the boot-file directory.
+    QTest::newRow("netfeeder relocated from an application image") << true;
+}
+
+void tst_writeinplacethread::flashesTheBoard()
+{
+    QFETCH(bool, applicationImage);
+    QTemporaryDir appDir;
+    if (applicationImage) {
+        QVERIFY(QDir().mkpath(appDir.filePath(QStringLiteral("usr/bin"))));
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/netfeeder",
+                            appDir.filePath(QStringLiteral("usr/bin/netfeeder"))));
+        qputenv("APPIMAGE", "/opt/q5-orl-imager.AppImage");
+        qputenv("APPDIR", appDir.path().toLocal8Bit());
+    }
+    const auto unsetAppImage = qScopeGuard([] {
+        qunsetenv("APPIMAGE");
+        qunsetenv("APPDIR");
+    });
+
+    SimAm67Board board;
+    QVERIFY2(board.isValid(), qPrintable(board.error()));
+    HttpServer http;
+    QVERIFY(http.isValid());
+    serveBootFiles(http);
+    const qint64 imageSize = 6 * 1024 * 1024 + 512; // not a multiple of 5120
+    const QString imagePath = makeImage(imageSize);
+    QVERIFY(!imagePath.isEmpty());
+    QVERIFY(!http.addFile(QStringLiteral("os/image.img"), readFile(imagePath)).isEmpty());
+
+    auto job = makeJob(http.url(QStringLiteral("/os/image.img")), board, http);
+    const QByteArray orlinit = "hostname=board1\nuser=orl\npassword=$6$salt$hash\n";
+    job->setImageCustomization({}, {}, {}, {}, {}, orlinit, "orlinit", "uniflash");
+    SimAm67Board::Options options;
+    options.withholdLastAck = true;
+    QVERIFY(board.start(options));
+    const JobOutcome outcome = runJob(*job);
+
+    QVERIFY2(outcome.errors.isEmpty(), qPrintable(outcome.errors.join('|') + board.log()));
+    QVERIFY(outcome.succeeded);
+    QVERIFY2(board.waitForExit(10000) && board.exitCode() == 0, board.log().constData());
+    QVERIFY(outcome.statuses.contains(QStringLiteral("Downloading boot files")));
+    QVERIFY(outcome.statuses.contains(QStringLiteral("The board is awaiting to boot")));
+    QCOMPARE(outcome.progress.last(), 1.0f);
+
+    // The stages the board received are the repository's boot files.
+    const QString boardDir = QStringLiteral("images/boot/%1/").arg(QString(boardName));
+    QCOMPARE(readFile(board.receivedFile(QStringLiteral("tiboot3.bin"))),
+             readFile(http.root() + '/' + boardDir + bootFileNames[0]));
+    for (int i : {1, 2}) {
+        const QByteArray sent = readFile(http.root() + '/' + boardDir + bootFileNames[i]);
+        QCOMPARE(readFile(board.receivedFile(bootFileNames[i])).left(sent.size()), sent);
+    }
+
+    // The eMMC holds the image, customised for booting from the eMMC, and zeros up to the next
+    // whole number of ten 512-byte sectors.
+    const QByteArray emmc = readFile(board.emmcPath());
+    const qint64 padded = (imageSize + 5119) / 5120 * 5120;
+    QCOMPARE(emmc.size(), padded);
+    const QByteArray original = readFile(imagePath);
+    const qint64 partStart = qint64(_image->partitionOffset());
+    const qint64 partEnd = partStart + qint64(_image->partitionSize());
+    QCOMPARE(emmc.left(partStart), original.left(partStart));
+    QCOMPARE(emmc.mid(partEnd, imageSize - partEnd), original.mid(partEnd));
+    QCOMPARE(emmc.mid(imageSize), QByteArray(padded - imageSize, '\0'));
+    QVERIFY(writeFile(imagePath, emmc.left(imageSize)));
+    const CommandResult uEnv = _image->mtype(QStringLiteral("uEnv.txt"));
+    QVERIFY(uEnv.ok());
+    QCOMPARE(uEnv.out, uEnvAfter);
+    QCOMPARE(_image->mtype(QStringLiteral("config.ini")).out, orlinit);
+    QVERIFY2(_image->fsck().ok(), _image->fsck().out.constData());
+
+    // netfeeder beside the program, on the board's interface, serving the boot-file directory.
+    const QRegularExpression serverStart(
+        QStringLiteral(
+            "^%1 --interface %2 --single-run tiboot3.bin --target-directory %3/netboot-\\w+$")
+            .arg(applicationImage
+                     ? QRegularExpression::escape(cacheDir()) +
+                           QStringLiteral("/netboot-\\w+/OrlImagerRelocated/usr/bin/netfeeder")
+                     : QRegularExpression::escape(QCoreApplication::applicationDirPath() +
+                                                  "/netfeeder"),
+                 board.ethernetPort(), QRegularExpression::escape(cacheDir())));
+    QVERIFY2(serverStart.match(board.pkexecCalls().first()).hasMatch(),
+             qPrintable(board.pkexecCalls().first()));
+    verifyCleanedUp(&board);
+}
+
+void tst_writeinplacethread::failsBeforeTheServer_data()
+{
+    QTest::addColumn<QByteArray>("board");
+    QTest::addColumn<QStringList>("missing");
+    QTest::addColumn<QString>("imagePath");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("serverStarted");
+
+    QTest::newRow("no board name")
+        << QByteArray() << QStringList() << "/os/image.img"
+        << "Uniflash not supported for this board. This error indicates corrupted json "
+           "configuration!"
+        << false;
+    QTest::newRow("boot file missing")
+        << boardName << QStringList{bootFileNames[2]} << "/os/image.img"
+        << "Failed downloading boot files!" << true;
+    QTest::newRow("image missing") << boardName << QStringList() << "/os/missing.img"
+                                   << "Download extract failed!" << true;
+}
+
+// Failures before the board is needed: no serial traffic, the server (when started) stopped.
+void tst_writeinplacethread::failsBeforeTheServer()
+{
+    QFETCH(QByteArray, board);
+    QFETCH(QStringList, missing);
+    QFETCH(QString, imagePath);
+    QFETCH(QString, message);
+    QFETCH(bool, serverStarted);
+
+    SimAm67Board sim;
+    QVERIFY2(sim.isValid(), qPrintable(sim.error()));
+    HttpServer http;
+    QVERIFY(http.isValid());
+    serveBootFiles(http, missing);
+    http.addFile(QStringLiteral("os/image.img"), randomBytes(5120 * 4));
+
+    auto job = makeJob(http.url(imagePath), sim, http, board);
+    const JobOutcome outcome = runJob(*job);
+    QCOMPARE(outcome.errors, QStringList{message});
+    QVERIFY(!outcome.succeeded);
+    QCOMPARE(!sim.pkexecCalls().isEmpty(), serverStarted);
+    if (board.isEmpty())
+        QCOMPARE(http.requests().size(), 0);
+    verifyCleanedUp(&sim);
+}
+
+void tst_writeinplacethread::failsToStartTheServer_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("serverStarted");
+
+    QTest::newRow("boot files never come") << "silent server"
+                                           << "Timeout while downloading boot files!" << false;
+    QTest::newRow("channel cannot listen") << "no temporary directory"
+                                           << "Error comm start with netfeeder server" << false;
+    QTest::newRow("relocated program missing")
+        << "empty application image"
+        << "Netfeeder binary not found. Probably package corrupted!" << false;
+    QTest::newRow("authorisation refused") << "pkexec refuses"
+                                           << "Error connecting Netfeeder server" << true;
+}
+
+void tst_writeinplacethread::failsToStartTheServer()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    QFETCH(bool, serverStarted);
+
+    SimAm67Board board;
+    QVERIFY2(board.isValid(), qPrintable(board.error()));
+    HttpServer http;
+    QVERIFY(http.isValid());
+    serveBootFiles(http);
+    http.addFile(QStringLiteral("os/image.img"), randomBytes(5120 * 4));
+    auto job = makeJob(http.url(QStringLiteral("/os/image.img")), board, http);
+    job->setImageCustomization({}, {}, {}, {}, {}, {}, {}, {}); // no disk image: not customised
+
+    QTcpServer silent; // accepts connections and never answers
+    QTemporaryDir emptyAppDir;
+    std::unique_ptr<ShimDir> refusingPkexec;
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    if (fault == QLatin1String("silent server")) {
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        job->setBootFileServer(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+    } else if (fault == QLatin1String("no temporary directory")) {
+        // A file where the directory should be (a missing one would make Qt fall back to /tmp).
+        const QString notADirectory = _tmp.filePath(QStringLiteral("not-a-directory"));
+        QVERIFY(writeFile(notADirectory, "x"));
+        qputenv("TMPDIR", notADirectory.toLocal8Bit());
+    } else if (fault == QLatin1String("empty application image")) {
+        qputenv("APPIMAGE", "/nonexistent/q5.AppImage");
+        qputenv("APPDIR", emptyAppDir.path().toLocal8Bit());
+    } else {
+        refusingPkexec = std::make_unique<ShimDir>();
+        refusingPkexec->add(QStringLiteral("pkexec"), "echo refused > '" +
+                                                          refusingPkexec->logPath().toLocal8Bit() +
+                                                          "'\nexit 126\n");
+    }
+    const JobOutcome outcome = runJob(*job);
+    qputenv("TMPDIR", tmpdir);
+    qunsetenv("APPIMAGE");
+    qunsetenv("APPDIR");
+
+    QCOMPARE(outcome.errors, QStringList{message});
+    QCOMPARE(!board.pkexecCalls().isEmpty() ||
+                 (refusingPkexec && !refusingPkexec->loggedCalls().isEmpty()),
+             serverStarted);
+    verifyCleanedUp(&board);
+}
+
+void tst_writeinplacethread::failsAtTheBoard_data()
+{
+    QTest::addColumn<QString>("serialPort");
+    QTest::addColumn<QString>("startByte");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("serial port missing") << "/nonexistent/ttyQ5"
+                                         << ""
+                                         << "Error starting communication with board";
+    QTest::newRow("receiver refuses XMODEM")
+        << ""
+        << "A"
+        << "Error sending file with XMODEM: Incorrect start of XMODEM transmission (0x41)";
+}
+
+void tst_writeinplacethread::failsAtTheBoard()
+{
+    QFETCH(QString, serialPort);
+    QFETCH(QString, startByte);
+    QFETCH(QString, message);
+
+    SimAm67Board board;
+    QVERIFY2(board.isValid(), qPrintable(board.error()));
+    HttpServer http;
+    QVERIFY(http.isValid());
+    serveBootFiles(http);
+    http.addFile(QStringLiteral("os/image.img"), randomBytes(5120 * 4));
+    auto job = makeJob(http.url(QStringLiteral("/os/image.img")), board, http);
+    job->setImageCustomization({}, {}, {}, {}, {}, {}, {}, {}); // no disk image: not customised
+    if (!serialPort.isEmpty())
+        job->setPortNames(serialPort, board.ethernetPort());
+    SimAm67Board::Options options;
+    options.startByte = startByte;
+    QVERIFY(board.start(options));
+
+    const JobOutcome outcome = runJob(*job);
+    QCOMPARE(outcome.errors, QStringList{message});
+    QVERIFY2(board.log().contains("TFTP tiboot3.bin"), board.log().constData());
+    verifyCleanedUp(&board);
+}
+
+void tst_writeinplacethread::reportsARefusedImagePart()
+{
+    SimAm67Board board;
+    QVERIFY2(board.isValid(), qPrintable(board.error()));
+    HttpServer http;
+    QVERIFY(http.isValid());
+    serveBootFiles(http);
+    http.addFile(QStringLiteral("os/image.img"), randomBytes(5120 * 4));
+    auto job = makeJob(http.url(QStringLiteral("/os/image.img")), board, http);
+    job->setImageCustomization({}, {}, {}, {}, {}, {}, {}, {}); // no disk image: not customised
+    SimAm67Board::Options options;
+    options.badPart = true;
+    QVERIFY(board.start(options));
+
+    const JobOutcome outcome = runJob(*job);
+    QCOMPARE(outcome.errors, QStringList{QStringLiteral("TFTP server failed to send image file!")});
+    QVERIFY2(board.log().contains("ERROR uniflashx"), board.log().constData());
+    verifyCleanedUp(&board);
+}
+
+void tst_writeinplacethread::cancels_data()
+{
+    QTest::addColumn<QString>("stage");
+    QTest::newRow("boot files") << "boot files";
+    QTest::newRow("image download") << "image download";
+    QTest::newRow("board awaited") << "board awaited";
+    QTest::newRow("serial stage") << "serial stage";
+    QTest::newRow("image phase") << "image phase";
+}
+
+// A cancel at any stage ends the job at once with the power-cycle notice and leaves nothing
+// behind; the time it took is logged (timing is for benchmarks, not assertions).
+void tst_writeinplacethread::cancels()
+{
+    QFETCH(QString, stage);
+
+    SimAm67Board board;
+    QVERIFY2(board.isValid(), qPrintable(board.error()));
+    HttpServer http;
+    QVERIFY(http.isValid());
+    serveBootFiles(http);
+    http.addFile(QStringLiteral("os/image.img"), randomBytes(5120 * 40));
+    QTcpServer silent; // accepts connections and never answers
+    QString imageUrl = http.url(QStringLiteral("/os/image.img"));
+    if (stage == QLatin1String("image download"))
+        imageUrl += QStringLiteral("?rate=20000");
+    auto job = makeJob(imageUrl, board, http);
+    job->setImageCustomization({}, {}, {}, {}, {}, {}, {}, {}); // no disk image: not customised
+    if (stage == QLatin1String("boot files")) {
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        job->setBootFileServer(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+    }
+    if (stage == QLatin1String("serial stage") || stage == QLatin1String("image phase")) {
+        SimAm67Board::Options options;
+        options.silentSerial = stage == QLatin1String("serial stage");
+        options.stallBeforeImage = true;
+        QVERIFY(board.start(options));
+    }
+
+    QStringList errors, statuses;
+    connect(job.get(), &DownloadThread::error, this, [&](const QString &m) { errors << m; });
+    connect(job.get(), &DownloadThread::preparationStatusUpdate, this,
+            [&](const QString &m) { statuses << m; });
+    job->start();
+    if (stage == QLatin1String("boot files")) {
+        QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 10000);
+    } else if (stage == QLatin1String("image download")) {
+        QTRY_VERIFY_WITH_TIMEOUT(statuses.contains(QStringLiteral("Downloading image")), 30000);
+        QTest::qWait(1000);
+    } else if (stage == QLatin1String("board awaited")) {
+        QTRY_VERIFY_WITH_TIMEOUT(statuses.contains(QStringLiteral("The board is awaiting to boot")),
+                                 30000);
+        QTest::qWait(1000);
+    } else if (stage == QLatin1String("serial stage")) {
+        QVERIFY2(board.waitForLog("XMODEM silent", 60000), board.log().constData());
+        QTest::qWait(1000);
+    } else {
+        QVERIFY2(board.waitForLog("IMAGE waiting", 60000), board.log().constData());
+        QTest::qWait(1500); // a poll or two of the image phase
+
+        // While it is served, the user's image lies in a directory only its owner can enter.
+        const QStringList dirs =
+            QDir(cacheDir()).entryList({QStringLiteral("netboot-*")}, QDir::Dirs);
+        QCOMPARE(dirs.size(), 1);
+        const QFileInfo bootDir(QDir(cacheDir()).filePath(dirs.first()));
+        QCOMPARE(bootDir.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
+        QVERIFY(QFileInfo::exists(bootDir.filePath() + QStringLiteral("/uniflash")));
+    }
+    QVERIFY(errors.isEmpty());
+
+    QElapsedTimer timer;
+    timer.start();
+    job->cancelDownload();
+    QVERIFY(job->wait(10000));
+    const qint64 cancelMs = timer.elapsed();
+    QTest::qWait(50);
+    qInfo() << "cancel at" << stage << "took" << cancelMs << "ms, clean-up included";
+    QCOMPARE(errors, QStringList{QStringLiteral("Process cancelled by user. Please power cycle "
+                                                "the board before retrying!")});
+    verifyCleanedUp(&board);
+}
+
+QTEST_GUILESS_MAIN(tst_writeinplacethread)
+#include "tst_writeinplacethread.moc"

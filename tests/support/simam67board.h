@@ -1,0 +1,156 @@
+#pragma once
+// A simulated AM67 board cabled to the host by Ethernet and by a serial line (simam67board.py
+// beside this file): the board runs in a network namespace of its own on a veth whose other end
+// (the host's "Ethernet port") lies in a second private namespace; a socat pty pair is the serial
+// cable. A pkexec shim first on PATH records each call and runs it inside the host namespace, so
+// the network-boot server and the tools it runs reach only that veth. Everything (namespaces,
+// processes, files) goes with the fixture.
+
+#include "netnspair.h"
+#include "ptypair.h"
+#include "shimdir.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace q5test
+{
+
+class SimAm67Board
+{
+public:
+    struct Options {
+        bool withholdLastAck = false;
+        QString startByte; // answer the first serial stage with this byte instead of a receiver
+        bool silentSerial = false; // never answer on the serial line
+        bool stallBeforeImage = false;
+        bool badPart = false;
+    };
+
+    SimAm67Board() : _net(hostSideWithoutAddress())
+    {
+        _shims.add(QStringLiteral("pkexec"),
+                   "printf '%s\\n' \"$*\" >> '" + _shims.logPath().toLocal8Bit() +
+                       "'\nexec ip netns exec '" + _net.serverNs().toLocal8Bit() + "' \"$@\"\n");
+        QDir(_dir.path()).mkpath(QStringLiteral("board"));
+    }
+    ~SimAm67Board() { stop(); }
+    SimAm67Board(const SimAm67Board &) = delete;
+    SimAm67Board &operator=(const SimAm67Board &) = delete;
+
+    bool isValid() const { return _net.isValid() && _pty.isValid() && _dir.isValid(); }
+    QString error() const { return _net.isValid() ? QStringLiteral("pty pair") : _net.error(); }
+
+    // What the host side is given: the serial port's device path and the Ethernet interface.
+    QString serialPort() const { return _pty.endA(); }
+    QString ethernetPort() const { return _net.serverIf(); }
+    const NetnsPair &network() const { return _net; }
+    QStringList pkexecCalls() const { return _shims.loggedCalls(); }
+
+    QString emmcPath() const { return _dir.filePath(QStringLiteral("emmc.img")); }
+    QString receivedFile(const QString &name) const
+    {
+        return _dir.filePath(QStringLiteral("board/") + name);
+    }
+
+    // Powers the board on: it starts asking for an address at once.
+    bool start() { return start(Options()); }
+    bool start(const Options &options)
+    {
+        QStringList args{QStringLiteral(Q5_SOURCE_DIR "/tests/support/simam67board.py"),
+                         QStringLiteral("--interface"),
+                         _net.boardIf(),
+                         QStringLiteral("--pty"),
+                         _pty.endB(),
+                         QStringLiteral("--workdir"),
+                         _dir.filePath(QStringLiteral("board")),
+                         QStringLiteral("--emmc"),
+                         emmcPath()};
+        if (options.withholdLastAck)
+            args << QStringLiteral("--withhold-last-ack");
+        if (!options.startByte.isEmpty())
+            args << QStringLiteral("--start-byte") << options.startByte;
+        if (options.silentSerial)
+            args << QStringLiteral("--silent-serial");
+        if (options.stallBeforeImage)
+            args << QStringLiteral("--stall-before-image");
+        if (options.badPart)
+            args << QStringLiteral("--bad-part");
+        _board.setProcessChannelMode(QProcess::MergedChannels);
+        _board.setStandardOutputFile(_dir.filePath(QStringLiteral("board.log")));
+        _board.start(
+            QStringLiteral("ip"),
+            NetnsPair::execArguments(_net.boardNs(), QStringLiteral("/usr/bin/python3"), args));
+        return _board.waitForStarted(10000);
+    }
+
+    QByteArray log() const
+    {
+        QFile f(_dir.filePath(QStringLiteral("board.log")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    bool waitForLog(const QByteArray &text, int timeoutMs)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!log().contains(text) && !deadline.hasExpired())
+            QTest::qWait(50);
+        return log().contains(text);
+    }
+
+    bool waitForExit(int timeoutMs)
+    {
+        return _board.state() == QProcess::NotRunning || _board.waitForFinished(timeoutMs);
+    }
+    int exitCode() const
+    {
+        return _board.exitStatus() == QProcess::NormalExit ? _board.exitCode() : -1;
+    }
+
+    void stop()
+    {
+        if (_board.state() == QProcess::NotRunning)
+            return;
+        _board.kill();
+        _board.waitForFinished(5000);
+    }
+
+    // Processes still running in the host namespace (a server left behind would be one).
+    QStringList hostSideProcesses() const
+    {
+        const CommandResult r =
+            run(QStringLiteral("ip"),
+                {QStringLiteral("netns"), QStringLiteral("pids"), _net.serverNs()});
+        return QString::fromLatin1(r.out).split('\n', Qt::SkipEmptyParts);
+    }
+
+    // The IPv4 addresses on the host's interface, as `ip` prints them.
+    QByteArray hostAddresses() const
+    {
+        return _net
+            .runInServer(QStringLiteral("ip"),
+                         {QStringLiteral("-4"), QStringLiteral("-o"), QStringLiteral("addr"),
+                          QStringLiteral("show"), QStringLiteral("dev"), _net.serverIf()})
+            .out;
+    }
+
+private:
+    static NetnsPair::Options hostSideWithoutAddress()
+    {
+        NetnsPair::Options o;
+        o.serverAddress.clear();
+        return o;
+    }
+
+    NetnsPair _net;
+    PtyPair _pty;
+    ShimDir _shims;
+    QTemporaryDir _dir;
+    QProcess _board;
+};
+
+} // namespace q5test

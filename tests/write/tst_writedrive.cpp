@@ -1,0 +1,171 @@
+// Drives that end before the image does, or that are still in use: the real program and the
+// write engine against loop devices.
+
+#include "downloadextractthread.h"
+#include "httpserver.h"
+#include "imagefiles.h"
+#include "imagercli.h"
+#include "loopdevice.h"
+#include "testenv.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace q5test;
+
+namespace
+{
+constexpr qint64 MiB = 1024 * 1024;
+
+// A zstd image of 8 MiB and a drive a quarter mebibyte shorter, so that the last block is cut
+// short by the drive's end. zstd does not tell its uncompressed size, so nothing refuses the
+// image before the write reaches the end.
+struct TooLongImage {
+    QTemporaryDir dir;
+    QString compressed;
+    QString drive;
+    bool ok = false;
+    TooLongImage()
+    {
+        ok = writeFile(dir.filePath("os.img"), randomBytes(8 * MiB, 81)) &&
+             !(compressed = packImage(dir.path(), "os.img", "zst")).isEmpty() &&
+             writeFile(drive = dir.filePath("drive.bin"), QByteArray()) &&
+             QFile::resize(drive, 8 * MiB - 256 * 1024);
+    }
+};
+
+// Descriptors of this process that lead to the given device node.
+int openDescriptorsOf(const QString &device)
+{
+    int count = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::Files | QDir::System))
+        count += QFileInfo(fds.filePath(fd)).symLinkTarget() == device ? 1 : 0;
+    return count;
+}
+
+// Holds a block device node open with O_EXCL, as a mounted file system or another writer would.
+class ExclusiveHolder
+{
+public:
+    explicit ExclusiveHolder(const QString &node)
+        : _fd(::open(QFile::encodeName(node).constData(), O_RDONLY | O_EXCL | O_CLOEXEC))
+    {
+    }
+    ~ExclusiveHolder()
+    {
+        if (_fd >= 0)
+            ::close(_fd);
+    }
+    bool isValid() const { return _fd >= 0; }
+
+private:
+    int _fd;
+};
+} // namespace
+
+class tst_WriteDrive : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir _home;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", _home.filePath("config").toLocal8Bit());
+        QCoreApplication::setOrganizationName("Orlith");
+        QCoreApplication::setApplicationName("Q5 Orlith Imager drive tests");
+        QSettings().setValue("eject", false);
+        Q5_REQUIRE_TOOL("zstd");
+    }
+
+    void imageLongerThanTheDriveFails_data()
+    {
+        QTest::addColumn<bool>("verify");
+        QTest::newRow("verification off") << false;
+        QTest::newRow("verification on") << true;
+    }
+    void imageLongerThanTheDriveFails()
+    {
+        QFETCH(bool, verify);
+        TooLongImage image;
+        QVERIFY(image.ok);
+        Q5_LOOP_OR_SKIP(loop, image.drive);
+
+        QStringList args{"--disable-eject", "--enable-writing-system-drives"};
+        if (!verify)
+            args << "--disable-verify";
+        const ImagerCli::Result r = ImagerCli().run(args << image.compressed << loop.device());
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.endsWith("Error: Error writing file to disk\n"), r.err.constData());
+        QVERIFY(!r.err.contains("Write successful."));
+        // The held-back first block never reached the drive: no partition table on it.
+        QCOMPARE(loop.read(0, MiB), QByteArray(MiB, '\0'));
+    }
+
+    // Whatever ends the job, the device is closed once the job's thread has finished, by the
+    // thread that used it last.
+    void deviceIsReleasedWhenTheJobEnds()
+    {
+        TooLongImage image;
+        QVERIFY(image.ok);
+        Q5_LOOP_OR_SKIP(loop, image.drive);
+        HttpServer server;
+        QVERIFY(server.isValid());
+        server.addFile("os.img.zst", readFile(image.compressed));
+
+        DownloadExtractThread job(server.url("/os.img.zst").toLatin1(), loop.device().toLatin1());
+        QSignalSpy error(&job, &DownloadThread::error);
+        job.start();
+        QVERIFY(job.wait(60000));
+        QCOMPARE(openDescriptorsOf(loop.device()), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(error.count(), 1);
+        QCOMPARE(error.at(0).at(0).toString(), QStringLiteral("Error writing file to disk"));
+    }
+
+    void driveInUseIsRefusedUntouched_data()
+    {
+        QTest::addColumn<bool>("holdPartition");
+        QTest::newRow("a partition is held") << true;
+        QTest::newRow("the whole drive is held") << false;
+    }
+    void driveInUseIsRefusedUntouched()
+    {
+        QFETCH(bool, holdPartition);
+        Q5_REQUIRE_TOOL("sfdisk");
+        Q5_REQUIRE_TOOL("partx");
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("os.img"), randomBytes(2 * MiB, 83)));
+        QVERIFY(writeFile(dir.filePath("drive.bin"), randomBytes(16 * MiB, 84)));
+        QVERIFY(
+            sh(QString("echo 'start=2048, type=c' | sfdisk -q '%1'").arg(dir.filePath("drive.bin")))
+                .ok());
+        const QByteArray partitioned = readFile(dir.filePath("drive.bin"));
+        Q5_LOOP_OR_SKIP(loop, dir.filePath("drive.bin"));
+        QVERIFY(loop.addPartitions());
+        ExclusiveHolder holder(holdPartition ? loop.device() + "p1" : loop.device());
+        QVERIFY(holder.isValid());
+
+        const ImagerCli::Result r =
+            ImagerCli().run({"--disable-eject", "--enable-writing-system-drives",
+                             dir.filePath("os.img"), loop.device()});
+        QCOMPARE(r.exitCode, 1);
+        const QString expected = QString("Error: The storage device '%1' is still in use: a file "
+                                         "system on it is mounted or another program has it "
+                                         "open. Close what uses it and try again.\n")
+                                     .arg(loop.device());
+        QVERIFY2(r.err.endsWith(expected.toUtf8()), r.err.constData());
+        QVERIFY(loop.read(0, partitioned.size()) == partitioned);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_WriteDrive)
+#include "tst_writedrive.moc"
