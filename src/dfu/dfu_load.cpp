@@ -70,7 +70,7 @@ bool busy_too_long(Clock::time_point since, const dfu_status &st)
 }
 
 // Polls until the device has taken the last block: dfuDNLOAD-IDLE, or dfuERROR.
-int wait_block_taken(dfu_interface *dif, dfu_status *st)
+int wait_block_taken(dfu_interface *dif, dfu_status *st, const std::atomic<bool> *cancel)
 {
     const Clock::time_point start = Clock::now();
     for (;;) {
@@ -83,17 +83,20 @@ int wait_block_taken(dfu_interface *dif, dfu_status *st)
             return 0;
         if (busy_too_long(start, *st))
             return LIBUSB_ERROR_BUSY;
-        milli_sleep(st->bwPollTimeout);
+        if (!milli_sleep_unless(st->bwPollTimeout, cancel))
+            return LIBUSB_ERROR_INTERRUPTED;
     }
 }
 
 int send_blocks(dfu_interface *dif, int xfer_size, const uint8_t *data, int64_t length,
-                uint16_t *transaction)
+                uint16_t *transaction, const std::atomic<bool> *cancel)
 {
     ProgressBar bar("Download", (unsigned long long)length);
     bar.update(0);
     int64_t sent = 0;
     while (sent < length) {
+        if (cancel && *cancel)
+            return LIBUSB_ERROR_INTERRUPTED;
         const int chunk = int(std::min<int64_t>(xfer_size, length - sent));
         int ret = dfu_download(dif->dev_handle, dif->interface, uint16_t(chunk), (*transaction)++,
                                data + sent);
@@ -102,7 +105,7 @@ int send_blocks(dfu_interface *dif, int xfer_size, const uint8_t *data, int64_t 
             return ret;
         }
         dfu_status st;
-        ret = wait_block_taken(dif, &st);
+        ret = wait_block_taken(dif, &st, cancel);
         if (ret < 0)
             return ret;
         if (st.bStatus != DFU_STATUS_OK) {
@@ -127,7 +130,7 @@ int reset_after_manifest(dfu_interface *dif)
     return 0;
 }
 
-int manifest(dfu_interface *dif)
+int manifest(dfu_interface *dif, const std::atomic<bool> *cancel)
 {
     const Clock::time_point start = Clock::now();
     for (;;) {
@@ -139,13 +142,15 @@ int manifest(dfu_interface *dif)
             return ret;
         }
         print_status(st);
-        milli_sleep(st.bwPollTimeout);
+        if (!milli_sleep_unless(st.bwPollTimeout, cancel))
+            return LIBUSB_ERROR_INTERRUPTED;
         switch (st.bState) {
         case DFU_STATE_dfuMANIFEST_SYNC:
         case DFU_STATE_dfuMANIFEST:
             if (busy_too_long(start, st))
                 return LIBUSB_ERROR_BUSY;
-            milli_sleep(MANIFEST_POLL_MS);
+            if (!milli_sleep_unless(MANIFEST_POLL_MS, cancel))
+                return LIBUSB_ERROR_INTERRUPTED;
             continue;
         case DFU_STATE_dfuMANIFEST_WAIT_RESET:
             return reset_after_manifest(dif);
@@ -158,13 +163,19 @@ int manifest(dfu_interface *dif)
 
 } // namespace
 
-int dfuload_do_dnload(dfu_interface *dif, int xfer_size, const dfu_file_data *file)
+int dfuload_do_dnload(dfu_interface *dif, int xfer_size, const dfu_file_data *file,
+                      const std::atomic<bool> *cancel)
 {
-    printf("Copying data from PC to DFU device\n");
     const uint8_t *payload = file->firmware + file->size.prefix;
     const int64_t length = file->total_size - file->size.prefix - file->size.suffix;
+    // A zero-length DNLOAD would end the download at once and read as a success.
+    if (length <= 0) {
+        fprintf(stderr, "Nothing to download: the file holds no payload\n");
+        return LIBUSB_ERROR_INVALID_PARAM;
+    }
+    printf("Copying data from PC to DFU device\n");
     uint16_t transaction = 0;
-    int ret = send_blocks(dif, xfer_size, payload, length, &transaction);
+    int ret = send_blocks(dif, xfer_size, payload, length, &transaction, cancel);
     if (ret < 0)
         return ret;
     ret = dfu_download(dif->dev_handle, dif->interface, 0, transaction, nullptr);
@@ -172,7 +183,7 @@ int dfuload_do_dnload(dfu_interface *dif, int xfer_size, const dfu_file_data *fi
         fprintf(stderr, "Error sending completion packet (%s)\n", libusb_error_name(ret));
         return ret;
     }
-    ret = manifest(dif);
+    ret = manifest(dif, cancel);
     if (ret >= 0)
         printf("Done!\n");
     return ret;

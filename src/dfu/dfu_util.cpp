@@ -335,8 +335,18 @@ void *dfu_malloc(size_t size)
     return ptr;
 }
 
-void milli_sleep(unsigned int ms)
+bool milli_sleep_unless(unsigned int ms, const std::atomic<bool> *cancel)
 {
-    if (ms)
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    using Clock = std::chrono::steady_clock;
+    const std::chrono::milliseconds slice(50);
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        if (cancel && *cancel)
+            return false;
+        const Clock::time_point now = Clock::now();
+        if (now >= end)
+            return true;
+        const Clock::duration left = end - now;
+        std::this_thread::sleep_for(cancel && left > slice ? slice : left);
+    }
 }

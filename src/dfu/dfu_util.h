@@ -1,4 +1,6 @@
 #pragma once
+
+#include <atomic>
 // Finding DFU interfaces on the bus, and the helpers the rest of the core shares.
 
 #include <libusb.h>
@@ -28,4 +30,6 @@ void disconnect_devices();
 // Allocation that ends the process when memory is exhausted.
 void *dfu_malloc(size_t size);
 
-void milli_sleep(unsigned int ms);
+// Sleeps ms milliseconds, in short slices when there is a cancel flag, and returns false as soon
+// as *cancel is true (a device may ask for a poll time-out of hours).
+bool milli_sleep_unless(unsigned int ms, const std::atomic<bool> *cancel);

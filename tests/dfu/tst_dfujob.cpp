@@ -1,0 +1,459 @@
+// The board-flashing job against a simulated AM62x board: boot stages with their retries, the
+// image streamed into the board's eMMC (with and without customization), the end of the job,
+// cancels, and the board that must be the one the job prepared.
+
+#include "dfutestbed.h"
+#include "dfuthread.h"
+#include "fatimage.h"
+#include "httpserver.h"
+#include "imagefiles.h"
+#include "logcapture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <libusb.h>
+
+using namespace simusb;
+using namespace q5test;
+
+namespace
+{
+
+constexpr qint64 MiB = 1048576;
+constexpr qint64 EMMC_SIZE = 64 * MiB;
+
+// What the job reported, collected on the test's thread.
+class Recorder : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Recorder(DfuThread *job)
+    {
+        connect(job, &DfuThread::dfuProgress, this,
+                [this](int p, const QString &text) { progress << qMakePair(p, text); });
+        connect(job, &DownloadThread::error, this, [this](const QString &m) { errors << m; });
+        connect(job, &DownloadThread::success, this, [this]() { successes++; });
+        connect(job, &QThread::finished, this, [this]() { finished = true; });
+    }
+
+    QStringList lines() const
+    {
+        QStringList out;
+        for (const auto &p : progress)
+            out << QStringLiteral("%1 %2").arg(p.first).arg(p.second);
+        return out;
+    }
+    // The progress lines without the image's byte counts.
+    QStringList stages() const
+    {
+        QStringList out;
+        for (const QString &line : lines())
+            if (!line.contains(QLatin1String("Sending image:")))
+                out << line;
+        return out;
+    }
+
+    QList<QPair<int, QString>> progress;
+    QStringList errors;
+    int successes = 0;
+    bool finished = false;
+};
+
+QStringList bootStageLines()
+{
+    return {QStringLiteral("38 Fetching bootloader files..."),
+            QStringLiteral("45 Sending bootloader files..."),
+            QStringLiteral("45 Sending bootloader..."),
+            QStringLiteral("55 bootloader sent"),
+            QStringLiteral("55 Waiting for device to reconnect..."),
+            QStringLiteral("55 Sending tispl.bin..."),
+            QStringLiteral("65 tispl.bin sent"),
+            QStringLiteral("65 Waiting for device to reconnect..."),
+            QStringLiteral("65 Sending u-boot.img..."),
+            QStringLiteral("75 u-boot.img sent"),
+            QStringLiteral("77 Waiting for device to enter DFU mode...")};
+}
+
+const QString SUCCESS_LINE = QStringLiteral("100 Image written to eMMC successfully! Power off the "
+                                            "board and switch the boot mode to eMMC.");
+
+} // namespace
+
+class TestDfuJob : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir _dir;
+    QString _emmc;
+    QString _bootDir;
+    QByteArray _boot[3];
+    std::unique_ptr<dfutest::SimBus> _bus;
+
+    BoardSpec board()
+    {
+        BoardSpec spec;
+        spec.emmcPath = _emmc.toStdString();
+        return spec;
+    }
+
+    QByteArray emmc(qint64 length) const { return readFile(_emmc, 0, length); }
+
+    QString imageFile(const QByteArray &bytes, const QString &name = QStringLiteral("image.img"))
+    {
+        const QString path = _dir.filePath(name);
+        writeFile(path, bytes);
+        return path;
+    }
+
+    std::unique_ptr<DfuThread> job(const QString &source, const QByteArray &hash = QByteArray(),
+                                   qint64 streamSize = 0, bool customize = false)
+    {
+        const QByteArray url = source.startsWith(QLatin1String("http"))
+                                   ? source.toLatin1()
+                                   : QUrl::fromLocalFile(source).toEncoded();
+        auto thread =
+            std::make_unique<DfuThread>(url, "dfu", hash, QByteArray(), QByteArray(), QByteArray());
+        thread->setTempDirectory(_dir.filePath(QStringLiteral("tmp")));
+        thread->setStreamImageSize(streamSize, customize);
+        return thread;
+    }
+
+    static bool runToEnd(DfuThread *thread, Recorder &rec, int timeoutMs = 60000)
+    {
+        thread->start();
+        QElapsedTimer t;
+        t.start();
+        while (!rec.finished && t.elapsed() < timeoutMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents();
+        return rec.finished;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(_dir.isValid());
+        qputenv("XDG_CACHE_HOME", _dir.filePath(QStringLiteral("cache")).toLocal8Bit());
+        _bootDir = _dir.filePath(QStringLiteral("boot"));
+        QDir().mkpath(_bootDir);
+        const char *names[3] = {"tiboot3.bin", "tispl.bin", "u-boot.img"};
+        for (int i = 0; i < 3; i++) {
+            _boot[i] = randomBytes(5000 + i * 3000, 100 + i) + "bootcmd_dfu";
+            QVERIFY(writeFile(_bootDir + QLatin1Char('/') + QLatin1String(names[i]), _boot[i]));
+        }
+        DfuThread::Timings &t = DfuThread::timings();
+        t.reconnectMs = t.romRecheckMs = t.enterDfuMs = t.retryMs = 30;
+        t.searchPauseMs = 30;
+        t.pollMs = 20;
+        t.leftUsbSettleMs = t.umsLeftSettleMs = t.successPauseMs = 10;
+        t.writingLimitMs = 1500;
+        t.umsLeaveLimitMs = 1500;
+        t.umsDiskLimitMs = 1500;
+    }
+
+    void init()
+    {
+        qputenv("ORL_IMAGER_BOOTLOADER_DIR", _bootDir.toLocal8Bit());
+        _bus = std::make_unique<dfutest::SimBus>();
+        _emmc = _dir.filePath(QStringLiteral("emmc.bin"));
+        QFile::remove(_emmc);
+        QVERIFY(QFile(_emmc).open(QIODevice::WriteOnly));
+        QVERIFY(QFile::resize(_emmc, EMMC_SIZE));
+        takeLog();
+        qInstallMessageHandler(captureMessage);
+    }
+
+    void cleanup()
+    {
+        qInstallMessageHandler(nullptr);
+        _bus.reset();
+        QCOMPARE(simusb::openHandles(), 0);
+        QCOMPARE(simusb::openContexts(), 0);
+    }
+
+    // The whole course: boot stages in order, the image streamed into the eMMC as it is read,
+    // the board's exit from USB, and the progress table line by line.
+    void streamsImageIntoEmmc()
+    {
+        DevicePtr dev = attachBoard(board());
+        const QByteArray image = randomBytes(3 * MiB + 4096, 7);
+        auto thread = job(imageFile(image), sha256Hex(image), image.size());
+        Recorder rec(thread.get());
+        QVERIFY(runToEnd(thread.get(), rec));
+        QCOMPARE(rec.errors, QStringList());
+        QCOMPARE(rec.successes, 1);
+        QCOMPARE(emmc(image.size()), image);
+        QCOMPARE(dev->completedDownloads("bootloader"), 1);
+        QCOMPARE(dev->completedDownloads("tispl.bin"), 1);
+        QCOMPARE(dev->completedDownloads("u-boot.img"), 1);
+        QCOMPARE(dev->completedDownloads("rawemmc"), 1);
+        QVERIFY(!dev->present());
+        QCOMPARE(dev->protocolErrors(), std::vector<std::string>());
+
+        QStringList expected = bootStageLines();
+        expected << QStringLiteral("80 Sending image to device (this may take several minutes)...")
+                 << QStringLiteral("95 Device is writing to eMMC (do not power off)...")
+                 << SUCCESS_LINE;
+        QCOMPARE(rec.stages(), expected);
+        QStringList sending;
+        for (const QString &line : rec.lines())
+            if (line.contains(QLatin1String("Sending image:")))
+                sending << line;
+        QCOMPARE(sending.first(), QStringLiteral("84 Sending image: 1 / 3 MB (33%)"));
+        QCOMPARE(sending.last(), QStringLiteral("95 Sending image: 3 / 3 MB (100%)"));
+    }
+
+    // The extraction pads the last piece with zeros to a whole sector; the hash still is the
+    // image's own and the stream ends complete.
+    void imageOfOddSizeIsPaddedToASector()
+    {
+        DevicePtr dev = attachBoard(board());
+        const QByteArray image = randomBytes(MiB + 1000, 8);
+        auto thread = job(imageFile(image), sha256Hex(image), image.size());
+        Recorder rec(thread.get());
+        QVERIFY(runToEnd(thread.get(), rec));
+        QCOMPARE(rec.errors, QStringList());
+        QCOMPARE(rec.successes, 1);
+        QCOMPARE(dev->receivedBytes("rawemmc"), quint64(MiB + 1024));
+        QCOMPARE(emmc(MiB + 1024), image + QByteArray(24, '\0'));
+    }
+
+    void bootStageRetries_data()
+    {
+        QTest::addColumn<int>("romIgnores");
+        QTest::addColumn<int>("tisplFails");
+        QTest::addColumn<int>("bootloaderSends");
+        QTest::addColumn<int>("retryLines");
+        QTest::newRow("boot ROM drops the first tiboot3.bin") << 1 << 0 << 2 << 0;
+        QTest::newRow("boot ROM drops two") << 2 << 0 << 3 << 0;
+        QTest::newRow("tispl.bin refused twice") << 0 << 2 << 1 << 2;
+    }
+
+    void bootStageRetries()
+    {
+        QFETCH(int, romIgnores);
+        QFETCH(int, tisplFails);
+        BoardSpec spec = board();
+        spec.romIgnoresTiboot3 = romIgnores;
+        spec.stageFails["tispl.bin"] = tisplFails;
+        DevicePtr dev = attachBoard(spec);
+        const QByteArray image = randomBytes(MiB, 9);
+        auto thread = job(imageFile(image), sha256Hex(image), image.size());
+        Recorder rec(thread.get());
+        QVERIFY(runToEnd(thread.get(), rec));
+        QCOMPARE(rec.errors, QStringList());
+        QCOMPARE(rec.successes, 1);
+        QCOMPARE(emmc(image.size()), image);
+        QFETCH(int, bootloaderSends);
+        QCOMPARE(dev->completedDownloads("bootloader"), bootloaderSends);
+        QCOMPARE(rec.lines().count(QStringLiteral("45 Sending bootloader...")), bootloaderSends);
+        const QStringList log = takeLog();
+        for (int attempt = 1; attempt < bootloaderSends; attempt++)
+            QVERIFY(log.contains(QStringLiteral("Boot ROM is still waiting for tiboot3.bin after "
+                                                "attempt %1 - sending it again")
+                                     .arg(attempt)));
+        QFETCH(int, retryLines);
+        const QString retry = QStringLiteral("45 DFU transfer failed (Download failed: "
+                                             "LIBUSB_ERROR_BUSY), retrying...");
+        QCOMPARE(rec.lines().count(retry), retryLines);
+        if (retryLines)
+            QVERIFY(rec.lines().indexOf(retry) < rec.lines().indexOf("65 tispl.bin sent"));
+    }
+
+    void stageThatKeepsFailingEndsTheJob()
+    {
+        BoardSpec spec = board();
+        spec.stageFails["u-boot.img"] = 3;
+        DevicePtr dev = attachBoard(spec);
+        const QByteArray image = randomBytes(MiB, 10);
+        auto thread = job(imageFile(image), QByteArray(), image.size());
+        Recorder rec(thread.get());
+        QVERIFY(runToEnd(thread.get(), rec));
+        QCOMPARE(rec.errors,
+                 QStringList{QStringLiteral(
+                     "DFU transfer failed while sending u-boot.img: Download failed: "
+                     "LIBUSB_ERROR_BUSY<br><br>Power off the board, set the boot switches to DFU "
+                     "mode again, restore power and retry.")});
+        QCOMPARE(rec.successes, 0);
+        QCOMPARE(dev->receivedBytes("rawemmc"), quint64(0));
+    }
+
+    // U-Boot takes a few seconds to show "rawemmc": the stream's repeated searches find it.
+    void lateUBootIsFound()
+    {
+        BoardSpec spec = board();
+        spec.ubootDelayMs = 2500;
+        attachBoard(spec);
+        const QByteArray image = randomBytes(MiB, 11);
+        auto thread = job(imageFile(image), sha256Hex(image), image.size());
+        Recorder rec(thread.get());
+        QVERIFY(runToEnd(thread.get(), rec));
+        QCOMPARE(rec.errors, QStringList());
+        QCOMPARE(emmc(image.size()), image);
+    }
+
+    void boardThatNeverLeavesUsb()
+    {
+        BoardSpec spec = board();
+        spec.leaveUsbAfterMs = -1;
+        DevicePtr dev = attachBoard(spec);
+        const QByteArray image = randomBytes(MiB, 12);
+        auto thread = job(imageFile(image), sha256Hex(image), image.size());
+        Recorder rec(thread.get());
+        QVERIFY(runToEnd(thread.get(), rec));
+        QCOMPARE(emmc(image.size()), image);
+        QCOMPARE(rec.errors,
+                 QStringList{QStringLiteral(
+                     "The device is still writing to eMMC 0 minutes after the transfer finished."
+                     "<br>Do NOT power off the board yet: check the serial console and wait "
+                     "until write activity stops.")});
+        QCOMPARE(rec.successes, 0);
+    }
+
+    void boardUnpluggedMidStream()
+    {
+        BoardSpec spec = board();
+        spec.disconnectAfterImageBytes = MiB;
+        attachBoard(spec);
+        const QByteArray image = randomBytes(3 * MiB, 13);
+        auto thread = job(imageFile(image), sha256Hex(image), image.size());
+        Recorder rec(thread.get());
+        QVERIFY(runToEnd(thread.get(), rec));
+        QCOMPARE(rec.successes, 0);
+        QCOMPARE(rec.errors.size(), 1);
+        QVERIFY2(rec.errors.first().startsWith(QLatin1String("DFU transfer failed: ")),
+                 qPrintable(rec.errors.first()));
+    }
+
+    // A corrupt download reaches the board only in part: the stream is never ended, so U-Boot
+    // never writes a complete image's end marker.
+    void hashMismatchLeavesNoEndMarker()
+    {
+        DevicePtr dev = attachBoard(board());
+        const QByteArray image = randomBytes(2 * MiB, 14);
+        auto thread = job(imageFile(image), sha256Hex("something else"), image.size());
+        Recorder rec(thread.get());
+        QVERIFY(runToEnd(thread.get(), rec));
+        QCOMPARE(rec.errors,
+                 QStringList{QStringLiteral(
+                     "Download corrupt. Hash does not match.<br>The data already sent to the board "
+                     "is incomplete: write the image again before booting it.")});
+        QCOMPARE(rec.successes, 0);
+        QCOMPARE(dev->completedDownloads("rawemmc"), 0);
+        QCOMPARE(dev->zeroLengthDnloads(), 3); // the three boot stages' only
+    }
+
+    void emptyBootFileIsAnError()
+    {
+        QTemporaryDir bootDir;
+        for (const char *name : {"tiboot3.bin", "tispl.bin", "u-boot.img"})
+            writeFile(bootDir.filePath(QLatin1String(name)),
+                      QByteArray(name) == "tispl.bin" ? QByteArray() : QByteArray("x"));
+        qputenv("ORL_IMAGER_BOOTLOADER_DIR", bootDir.path().toLocal8Bit());
+        DevicePtr dev = attachBoard(board());
+        auto thread = job(imageFile(randomBytes(MiB, 15)), QByteArray(), MiB);
+        Recorder rec(thread.get());
+        QVERIFY(runToEnd(thread.get(), rec));
+        QCOMPARE(rec.errors,
+                 QStringList{QStringLiteral("Failed to download bootloader file: tispl.bin")});
+        QVERIFY(dev->dnloads().empty());
+    }
+
+    // Only the board that re-enumerated from the one the job prepared gets the image, however
+    // many other DFU devices offer the same alternate settings.
+    void otherDfuDeviceNeverGetsTheImage()
+    {
+        DeviceSpec otherSpec;
+        otherSpec.alts = {"rawemmc", "tispl.bin"};
+        otherSpec.ports = {2};
+        DevicePtr other = attach(otherSpec);
+        DevicePtr dev = attachBoard(board());
+        const QByteArray image = randomBytes(MiB, 16);
+        auto thread = job(imageFile(image), sha256Hex(image), image.size());
+        Recorder rec(thread.get());
+        QVERIFY(runToEnd(thread.get(), rec));
+        QCOMPARE(rec.errors, QStringList());
+        QCOMPARE(emmc(image.size()), image);
+        QVERIFY(other->dnloads().empty());
+        QCOMPARE(other->receivedBytes("rawemmc"), quint64(0));
+    }
+
+    void twoBootRomsAreRefused()
+    {
+        BoardSpec second = board();
+        second.ports = {3};
+        DevicePtr a = attachBoard(board());
+        DevicePtr b = attachBoard(second);
+        auto thread = job(imageFile(randomBytes(MiB, 17)), QByteArray(), MiB);
+        Recorder rec(thread.get());
+        QVERIFY(runToEnd(thread.get(), rec));
+        QCOMPARE(rec.errors.size(), 1);
+        QVERIFY2(rec.errors.first().contains(
+                     QLatin1String("More than one DFU device offers bootloader (at USB 1-1 and "
+                                   "1-3); connect only the board to flash")),
+                 qPrintable(rec.errors.first()));
+        QVERIFY(a->dnloads().empty());
+        QVERIFY(b->dnloads().empty());
+    }
+
+    void cancel_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("mid-stream") << "stream";
+        QTest::newRow("long status poll") << "poll";
+        QTest::newRow("between boot stages") << "stages";
+    }
+
+    // A cancel takes effect within a second wherever the job is, and leaves no end marker.
+    void cancel()
+    {
+        QFETCH(QString, when);
+        BoardSpec spec = board();
+        if (when == QLatin1String("poll"))
+            spec.pollTimeoutMs = 0xffffff; // the 24-bit field's largest: about 4.7 hours
+        DevicePtr dev = attachBoard(spec);
+        if (when == QLatin1String("stream"))
+            dev->knobs.busyPolls = 1, dev->knobs.pollTimeoutMs = 2;
+        const QByteArray image = randomBytes(16 * MiB, 18);
+        auto thread = job(imageFile(image), sha256Hex(image), image.size());
+        Recorder rec(thread.get());
+        thread->start();
+        const QString trigger = when == QLatin1String("stages")
+                                    ? QStringLiteral("55 Waiting for device to reconnect...")
+                                : when == QLatin1String("poll")
+                                    ? QStringLiteral("45 Sending bootloader...")
+                                    : QStringLiteral("80 Sending image: 1 / 16 MB (6%)");
+        QTRY_VERIFY_WITH_TIMEOUT(rec.lines().contains(trigger), 30000);
+        if (when == QLatin1String("poll"))
+            QTest::qWait(300);
+        QElapsedTimer t;
+        t.start();
+        thread->cancelDownload();
+        QTRY_VERIFY_WITH_TIMEOUT(rec.finished, 5000);
+        QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(rec.errors, QStringList{QStringLiteral("Cancelled")});
+        QCOMPARE(rec.successes, 0);
+        QCOMPARE(dev->completedDownloads("rawemmc"), 0);
+        QVERIFY(dev->receivedBytes("rawemmc") < quint64(image.size()));
+    }
+
+    void noImageUrl()
+    {
+        DevicePtr dev = attachBoard(board());
+        for (const QByteArray &url : {QByteArray(), QByteArray("dfu")}) {
+            DfuThread thread(url, "dfu", QByteArray(), QByteArray(), QByteArray(), QByteArray());
+            Recorder rec(&thread);
+            QVERIFY(runToEnd(&thread, rec));
+            QCOMPARE(rec.errors, QStringList{QStringLiteral("DFU mode requires an image URL")});
+        }
+        QCOMPARE(simusb::enumerations(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDfuJob)
+#include "tst_dfujob.moc"
