@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QtEndian>
 
 #include <libusb.h>
 
@@ -440,6 +441,142 @@ private slots:
         QCOMPARE(rec.successes, 0);
         QCOMPARE(dev->completedDownloads("rawemmc"), 0);
         QVERIFY(dev->receivedBytes("rawemmc") < quint64(image.size()));
+    }
+
+    void streamsWhileDownloading_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("xz over http") << "xz";
+        QTest::newRow("zst over http") << "zst";
+        QTest::newRow("raw over http") << "img";
+    }
+
+    // The compressed image is decompressed on its way from the server to the board; the host
+    // keeps no copy of it.
+    void streamsWhileDownloading()
+    {
+        QFETCH(QString, format);
+        HttpServer server;
+        QVERIFY(server.isValid());
+        // Compressible, so that packing it stays quick.
+        const QByteArray image =
+            randomBytes(MiB, 19) + QByteArray(2 * MiB, '\0') + randomBytes(MiB, 22);
+        QTemporaryDir work;
+        writeFile(work.filePath(QStringLiteral("os.img")), image);
+        const QString packed = packImage(work.path(), QStringLiteral("os.img"), format);
+        QVERIFY(!packed.isEmpty());
+        server.addFile(QStringLiteral("images/os.img.") + format, readFile(packed));
+        attachBoard(board());
+        auto thread = job(server.url(QStringLiteral("/images/os.img.") + format), sha256Hex(image),
+                          image.size());
+        Recorder rec(thread.get());
+        QVERIFY(runToEnd(thread.get(), rec));
+        QCOMPARE(rec.errors, QStringList());
+        QCOMPARE(rec.successes, 1);
+        QCOMPARE(emmc(image.size()), image);
+        const QStringList leftovers = QDir(_dir.filePath(QStringLiteral("tmp")))
+                                          .entryList(QDir::Files | QDir::NoDotAndDotDot);
+        QCOMPARE(leftovers, QStringList());
+    }
+
+    void customizesTheHeadOnTheWay_data()
+    {
+        QTest::addColumn<bool>("trailingData");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("head, then the rest") << true << "img";
+        QTest::newRow("image no longer than its head") << false << "img";
+        QTest::newRow("compressed, over http") << true << "xz";
+    }
+
+    // The partition table and the first partition are held back, customised, and sent first;
+    // the rest follows as it comes. The board's eMMC then holds a clean FAT file system with
+    // the first-boot files.
+    void customizesTheHeadOnTheWay()
+    {
+        QFETCH(bool, trailingData);
+        QFETCH(QString, format);
+        FatImage::Options options;
+        options.fatBits = 16;
+        FatImage fat(options);
+        QVERIFY2(fat.ok(), qPrintable(fat.error()));
+        QVERIFY(fat.mcopy(QStringLiteral("cmdline.txt"), "console=ttyS2 root=/dev/mmcblk0p2\n"));
+        const qint64 partEnd = qint64(fat.partitionOffset() + fat.partitionSize());
+        if (trailingData)
+            QVERIFY(fat.writeBytes(quint64(partEnd), randomBytes(MiB - 4096, 20)));
+        else
+            QVERIFY(fat.truncate(quint64(partEnd)));
+        const QByteArray original = fat.readAll();
+
+        HttpServer server;
+        QString source = fat.path();
+        if (format != QLatin1String("img")) {
+            QVERIFY(server.isValid());
+            const QString packed =
+                packImage(QFileInfo(fat.path()).path(), QStringLiteral("disk.img"), format);
+            server.addFile(QStringLiteral("disk.img.xz"), readFile(packed));
+            source = server.url(QStringLiteral("/disk.img.xz"));
+        }
+        attachBoard(board());
+        auto thread = job(source, sha256Hex(original), original.size(), true);
+        thread->setImageCustomization(QByteArray(), QByteArray(), "#!/bin/sh\necho first boot\n",
+                                      QByteArray(), QByteArray(), QByteArray(), "systemd", "dfu");
+        Recorder rec(thread.get());
+        QVERIFY(runToEnd(thread.get(), rec));
+        QCOMPARE(rec.errors, QStringList());
+        QCOMPARE(rec.successes, 1);
+
+        const QByteArray written = emmc(original.size());
+        QCOMPARE(written.mid(partEnd), original.mid(partEnd));
+        QCOMPARE(written.left(512), original.left(512));
+        QVERIFY(writeFile(fat.path(), written));
+        const CommandResult fsck = fat.fsck();
+        QVERIFY2(fsck.ok(), fsck.out + fsck.err);
+        QCOMPARE(fat.mtype(QStringLiteral("firstrun.sh")).out,
+                 QByteArray("#!/bin/sh\necho first boot\n"));
+        const QByteArray cmdline = fat.mtype(QStringLiteral("cmdline.txt")).out;
+        QVERIFY2(cmdline.startsWith("console=ttyS2 root=/dev/mmcblk0p2 systemd.run=/boot/"
+                                    "firstrun.sh"),
+                 cmdline.constData());
+        QCOMPARE(cmdline.count("systemd.run="), 1);
+        QVERIFY(takeLog().contains(
+            QStringLiteral("Holding back the first %1 bytes of the image for "
+                           "customization")
+                .arg(trailingData ? (partEnd + 4095) / 4096 * 4096 + 4096 : original.size())));
+    }
+
+    void headThatCannotBeCustomized_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<qint64>("declaredSize");
+        QTest::addColumn<QString>("message");
+        QByteArray mbr(MiB, '\0');
+        mbr[510] = char(0x55);
+        mbr[511] = char(0xaa);
+        qToLittleEndian<quint32>(2048, mbr.data() + 454);
+        qToLittleEndian<quint32>(600 * 2048 - 2048, mbr.data() + 458);
+        QTest::newRow("first partition beyond 512 MiB")
+            << mbr << qint64(1024) * MiB
+            << "Cannot customize this image: its first partition ends at 600 MB, beyond the 512 "
+               "MB that can be held back for customization.";
+        QTest::newRow("no partition table")
+            << randomBytes(MiB, 21) << MiB
+            << "Cannot customize this image: no partition table found at its start.";
+    }
+
+    void headThatCannotBeCustomized()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(qint64, declaredSize);
+        QFETCH(QString, message);
+        DevicePtr dev = attachBoard(board());
+        auto thread = job(imageFile(head), QByteArray(), declaredSize, true);
+        thread->setImageCustomization(QByteArray(), "quiet", QByteArray(), QByteArray(),
+                                      QByteArray(), QByteArray(), "systemd", "dfu");
+        Recorder rec(thread.get());
+        QVERIFY(runToEnd(thread.get(), rec));
+        QCOMPARE(rec.errors, QStringList{message});
+        QCOMPARE(dev->receivedBytes("rawemmc"), quint64(0));
+        QCOMPARE(dev->completedDownloads("rawemmc"), 0);
     }
 
     void noImageUrl()
