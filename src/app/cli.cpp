@@ -127,6 +127,7 @@ int Cli::run()
     const QByteArray sha256 = parser.value("sha256").toLatin1();
     if (src.startsWith("http:") || src.startsWith("https:")) {
         _imageWriter->setSrc(QUrl(src), 0, 0, sha256, false, QString(), QString(), initFormat);
+        _imageWriter->setExplicitInitFormat(initFormat);
         const QString cacheFile = parser.value("cache-file");
         if (!cacheFile.isEmpty())
             _imageWriter->setCustomCacheFile(cacheFile, sha256);

@@ -4,9 +4,6 @@
 #include "powersaveblocker.h"
 
 #include <QByteArray>
-#include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLockFile>
 #include <QMap>
 #include <QObject>
@@ -20,12 +17,13 @@
 #include <functional>
 #include <memory>
 
-class QNetworkAccessManager;
 class QNetworkReply;
 class QQmlApplicationEngine;
 class QTranslator;
 class DownloadThread;
 class DownloadExtractThread;
+class DriveFormatThread;
+class RepositoryList;
 
 // The one object the window and the head-less writer drive: holds the job description,
 // builds and starts the job thread, relays its progress by polling and reports its end.
@@ -42,8 +40,7 @@ public:
                             QByteArray expectedHash = QByteArray(), bool multifilesinzip = false,
                             QString parentcategory = QString(), QString osname = QString(),
                             QByteArray initFormat = QByteArray());
-    Q_INVOKABLE void setBootloaderHashes(const QByteArray &tiboot3Hash,
-                                         const QByteArray &tisplHash,
+    Q_INVOKABLE void setBootloaderHashes(const QByteArray &tiboot3Hash, const QByteArray &tisplHash,
                                          const QByteArray &ubootHash);
     Q_INVOKABLE void setDst(const QString &device, quint64 deviceSize = 0);
     Q_INVOKABLE void setVerifyEnabled(bool verify);
@@ -67,8 +64,7 @@ public:
     Q_INVOKABLE bool getBoolSetting(const QString &key);
     Q_INVOKABLE void setSetting(const QString &key, const QVariant &value);
     Q_INVOKABLE void setImageCustomization(const QByteArray &config, const QByteArray &cmdline,
-                                           const QByteArray &firstrun,
-                                           const QByteArray &cloudinit,
+                                           const QByteArray &firstrun, const QByteArray &cloudinit,
                                            const QByteArray &cloudinitNetwork,
                                            const QByteArray &orlinit);
     Q_INVOKABLE bool imageSupportsCustomization();
@@ -77,6 +73,9 @@ public:
     DriveListModel *getDriveList();
     void setEngine(QQmlApplicationEngine *engine);
     void setCustomCacheFile(const QString &cacheFile, const QByteArray &sha256);
+    // The command line's choice of customization, kept whatever the source (setSrc gives
+    // repository images the maker's own format).
+    void setExplicitInitFormat(const QByteArray &initFormat);
     bool customizationWritesToImage() const;
 
     // Customization settings: saved window settings, password forms, SSH key, defaults,
@@ -120,6 +119,7 @@ public:
     // constructed afterwards) by setRepositoryServer.
     static QString repositoryServer();
     static void setRepositoryServer(const QString &baseUrl);
+    static QUrl defaultRepositoryUrl();
     // A board's own view of the machine: the root prefix stands in for "/" where /sys is read
     // and /media is populated; the clock setter replaces settimeofday.
     static void setSystemRoot(const QString &rootPrefix);
@@ -154,7 +154,6 @@ protected slots:
     void onCacheFileUpdated(QByteArray sha256);
     void onFinalizing();
     void onPreparationStatusUpdate(QString msg);
-    void handleNetworkRequestFinished(QNetworkReply *data);
     void pollNetwork();
     void syncTime();
     void onTimeSyncReply(QNetworkReply *reply);
@@ -164,9 +163,11 @@ private:
     void _initCacheState();
     void _takeInstanceLock();
     void _recreateUnwritableSettings();
+    void _keepSettingsPrivate();
+    void _discardJob();
+    bool _dropCacheFile();
     void _determineLocalImageSize();
-    void _sizeLocalZip(const QString &path);
-    void _sizeLocalXz(const QString &path);
+    void _sizeLocalZip();
     bool _shouldCacheDownload();
     void _beep();
     void _startEraseJob();
@@ -174,14 +175,9 @@ private:
     void _scanTranslations();
     void _removeTranslator();
     QString _sshDir() const;
-    void _requestList(const QUrl &url);
-    void _queueSubitemFetches(const QJsonArray &list, int depth);
-    QJsonArray _insertSubitems(const QJsonArray &list, const QJsonArray &incoming,
-                               const QString &url, int depth);
-    QJsonArray _filterByHardware(const QJsonArray &list, int depth);
     void _startTelemetry(const QByteArray &source);
 
-    QNetworkAccessManager *_networkManager;
+    RepositoryList *_repositoryList;
     QQmlApplicationEngine *_engine = nullptr;
     QUrl _src;
     QUrl _repo;
@@ -203,6 +199,9 @@ private:
     QTimer _polltimer;
     PowerSaveBlocker _powersave;
     DownloadThread *_thread = nullptr;
+    DriveFormatThread *_formatThread = nullptr;
+    bool _cancelPending = false;
+    bool _usingCacheFile = false;
     bool _verifyEnabled = false;
     bool _multipleFilesInZip = false;
     bool _cachingEnabled = false;
@@ -212,17 +211,11 @@ private:
     bool _customCacheFile = false;
     QSettings _settings;
     std::unique_ptr<QLockFile> _instanceLock;
+    QTimer _networkchecktimer; // embedded mode: waiting for an address
 
     // Customization settings state.
     QMap<QString, QString> _translations; // native language name -> language code
     QString _currentLang, _currentLangcode;
     QString _currentKeyboard;
     QTranslator *_trans = nullptr;
-
-    // Repository list state.
-    QJsonDocument _completeOsList;
-    QJsonArray _deviceFilter;
-    bool _deviceFilterIsInclusive = false;
-    QTimer _networkchecktimer;
-    QHash<QUrl, int> _listRepeats; // repeated requests per URL after an unfollowed redirect
 };

@@ -15,6 +15,7 @@ constexpr int kToolTimeoutMs = 30000;
 constexpr int kPartprobeTimeoutMs = 30000;
 constexpr int kNodeChecks = 30;
 constexpr int kNodeCheckIntervalMs = 100;
+constexpr int kCancelCheckMs = 100;
 
 // Partition 1 from 4 MiB to the end of the drive, FAT16 with LBA; partitions 2 to 4 empty.
 const QByteArray kSfdiskScript = "8192,,0E\n0,0\n0,0\n0,0\n";
@@ -49,8 +50,32 @@ QByteArray DriveFormatThread::firstPartitionPath(const QByteArray &device)
     return device + (endsInDigit ? "p1" : "1");
 }
 
+void DriveFormatThread::cancel()
+{
+    _cancelled = true;
+}
+
+// Waits for a tool in short slices so that a cancel ends it within a moment.
+bool DriveFormatThread::_waitForTool(QProcess &tool, int timeoutMs)
+{
+    for (int waited = 0; waited < timeoutMs; waited += kCancelCheckMs) {
+        if (_cancelled) {
+            qDebug() << "Cancelled while" << tool.program() << "was running";
+            stopIfRunning(tool);
+            return false;
+        }
+        if (tool.waitForFinished(kCancelCheckMs))
+            return true;
+        if (tool.state() == QProcess::NotRunning)
+            return true;
+    }
+    return false;
+}
+
 void DriveFormatThread::run()
 {
+    if (_cancelled)
+        return;
     if (::access(_device.constData(), W_OK) != 0)
         _formatThroughStorageService();
     else
@@ -60,7 +85,10 @@ void DriveFormatThread::run()
 void DriveFormatThread::_formatThroughStorageService()
 {
     UDisks2Api udisks;
-    if (udisks.formatDrive(QString::fromUtf8(_device), true))
+    const bool formatted = udisks.formatDrive(QString::fromUtf8(_device), true);
+    if (_cancelled)
+        return;
+    if (formatted)
         emit success();
     else
         emit error(tr("Error formatting (through udisks2)"));
@@ -70,23 +98,27 @@ void DriveFormatThread::_formatWithTools()
 {
     const QByteArray partition = firstPartitionPath(_device);
     unmount_disk(_device.constData());
-    if (!_partition())
+    if (_cancelled || !_partition())
         return;
 
     // Only the repartitioned drive is re-read: probing every disk could disturb the partitions
     // of disks in use.
     QProcess partprobe;
     partprobe.start(QStringLiteral("partprobe"), {QString::fromUtf8(_device)});
-    if (partprobe.waitForStarted(kToolTimeoutMs) && !partprobe.waitForFinished(kPartprobeTimeoutMs))
-        qDebug() << "partprobe did not finish in time";
+    if (partprobe.waitForStarted(kToolTimeoutMs) && !_waitForTool(partprobe, kPartprobeTimeoutMs))
+        qDebug() << "partprobe did not finish";
     stopIfRunning(partprobe);
+    if (_cancelled)
+        return;
 
     if (!_waitForPartitionNode(partition)) {
+        if (_cancelled)
+            return;
         emit error(tr("Partitioning did not create expected FAT partition %1")
                        .arg(QString::fromUtf8(partition)));
         return;
     }
-    if (_makeFileSystem(partition))
+    if (_makeFileSystem(partition) && !_cancelled)
         emit success();
 }
 
@@ -101,8 +133,10 @@ bool DriveFormatThread::_partition()
     }
     sfdisk.write(kSfdiskScript);
     sfdisk.closeWriteChannel();
-    const bool finished = sfdisk.waitForFinished(kToolTimeoutMs);
+    const bool finished = _waitForTool(sfdisk, kToolTimeoutMs);
     stopIfRunning(sfdisk);
+    if (_cancelled)
+        return false;
     const QByteArray output = sfdisk.readAll();
     qDebug() << "sfdisk:" << output;
     if (!finished || !exitedCleanly(sfdisk)) {
@@ -114,7 +148,7 @@ bool DriveFormatThread::_partition()
 
 bool DriveFormatThread::_waitForPartitionNode(const QByteArray &partition)
 {
-    for (int check = 0; check < kNodeChecks; ++check) {
+    for (int check = 0; check < kNodeChecks && !_cancelled; ++check) {
         if (QFile::exists(QString::fromUtf8(partition)))
             return true;
         QThread::msleep(kNodeCheckIntervalMs);
@@ -131,8 +165,10 @@ bool DriveFormatThread::_makeFileSystem(const QByteArray &partition)
         emit error(tr("Error starting mkfs.fat"));
         return false;
     }
-    const bool finished = mkfs.waitForFinished(kToolTimeoutMs);
+    const bool finished = _waitForTool(mkfs, kToolTimeoutMs);
     stopIfRunning(mkfs);
+    if (_cancelled)
+        return false;
     const QByteArray output = mkfs.readAll();
     qDebug() << "mkfs.fat:" << output;
     if (!finished || !exitedCleanly(mkfs)) {

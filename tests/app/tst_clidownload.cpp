@@ -1,7 +1,9 @@
 // The head-less writer with an http source, run as the real program against a local HTTP
 // server and a loop device: decompression on the way, a dropped connection resumed, the
-// custom cache file kept or deleted by the hash, and a later run served from that cache.
+// custom cache file kept or deleted by the hash, a later run served from that cache, and the
+// command line's customization files written into a downloaded image.
 
+#include "fatimage.h"
 #include "httpserver.h"
 #include "imagefiles.h"
 #include "loopdevice.h"
@@ -116,6 +118,49 @@ private slots:
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains("Error: Download corrupt. Hash does not match"), r.err.constData());
         QVERIFY(!QFile::exists(cache));
+    }
+
+    void customizationFilesReachADownloadedImage_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray script = "#!/bin/sh\necho first boot\n";
+        QTest::newRow("first-run script") << QStringList{"--first-run-script", "@script"}
+                                          << "firstrun.sh" << script;
+        QTest::newRow("cloud-init user data")
+            << QStringList{"--cloudinit-userdata", "@script", "--cloudinit-networkconfig",
+                           "@network"}
+            << "user-data" << QByteArray("#cloud-config\n" + script);
+        QTest::newRow("cloud-init network")
+            << QStringList{"--cloudinit-userdata", "@script", "--cloudinit-networkconfig",
+                           "@network"}
+            << "network-config" << QByteArray("version: 2\n");
+    }
+    void customizationFilesReachADownloadedImage()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, expected);
+        FatImage image;
+        QVERIFY2(image.ok(), qPrintable(image.error()));
+        _server->addFile("boot.img", image.readAll());
+        QTemporaryDir dir;
+        const QByteArray script = "#!/bin/sh\necho first boot\n";
+        QVERIFY(writeFile(dir.filePath("script"), script));
+        QVERIFY(writeFile(dir.filePath("network"), "version: 2\n"));
+        for (QString &option : options)
+            if (option.startsWith('@'))
+                option = dir.filePath(option.mid(1));
+        const QString target = dir.filePath("card.img");
+
+        const Run r = runCli(options + QStringList{_server->url("/boot.img"), target});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QVERIFY(image.writeBytes(0, readFile(target)));
+        const CommandResult content = image.mtype(file);
+        QVERIFY2(content.ok(), qPrintable(file + ": " + content.err));
+        QCOMPARE(content.out, expected);
+        QVERIFY(!image.mtype("config.ini").ok());
     }
 
     void downloadFailureIsReported()

@@ -1,13 +1,16 @@
 // The erase job through the controller ("internal://format"): the drive gets one FAT partition,
 // no progress is polled (so no sleep inhibition is asked for), and success or the formatting
-// error reaches the controller's signals.
+// error reaches the controller's signals. A cancel while the drive is being prepared (erase, or
+// the fresh file system a multi-file archive goes onto) stops before the next step that writes.
 
 #include "imagefiles.h"
 #include "imagewriter.h"
 #include "loopdevice.h"
 #include "privatebus.h"
+#include "shimdir.h"
 #include "testenv.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -102,6 +105,54 @@ private slots:
         const QString message = error.at(0).at(0).toString();
         QVERIFY2(message.startsWith("Error partitioning: "), qPrintable(message));
         QVERIFY2(message.contains("Start sector 8192 out of range"), qPrintable(message));
+    }
+
+    void cancelDuringPreparationStopsBeforeTheNextWrite_data()
+    {
+        QTest::addColumn<bool>("multipleFiles");
+        QTest::newRow("erase") << false;
+        QTest::newRow("multi-file archive") << true;
+    }
+    void cancelDuringPreparationStopsBeforeTheNextWrite()
+    {
+        QFETCH(bool, multipleFiles);
+        QTemporaryDir dir;
+        const QString card = dir.filePath("card.img");
+        const QByteArray content = q5test::randomBytes(8 << 20, 9);
+        QVERIFY(q5test::writeFile(card, content));
+        q5test::ShimDir shims;
+        const QByteArray log = shims.logPath().toLocal8Bit();
+        // A partitioning step that takes its time and writes nothing; the file system step only
+        // records that it ran.
+        shims.add("sfdisk", "echo sfdisk >> '" + log + "'\nexec sleep 4\n");
+        shims.add("mkfs.fat", "echo mkfs.fat >> '" + log + "'\n");
+        shims.add("partprobe", "echo partprobe >> '" + log + "'\n");
+
+        ImageWriter w;
+        QSignalSpy success(&w, &ImageWriter::success);
+        QSignalSpy error(&w, &ImageWriter::error);
+        QSignalSpy cancelled(&w, &ImageWriter::cancelled);
+        if (multipleFiles)
+            w.setSrc(QUrl("http://127.0.0.1:9/files.zip"), 0, 0, QByteArray(64, 'a'), true);
+        else
+            w.setSrc(QUrl("internal://format"));
+        w.setDst(card);
+        w.startWrite();
+        QTRY_COMPARE_WITH_TIMEOUT(shims.loggedCalls(), QStringList{"sfdisk"}, 10000);
+
+        QElapsedTimer sinceCancel;
+        sinceCancel.start();
+        w.cancelWrite();
+        w.cancelWrite();
+        QTRY_VERIFY_WITH_TIMEOUT(!cancelled.isEmpty(), 10000);
+        // Well before the partitioning step would have ended by itself.
+        QVERIFY2(sinceCancel.elapsed() < 3000, qPrintable(QString::number(sinceCancel.elapsed())));
+        QTest::qWait(5000);
+        QCOMPARE(cancelled.size(), 1);
+        QCOMPARE(success.size(), 0);
+        QCOMPARE(error.size(), 0);
+        QCOMPARE(shims.loggedCalls(), QStringList{"sfdisk"});
+        QCOMPARE(q5test::readFile(card), content);
     }
 };
 

@@ -1,6 +1,8 @@
 // The controller: preconditions of a write, local image sizing, cache bookkeeping, settings,
-// the customization check, progress relay and sleep inhibition while a job is polled.
+// the customization check, progress relay and sleep inhibition while a job is polled, and a
+// cancel in the middle of a download.
 
+#include "httpserver.h"
 #include "imagefiles.h"
 #include "imagewriter.h"
 #include "privatebus.h"
@@ -375,6 +377,149 @@ private slots:
         QCOMPARE(events[0].value("why").toString(), QString("Downloading and writing image"));
         QCOMPARE(events[0].value("mode").toString(), QString("block"));
         QCOMPARE(events[1].value("event").toString(), QString("released"));
+    }
+
+    void boardDestinationsAreNeverFiles_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::newRow("dfu") << "dfu";
+        QTest::newRow("uniflash") << "uniflash";
+    }
+    void boardDestinationsAreNeverFiles()
+    {
+        QFETCH(QString, destination);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("disk.img"), randomBytes(MiB, 45)));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        ImageWriter w;
+        QSignalSpy success(&w, &ImageWriter::success);
+        QSignalSpy error(&w, &ImageWriter::error);
+        w.setSrc(QUrl::fromLocalFile(dir.filePath("disk.img")));
+        w.setDst(destination);
+        w.startWrite();
+        QVERIFY(waitForEnd(w, success, error, 5000));
+        QDir::setCurrent(previous);
+        QCOMPARE(success.size(), 0);
+        QVERIFY(!QFile::exists(dir.filePath(destination)));
+    }
+
+    void settingsFileIsPrivate_data()
+    {
+        QTest::addColumn<bool>("existedReadableByAll");
+        QTest::newRow("new file") << false;
+        QTest::newRow("file readable by all") << true;
+    }
+    void settingsFileIsPrivate()
+    {
+        QFETCH(bool, existedReadableByAll);
+        const QString file = QSettings().fileName();
+        QFile::remove(file);
+        if (existedReadableByAll) {
+            QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+            QVERIFY(writeFile(file, "[General]\nbeep=false\n"));
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ReadGroup | QFile::ReadOther));
+        }
+        {
+            ImageWriter w;
+            w.setSavedCustomizationSettings({{"vncPassword", "s3cret"}, {"wifiPassword", "k3y"}});
+        }
+        QVERIFY(readFile(file).contains("s3cret"));
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFileInfo(file).permissions() & others, QFile::Permissions());
+    }
+
+    void cacheHitNeedsTheCacheFile()
+    {
+        QVERIFY(QDir().mkpath(cacheDir()));
+        const QString cache = cacheDir() + "/lastdownload.cache";
+        QVERIFY(writeFile(cache, "cached"));
+        QSettings().setValue("caching/lastDownloadSHA256", QByteArray(64, 'e'));
+        QSettings().sync();
+        ImageWriter w;
+        QVERIFY(w.isCached(QUrl(), QByteArray(64, 'e')));
+        QFile::remove(cache);
+        QVERIFY(!w.isCached(QUrl(), QByteArray(64, 'e')));
+    }
+
+    // A cached download whose bytes no longer match its hash is dropped after the failed write,
+    // so that the next attempt downloads the image again (and caches it anew).
+    void damagedCacheFileIsDroppedAndDownloadedAgain()
+    {
+        HttpServer server;
+        QVERIFY(server.isValid());
+        const QByteArray image = randomBytes(2 * MiB, 46);
+        const QByteArray hash = sha256Hex(image);
+        server.addFile("os.img", image);
+        QVERIFY(QDir().mkpath(cacheDir()));
+        const QString cache = cacheDir() + "/lastdownload.cache";
+        QByteArray damaged = image;
+        damaged[MiB] = char(damaged[MiB] ^ 0x40);
+        QVERIFY(writeFile(cache, damaged));
+        QSettings().setValue("caching/lastDownloadSHA256", hash);
+        QSettings().sync();
+        QTemporaryDir dir;
+
+        ImageWriter w;
+        QSignalSpy success(&w, &ImageWriter::success);
+        QSignalSpy error(&w, &ImageWriter::error);
+        w.setSrc(QUrl(server.url("/os.img")), image.size(), image.size(), hash);
+        w.setDst(dir.filePath("first.img"));
+        w.startWrite();
+        QVERIFY(waitForEnd(w, success, error));
+        QCOMPARE(errorsOf(error), QStringList{"Download corrupt. Hash does not match"});
+        QCOMPARE(server.requests().size(), 0);
+        QVERIFY(!w.isCached(QUrl(), hash));
+        QVERIFY(!QFile::exists(cache));
+        QVERIFY(!QSettings().contains("caching/lastDownloadSHA256"));
+
+        ImageWriter again;
+        QSignalSpy success2(&again, &ImageWriter::success);
+        QSignalSpy error2(&again, &ImageWriter::error);
+        again.setSrc(QUrl(server.url("/os.img")), image.size(), image.size(), hash);
+        again.setDst(dir.filePath("second.img"));
+        again.startWrite();
+        QVERIFY(waitForEnd(again, success2, error2));
+        QCOMPARE(errorsOf(error2), QStringList());
+        QCOMPARE(server.requests().size(), 1);
+        QCOMPARE(readFile(dir.filePath("second.img"), 0, image.size()), image);
+        QTRY_VERIFY(again.isCached(QUrl(), hash));
+        QCOMPARE(readFile(cache), image);
+    }
+
+    void cancelMidDownloadReleasesTheInhibitorAndAnswersOnce()
+    {
+        HttpServer server;
+        QVERIFY(server.isValid());
+        server.addFile("os.img", randomBytes(8 * MiB, 47));
+        QVERIFY(writeFile(_logindLog, QByteArray()));
+        QTemporaryDir dir;
+
+        ImageWriter w;
+        QSignalSpy progress(&w, &ImageWriter::downloadProgress);
+        QSignalSpy success(&w, &ImageWriter::success);
+        QSignalSpy error(&w, &ImageWriter::error);
+        QSignalSpy cancelled(&w, &ImageWriter::cancelled);
+        // The server stops sending after 2 MiB and keeps the connection open.
+        w.setSrc(QUrl(server.url("/os.img?stall=" + QString::number(2 * MiB))));
+        w.setDst(dir.filePath("target.img"));
+        w.startWrite();
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toULongLong() > 0,
+                                 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(logindEvents().size(), 1, 5000);
+
+        w.cancelWrite();
+        w.cancelWrite();
+        w.cancelWrite();
+        QTRY_COMPARE_WITH_TIMEOUT(logindEvents().size(), 2, 5000);
+        QCOMPARE(logindEvents().at(1).value("event").toString(), QString("released"));
+        QTRY_VERIFY_WITH_TIMEOUT(!cancelled.isEmpty(), 5000);
+        QTest::qWait(500);
+        QCOMPARE(cancelled.size(), 1);
+        QCOMPARE(success.size(), 0);
+        QCOMPARE(errorsOf(error), QStringList());
     }
 };
 

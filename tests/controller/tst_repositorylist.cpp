@@ -9,6 +9,7 @@
 #include "imagefiles.h"
 #include "imagewriter.h"
 #include "networkaccessmanagerfactory.h"
+#include "repositorylist.h"
 #include "shimdir.h"
 #include "testenv.h"
 
@@ -21,6 +22,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -213,6 +215,90 @@ private slots:
         w.beginOSListFetch();
         QVERIFY(prepared.wait(10000));
         QCOMPARE(parse(w.getFilteredOSlist()), parse(before));
+    }
+
+    void listsThatReferenceThemselvesEnd_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("a list naming itself") << "self.json" << "self.json";
+        QTest::newRow("two lists naming each other") << "ping.json" << "pong.json";
+    }
+    void listsThatReferenceThemselvesEnd()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const QString base = _server->url("/loop/");
+        _server->addFile("loop/" + first,
+                         json({{"os_list", QJsonArray{entry("to-second",
+                                                            {{"subitems_url", base + second}})}}}));
+        if (second != first)
+            _server->addFile("loop/" + second,
+                             json({{"os_list", QJsonArray{entry(
+                                                   "to-first", {{"subitems_url", base + first}})}}}));
+        const int before = _server->requests().size();
+        ImageWriter w;
+        QSignalSpy prepared(&w, &ImageWriter::osListPrepared);
+        w.setCustomOsListUrl(QUrl(base + first));
+        w.beginOSListFetch();
+        QVERIFY(waitFor([&] { return prepared.count() >= (first == second ? 1 : 2); }));
+        QTest::qWait(1000);
+        QCOMPARE(_server->requests().size() - before, first == second ? 1 : 2);
+        QVERIFY(prepared.count() <= 2);
+        QCOMPARE(names(osList(w)).first(), QString("to-second"));
+    }
+
+    void subListRequestsAreCapped()
+    {
+        QJsonArray many;
+        for (int i = 0; i < RepositoryList::MAX_SUBLIST_REQUESTS + 20; ++i)
+            many.append(entry(QString("s%1").arg(i),
+                              {{"subitems_url", _server->url(QString("/many/sub.json?n=%1").arg(i))}}));
+        _server->addFile("many/sub.json", json({{"os_list", QJsonArray{entry("leaf")}}}));
+        _server->addFile("many/list.json", json({{"os_list", many}}));
+        const int before = _server->requests().size();
+        ImageWriter w;
+        QSignalSpy prepared(&w, &ImageWriter::osListPrepared);
+        w.setCustomOsListUrl(QUrl(_server->url("/many/list.json")));
+        w.beginOSListFetch();
+        // The top-level list and the sub-lists up to the cap.
+        QVERIFY(waitFor(
+            [&] { return prepared.count() >= RepositoryList::MAX_SUBLIST_REQUESTS; }, 90000));
+        QTest::qWait(1000);
+        QCOMPARE(_server->requests().size() - before, RepositoryList::MAX_SUBLIST_REQUESTS);
+        QVERIFY(!linesStartingWith(takeLog(), "Not fetching sub-list").isEmpty());
+    }
+
+    void stalledAndEndlessRepliesAreCut_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("logLine");
+        QTest::newRow("stalled") << "/cut/list.json?stall=10" << "received nothing for 500 ms";
+        QTest::newRow("too large") << "/cut/big.json" << "is larger than 1048576 bytes";
+        QTest::newRow("trickling")
+            << "/cut/slow.json?rate=20000" << "took longer than 2000 ms";
+    }
+    void stalledAndEndlessRepliesAreCut()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, logLine);
+        _server->addFile("cut/list.json", json({{"os_list", QJsonArray{entry("x")}}}));
+        _server->addFile("cut/big.json", QByteArray(3 << 20, ' '));
+        _server->addFile("cut/slow.json", QByteArray(512 << 10, ' '));
+        RepositoryList list;
+        list.setLimits({500, 2000, 1 << 20});
+        QSignalSpy prepared(&list, &RepositoryList::listPrepared);
+        takeLog();
+        list.fetch(QUrl(_server->url(path)));
+        QStringList log;
+        QVERIFY(waitFor(
+            [&] {
+                log += takeLog();
+                return !linesStartingWith(log, "Repository list").isEmpty();
+            },
+            10000));
+        QVERIFY2(log.join('\n').contains(logLine), qPrintable(log.join('\n')));
+        QCOMPARE(prepared.count(), 0);
     }
 
     void localFileListIsAccepted()
@@ -458,6 +544,27 @@ private slots:
         }
         QCOMPARE(requests.at(2).value("method").toString(), QString("GET"));
         QCOMPARE(requests.at(2).value("path").toString(), QString("/images/list.json"));
+    }
+
+    void stalledTimeRequestIsRetried()
+    {
+        // A server that takes the connection and never answers.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket *> held;
+        connect(&silent, &QTcpServer::newConnection, this,
+                [&] { held << silent.nextPendingConnection(); });
+        ImageWriter::setRepositoryServer(QString("http://127.0.0.1:%1").arg(silent.serverPort()));
+        {
+            ImageWriter w;
+            QSignalSpy info(&w, &ImageWriter::networkInfo);
+            QVERIFY(QMetaObject::invokeMethod(&w, "syncTime"));
+            QVERIFY(waitFor([&] { return !info.isEmpty(); }, 20000));
+            QCOMPARE(info.first().first().toString(),
+                     QString("Error synchronizing time. Trying again in 3 seconds"));
+            QVERIFY(waitFor([&] { return held.size() >= 2; }, 10000));
+        }
+        ImageWriter::setRepositoryServer(QString());
     }
 
     void eepromRepository_data()

@@ -1,0 +1,70 @@
+#include "localimagesize.h"
+
+#include <QDebug>
+#include <QFile>
+#include <archive.h>
+#include <archive_entry.h>
+#include <lzma.h>
+
+namespace
+{
+// The xz index of a real image is a few kilobytes; a larger claim is not believed.
+constexpr uint64_t MAX_XZ_INDEX_BYTES = 999999;
+} // namespace
+
+LocalImageSize local_zip_size(const QString &path)
+{
+    LocalImageSize size;
+    struct archive *a = archive_read_new();
+    archive_read_support_filter_all(a);
+    archive_read_support_format_all(a);
+    if (archive_read_open_filename(a, QFile::encodeName(path).constData(), 10240) == ARCHIVE_OK) {
+        struct archive_entry *entry;
+        while (archive_read_next_header(a, &entry) == ARCHIVE_OK) {
+            if (archive_entry_size(entry) > 0) {
+                size.extractedBytes += static_cast<quint64>(archive_entry_size(entry));
+                ++size.fileCount;
+            }
+        }
+    }
+    archive_read_free(a);
+    qDebug() << "Parsed .zip file containing" << size.fileCount
+             << "files, uncompressed size:" << size.extractedBytes;
+    return size;
+}
+
+quint64 local_xz_size(const QString &path)
+{
+    QFile f(path);
+    if (f.size() <= LZMA_STREAM_HEADER_SIZE || !f.open(QIODevice::ReadOnly))
+        return 0;
+    const qint64 fileSize = f.size();
+    f.seek(fileSize - LZMA_STREAM_HEADER_SIZE);
+    const QByteArray footer = f.read(LZMA_STREAM_HEADER_SIZE);
+    lzma_stream_flags flags;
+    if (footer.size() != LZMA_STREAM_HEADER_SIZE ||
+        lzma_stream_footer_decode(&flags, reinterpret_cast<const uint8_t *>(footer.constData())) !=
+            LZMA_OK ||
+        flags.backward_size > MAX_XZ_INDEX_BYTES ||
+        static_cast<qint64>(flags.backward_size) >= fileSize - LZMA_STREAM_HEADER_SIZE) {
+        qDebug() << "Unable to parse footer of .xz file";
+        return 0;
+    }
+    const qint64 tailSize = static_cast<qint64>(flags.backward_size) + LZMA_STREAM_HEADER_SIZE;
+    f.seek(fileSize - tailSize);
+    const QByteArray tail = f.read(tailSize);
+    lzma_index *index = nullptr;
+    uint64_t memlimit = UINT64_MAX;
+    size_t pos = 0;
+    if (tail.size() != tailSize ||
+        lzma_index_buffer_decode(&index, &memlimit, nullptr,
+                                 reinterpret_cast<const uint8_t *>(tail.constData()), &pos,
+                                 flags.backward_size) != LZMA_OK) {
+        qDebug() << "Unable to parse index of .xz file";
+        return 0;
+    }
+    const quint64 size = lzma_index_uncompressed_size(index);
+    lzma_index_end(index, nullptr);
+    qDebug() << "Parsed .xz file. Uncompressed size:" << size;
+    return size;
+}

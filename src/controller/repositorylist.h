@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QObject>
+#include <QSet>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The repository list: fetches the top-level document and the sub-lists it references, merges
+// them into one document and hands out the part that fits the chosen board. Every request is
+// bounded in time and size, and a sub-list URL is requested at most once, so a list that names
+// itself (directly or through others) ends.
+class RepositoryList : public QObject
+{
+    Q_OBJECT
+public:
+    explicit RepositoryList(QObject *parent = nullptr);
+
+    void fetch(const QUrl &url);
+    void setHardwareFilter(const QByteArray &json, bool inclusive);
+    // The filtered document with the "Erase" and "Use custom" entries, as indented JSON text.
+    QByteArray filteredList() const;
+
+    // Each request ends when no data came for `stallMs`, after `deadlineMs` in all, or when the
+    // body grows past `maxBytes`.
+    struct Limits {
+        int stallMs = 30000;
+        int deadlineMs = 120000;
+        qint64 maxBytes = 16 * 1024 * 1024;
+    };
+    void setLimits(const Limits &limits) { _limits = limits; }
+
+    static constexpr int MAX_SUBITEMS_DEPTH = 16;
+    static constexpr int MAX_SUBLIST_REQUESTS = 256;
+
+signals:
+    void listPrepared();
+
+private:
+    void _request(const QUrl &url);
+    void _requestSubList(const QUrl &url);
+    void _limitReply(QNetworkReply *reply);
+    static void _rejectOversized(QNetworkReply *reply, qint64 maxBytes);
+    void _onReplyFinished(QNetworkReply *reply);
+    void _mergeReply(const QJsonObject &document, const QString &requestUrl);
+    void _queueSubitemFetches(const QJsonArray &list, int depth);
+    static QJsonArray _insertSubitems(const QJsonArray &list, const QJsonArray &incoming,
+                                      const QString &url, int depth);
+    QJsonArray _filterByHardware(const QJsonArray &list, int depth) const;
+
+    QNetworkAccessManager *_manager;
+    Limits _limits;
+    QJsonDocument _complete;
+    QJsonArray _deviceFilter;
+    bool _deviceFilterIsInclusive = false;
+    QSet<QUrl> _requestedSubLists;
+    QHash<QUrl, int> _repeats; // repeated requests per URL after an unfollowed redirect
+};
