@@ -18,7 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 void discardMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
 
@@ -100,22 +101,36 @@ int Cli::run()
         {"disable-eject", "Disable automatic ejection of storage media after verification"},
         {"debug", "Output debug messages to console"},
         {"quiet", "Only write to console on error"},
+        {"tiboot3-sha256", "Expected hash of the board's tiboot3.bin (destination dfu)", "sha256"},
+        {"tispl-sha256", "Expected hash of the board's tispl.bin (destination dfu)", "sha256"},
+        {"uboot-sha256", "Expected hash of the board's u-boot.img (destination dfu)", "sha256"},
+        {"repository-server", "Repository server for the boards' boot files", "base-url"},
     };
     parser.addOptions(options);
     parser.addPositionalArgument("src", "Image file/URL");
-    parser.addPositionalArgument("dst", "Destination device");
+    parser.addPositionalArgument("dst", "Destination device, or dfu for the board on USB");
     parser.process(*_app);
 
     const QStringList args = parser.positionalArguments();
     if (args.size() != 2) {
         printLine("Usage: --cli [--disable-verify] [--disable-eject] [--sha256 <expected hash> "
                   "[--cache-file <cache file>]] [--first-run-script <script>] [--debug] "
-                  "[--quiet] <image file to write> <destination drive device>");
+                  "[--quiet] [--tiboot3-sha256 <hash> --tispl-sha256 <hash> --uboot-sha256 "
+                  "<hash>] [--repository-server <base URL>] <image file to write> "
+                  "<destination drive device | dfu>");
         return 1;
     }
 
-    if (!parser.isSet("debug"))
+    if (!parser.isSet("debug")) {
         qInstallMessageHandler(discardMessages);
+        // The DFU protocol core prints its transfers on standard output; the writer reports on
+        // standard error.
+        const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (devNull >= 0) {
+            ::dup2(devNull, STDOUT_FILENO);
+            ::close(devNull);
+        }
+    }
     _quiet = parser.isSet("quiet");
 
     const QString userData = parser.value("cloudinit-userdata");
@@ -147,7 +162,18 @@ int Cli::run()
     }
 
     const QString dst = args.at(1);
-    if (parser.isSet("enable-writing-system-drives")) {
+    const bool board = dst == QLatin1String("dfu");
+    if (parser.isSet("repository-server"))
+        ImageWriter::setRepositoryServer(parser.value("repository-server"));
+    if (board) {
+        _imageWriter->setBootloaderHashes(parser.value("tiboot3-sha256").toLatin1(),
+                                          parser.value("tispl-sha256").toLatin1(),
+                                          parser.value("uboot-sha256").toLatin1());
+        // The board's percentages stand for the byte counts of a card write.
+        disconnect(_imageWriter, &ImageWriter::downloadProgress, this, &Cli::onDownloadProgress);
+        disconnect(_imageWriter, &ImageWriter::verifyProgress, this, &Cli::onVerifyProgress);
+        connect(_imageWriter, &ImageWriter::dfuProgress, this, &Cli::onDfuProgress);
+    } else if (parser.isSet("enable-writing-system-drives")) {
         printLine("WARNING: writing to system drives is enabled.");
     } else {
         DriveListModel model;
@@ -160,9 +186,9 @@ int Cli::run()
                       "following:\n");
             for (int row = 0; row < model.rowCount(); ++row) {
                 const QModelIndex i = model.index(row);
-                printLine((model.data(i, 257).toString() + " (" +
-                           model.data(i, 258).toString() + ")")
-                              .toUtf8());
+                printLine(
+                    (model.data(i, 257).toString() + " (" + model.data(i, 258).toString() + ")")
+                        .toUtf8());
             }
             printLine("\nOr use --enable-writing-system-drives to overrule.");
             return 1;
@@ -186,11 +212,14 @@ int Cli::run()
         _imageWriter->setImageCustomization({}, {}, script, {}, {}, {});
     }
 
-    _imageWriter->setDst(dst, blockDeviceCapacity(dst));
+    _imageWriter->setDst(dst, board ? 0 : blockDeviceCapacity(dst));
     _imageWriter->setVerifyEnabled(!parser.isSet("disable-verify"));
     _imageWriter->setSetting("eject", !parser.isSet("disable-eject"));
 
-    QTimer::singleShot(1, _imageWriter, &ImageWriter::startWrite);
+    if (board)
+        QTimer::singleShot(1, _imageWriter, &ImageWriter::startDfu);
+    else
+        QTimer::singleShot(1, _imageWriter, &ImageWriter::startWrite);
     return _app->exec();
 }
 
@@ -237,7 +266,30 @@ void Cli::onVerifyProgress(QVariant now, QVariant total)
     _printProgress("Verifying", now, total);
 }
 
-void Cli::onSendingProgress(QVariant pos) { _printProgress("Sending", pos, 100); }
+void Cli::onSendingProgress(QVariant pos)
+{
+    _printProgress("Sending", pos, 100);
+}
+
+// One line per change of the board's progress: its percentage as a bar, and its status.
+void Cli::onDfuProgress(QVariant percentage, QVariant statusMsg)
+{
+    if (_quiet)
+        return;
+    const int percent = qBound(0, percentage.toInt(), 100);
+    const QByteArray text = statusMsg.toString().toUtf8();
+    if (percent == _lastPercent && text == _lastMsg)
+        return;
+    _lastPercent = percent;
+    _lastMsg = text;
+    const int bars = percent / 5;
+    _clearLine();
+    const QByteArray line = "  Flashing: [" + QByteArray(bars, '-') + ">" +
+                            QByteArray(qMax(0, 20 - bars), ' ') + "] " +
+                            QByteArray::number(percent) + " % " + text + "\n";
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+    std::fflush(stderr);
+}
 
 void Cli::_printProgress(const QByteArray &label, QVariant now, QVariant total)
 {

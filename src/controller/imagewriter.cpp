@@ -142,7 +142,9 @@ void ImageWriter::_takeInstanceLock()
     _instanceLock = std::make_unique<QLockFile>(
         QDir(cacheDirectory()).filePath(QStringLiteral("q5-orl-imager.lock")));
     _instanceLock->setStaleLockTime(0);
-    if (!_instanceLock->tryLock(0))
+    if (_instanceLock->tryLock(0))
+        _removeLeftoverDfuFiles();
+    else
         qDebug() << "Another instance is running; leaving temporary files alone";
 }
 
@@ -210,7 +212,11 @@ void ImageWriter::startWrite()
 {
     if (!readyToWrite())
         return;
-    if (_dst == QLatin1String("dfu") || _dst == QLatin1String("uniflash")) {
+    if (_dst == QLatin1String("dfu")) {
+        startDfu();
+        return;
+    }
+    if (_dst == QLatin1String("uniflash")) {
         emit error(tr("Flashing a board to %1 is not available in this version.").arg(_dst));
         return;
     }
@@ -667,6 +673,7 @@ void ImageWriter::pollProgress()
         _lastReportedVerified = verified;
         emit verifyProgress(verified, _thread->verifyTotal());
     }
+    _reportDfuProgress();
 }
 
 void ImageWriter::onSuccess()
