@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include "config.h"
+#include "dfu_util.h"
 #include "drivelistmodel.h"
 #include "imagewriter.h"
 #include "linuxdrivelist.h"
@@ -123,13 +124,8 @@ int Cli::run()
 
     if (!parser.isSet("debug")) {
         qInstallMessageHandler(discardMessages);
-        // The DFU protocol core prints its transfers on standard output; the writer reports on
-        // standard error.
-        const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (devNull >= 0) {
-            ::dup2(devNull, STDOUT_FILENO);
-            ::close(devNull);
-        }
+        // The DFU protocol core's transfer lines: the writer reports the board's progress itself.
+        dfu_set_console(false);
     }
     _quiet = parser.isSet("quiet");
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdio>
 // Finding DFU interfaces on the bus, and the helpers the rest of the core shares.
 
 #include <libusb.h>
@@ -26,6 +27,12 @@ extern int verbose;
 void probe_devices(libusb_context *ctx);
 // Releases every record of dfu_root and empties the list.
 void disconnect_devices();
+
+// Where the core prints its progress and diagnostics: standard output and standard error, or
+// nowhere once dfu_set_console(false) was called (a head-less run that reports on its own).
+void dfu_set_console(bool enabled);
+FILE *dfu_console_out();
+FILE *dfu_console_err();
 
 // Allocation that ends the process when memory is exhausted.
 void *dfu_malloc(size_t size);
