@@ -274,11 +274,49 @@ void storeWindowPositionIfMoved(QObject *window, const QPoint &placed, QSettings
     settings.sync();
 }
 
-int runGraphical(int argc, char *argv[])
+void setIdentity()
 {
     QCoreApplication::setOrganizationName(QStringLiteral(Q5_ORGANISATION_NAME));
     QCoreApplication::setOrganizationDomain(QStringLiteral(Q5_ORGANISATION_DOMAIN));
     QCoreApplication::setApplicationName(QStringLiteral(Q5_APPLICATION_NAME));
+}
+
+// Without a platform chosen, Qt opens the window on X11 or Wayland; with neither at hand it
+// aborts before a single argument is read.
+bool windowSystemAvailable(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    }
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// The windowed run's arguments without a window system: "--help", "--version" and argument
+// errors end the run as they would with a display; anything that needs the window ends here.
+int runWithoutWindowSystem(int argc, char *argv[])
+{
+    setIdentity();
+    CrashLog::install(argc, argv);
+
+    QCoreApplication app(argc, argv);
+    ImageWriter imageWriter;
+    QSettings settings;
+    StartOptions options;
+    if (const auto exitCode = parseArguments(app.arguments(), imageWriter, settings, options))
+        return *exitCode;
+
+    printError(QCoreApplication::translate(
+        "main", "q5-orl-imager: no display to open the window on (neither DISPLAY nor "
+                "WAYLAND_DISPLAY is set); use --cli to write an image from the command line"));
+    return 1;
+}
+
+int runGraphical(int argc, char *argv[])
+{
+    setIdentity();
     CrashLog::install(argc, argv);
 
     qputenv("QML_DISABLE_DISK_CACHE", "true");
@@ -336,5 +374,7 @@ int main(int argc, char *argv[])
     case RunKind::Graphical:
         break;
     }
+    if (!windowSystemAvailable(argc, argv))
+        return runWithoutWindowSystem(argc, argv);
     return runGraphical(argc, argv);
 }

@@ -95,6 +95,8 @@ public:
     Q_INVOKABLE bool hasSshKeyGen();
     Q_INVOKABLE void generatePubKey();
     Q_INVOKABLE QString getCurrentUser();
+    Q_INVOKABLE QString getSSID();
+    Q_INVOKABLE QString getPSK();
     Q_INVOKABLE QString getTimezone();
     Q_INVOKABLE QStringList getTimezoneList();
     Q_INVOKABLE QStringList getCountryList();

@@ -4,6 +4,7 @@
 #include "boardprobes.h"
 #include "imagewriter.h"
 #include "passwordforms.h"
+#include "wlancredentials.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -151,6 +152,16 @@ QString ImageWriter::getCurrentUser()
     if (user.isEmpty() || user == QLatin1String("root"))
         return QStringLiteral("pml");
     return user;
+}
+
+QString ImageWriter::getSSID()
+{
+    return QString::fromUtf8(WlanCredentials::instance()->getSSID());
+}
+
+QString ImageWriter::getPSK()
+{
+    return QString::fromUtf8(WlanCredentials::instance()->getPSK());
 }
 
 QString ImageWriter::getTimezone()

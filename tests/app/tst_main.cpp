@@ -75,6 +75,15 @@ private:
         return env;
     }
 
+    QProcessEnvironment environmentWithoutDisplay() const
+    {
+        QProcessEnvironment env = environment();
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        return env;
+    }
+
     Run runProgram(const QStringList &args, const QProcessEnvironment &env,
                    int timeoutMs = kWindowRunTimeoutMs)
     {
@@ -276,6 +285,43 @@ private slots:
         QCOMPARE(r.err, QByteArray(expectedErr).replace("HELP", helpText()));
         QCOMPARE(r.exitCode, expectedExitCode);
         QVERIFY(onlyLog().endsWith("=== Session ended before reaching the normal shutdown path\n"));
+    }
+
+    // The same arguments over ssh without any window system: no platform chosen, no X11, no
+    // Wayland. Printing and argument errors behave as with a display.
+    void argumentsWithoutDisplay_data() { arguments_data(); }
+
+    void argumentsWithoutDisplay()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, expectedErr);
+        QFETCH(int, expectedExitCode);
+
+        const Run r = runProgram(args, environmentWithoutDisplay());
+        QCOMPARE(r.err, QByteArray(expectedErr).replace("HELP", helpText()));
+        QCOMPARE(r.exitCode, expectedExitCode);
+    }
+
+    void windowedRunWithoutDisplay_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("no arguments") << QStringList() << QByteArray();
+        QTest::newRow("repository and telemetry")
+            << QStringList{"--repo", "https://example.com/l.json", "--enable-telemetry"}
+            << QByteArray("Using default telemetry setting\n");
+    }
+
+    void windowedRunWithoutDisplay()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, before);
+        const Run r = runProgram(args, environmentWithoutDisplay());
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.startsWith(before), r.err.constData());
+        const QByteArray message = r.err.mid(before.size());
+        QVERIFY2(message.endsWith('\n') && message.count('\n') == 1, r.err.constData());
+        QVERIFY2(message.contains("no display") && message.contains("--cli"), r.err.constData());
     }
 
     void repositoryValueAccepted_data()

@@ -1,0 +1,111 @@
+#!/bin/sh
+# Installs the build into a fresh staging root as `cmake --install` lays it out for a system and
+# checks what a desktop, polkit, udev and man find there, and that the installed program runs
+# from that layout without a display. Usage: tst_install.sh SOURCE_DIR BUILD_DIR
+set -eu
+src=$1
+build=$2
+stage=$(mktemp -d "${TMPDIR:-/tmp}/q5-tst-install-XXXXXX")
+trap 'rm -rf "$stage"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+app_id=$(sed -n 's/^Q5_DESKTOP_FILE_NAME:STRING=//p' "$build/CMakeCache.txt")
+DESTDIR="$stage/root" cmake --install "$build" >"$stage/install.log"
+root=$stage/root$prefix
+
+# Everything a system installation holds, at the place its reader looks.
+for f in bin/q5-orl-imager libexec/q5-orl-imager/q5-orl-imager libexec/q5-orl-imager/netfeeder \
+    "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
+    "share/polkit-1/actions/$app_id.policy" lib/udev/rules.d/60-q5-orl-imager-dfu.rules \
+    share/man/man1/q5-orl-imager.1.gz share/man/man8/netfeeder.8.gz \
+    share/doc/q5-orl-imager/copyright share/doc/q5-orl-imager/changelog.gz \
+    "share/icons/hicolor/scalable/apps/$app_id.svg"; do
+    [ -e "$root/$f" ] || fail "$f is not installed"
+done
+for size in 16 24 32 48 64 128 256 512; do
+    png="$root/share/icons/hicolor/${size}x$size/apps/$app_id.png"
+    dims=$(/usr/bin/python3 -c 'import struct, sys
+d = open(sys.argv[1], "rb").read(24)
+print("%dx%d" % struct.unpack(">II", d[16:24]) if d[:8] == b"\x89PNG\r\n\x1a\n" else "no PNG")' "$png" 2>/dev/null)
+    [ "$dims" = "${size}x$size" ] || fail "icon ${size}x$size is $dims"
+done
+[ "$(readlink -f "$root/bin/q5-orl-imager")" = "$(readlink -f "$root/libexec/q5-orl-imager/q5-orl-imager")" ] ||
+    fail "bin/q5-orl-imager does not lead to the program beside netfeeder"
+case $(readlink "$root/bin/q5-orl-imager") in
+/*) fail "bin/q5-orl-imager is an absolute link: the installation could not be moved" ;;
+esac
+
+# The menu entry and the software-centre metadata, as their validators read them.
+desktop-file-validate "$root/share/applications/$app_id.desktop" || fail "desktop file"
+grep -qx "Icon=$app_id" "$root/share/applications/$app_id.desktop" || fail "desktop icon name"
+appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml" || fail "metainfo"
+grep -q "<release version=\"$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")\"" \
+    "$root/share/metainfo/$app_id.metainfo.xml" || fail "metainfo has no release entry for this version"
+
+# polkit: each action allows one installed program, and says what it is for.
+policy="$root/share/polkit-1/actions/$app_id.policy"
+/usr/bin/python3 - "$policy" "$prefix" <<'PY' || fail "polkit policy"
+import sys, xml.etree.ElementTree as ET
+policy, prefix = sys.argv[1], sys.argv[2]
+actions = ET.parse(policy).getroot().findall("action")
+paths = {}
+for a in actions:
+    ann = {x.get("key"): x.text for x in a.findall("annotate")}
+    path = ann.get("org.freedesktop.policykit.exec.path", "")
+    paths[path] = ann
+    assert len(a.findtext("message", "")) > 40, a.get("id") + ": prompt message too short"
+    assert a.find("defaults").findtext("allow_active") == "auth_admin", a.get("id")
+assert set(paths) == {prefix + "/libexec/q5-orl-imager/netfeeder",
+                      prefix + "/libexec/q5-orl-imager/q5-orl-imager"}, paths
+assert paths[prefix + "/libexec/q5-orl-imager/q5-orl-imager"].get(
+    "org.freedesktop.policykit.exec.argv1") == "--install-dfu-udev-rules"
+PY
+
+# The man pages format without warnings, and document every option the programs name.
+for page in share/man/man1/q5-orl-imager.1.gz share/man/man8/netfeeder.8.gz; do
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
+        "$root/$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "$page: $warnings"
+done
+manpage_options() { zcat "$1" | sed 's/\\-/-/g' | grep -o -- '--[a-z0-9-]*' | sort -u; }
+manpage_options "$root/share/man/man1/q5-orl-imager.1.gz" >"$stage/man1.opts"
+manpage_options "$root/share/man/man8/netfeeder.8.gz" >"$stage/man8.opts"
+
+program="$root/bin/q5-orl-imager"
+noshow() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$stage/home" \
+    XDG_RUNTIME_DIR="$stage/home" "$@"; }
+mkdir -m 700 "$stage/home"
+noshow "$program" --help >"$stage/help.out" 2>&1 || fail "--help of the installed program: $(cat "$stage/help.out")"
+noshow "$program" --cli >"$stage/cli.out" 2>&1 && fail "--cli without arguments succeeded"
+{ grep -o -- '--[a-z0-9-]*' "$stage/help.out" "$stage/cli.out" | sed 's/^[^:]*://'
+  echo --install-dfu-udev-rules; echo --enable-telemetry; } | sort -u >"$stage/program.opts"
+missing=$(comm -23 "$stage/program.opts" "$stage/man1.opts")
+[ -z "$missing" ] || fail "q5-orl-imager.1 lacks: $missing"
+# Every command-line writer option the page names is one the writer accepts.
+cd "$stage"
+for opt in $(cat "$stage/man1.opts"); do
+    case $opt in --help | --version | --repo | --qm | --disable-telemetry | --enable-telemetry | \
+        --install-dfu-udev-rules | --cli | --platform) continue ;; esac
+    noshow "$program" --cli "$opt" x x x >"$stage/opt.out" 2>&1 || true
+    ! grep -q "Unknown option" "$stage/opt.out" || fail "q5-orl-imager.1 names $opt, which --cli refuses"
+done
+
+"$root/libexec/q5-orl-imager/netfeeder" --help >"$stage/netfeeder.out" 2>&1 || fail "netfeeder --help"
+grep -o -- '--[a-z0-9-]*' "$stage/netfeeder.out" | sort -u >"$stage/netfeeder.opts"
+missing=$(comm -23 "$stage/netfeeder.opts" "$stage/man8.opts")
+[ -z "$missing" ] || fail "netfeeder.8 lacks: $missing"
+
+# The installed program runs from the installed layout, without the build tree or a display.
+noshow "$program" --version >"$stage/version.out" 2>&1 || fail "--version: $(cat "$stage/version.out")"
+grep -q "^q5-orl-imager version " "$stage/version.out" || fail "--version printed: $(cat "$stage/version.out")"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "installed layout checked"
