@@ -8,6 +8,8 @@
 #include "httpserver.h"
 #include "imagefiles.h"
 #include "logcapture.h"
+#include "loopdevice.h"
+#include "shimdir.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -140,6 +142,8 @@ private slots:
     {
         QVERIFY(_dir.isValid());
         qputenv("XDG_CACHE_HOME", _dir.filePath(QStringLiteral("cache")).toLocal8Bit());
+        // The mass-storage write ejects through the storage service: never the machine's own.
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
         _bootDir = _dir.filePath(QStringLiteral("boot"));
         QDir().mkpath(_bootDir);
         const char *names[3] = {"tiboot3.bin", "tispl.bin", "u-boot.img"};
@@ -544,6 +548,44 @@ private slots:
                 .arg(trailingData ? (partEnd + 4095) / 4096 * 4096 + 4096 : original.size())));
     }
 
+    // Without a size known beforehand the image goes to a temporary file first, is customised
+    // there once, and is sent after the board was prepared.
+    void temporaryFileModeCustomizesOnce()
+    {
+        FatImage::Options options;
+        options.fatBits = 16;
+        FatImage fat(options);
+        QVERIFY2(fat.ok(), qPrintable(fat.error()));
+        QVERIFY(fat.mcopy(QStringLiteral("cmdline.txt"), "console=ttyS2\n"));
+        const QByteArray original = fat.readAll();
+        const QString packed = packImage(QFileInfo(fat.path()).path(), QStringLiteral("disk.img"),
+                                         QStringLiteral("gz"));
+        DevicePtr dev = attachBoard(board());
+        auto thread = job(packed, sha256Hex(original));
+        thread->setImageCustomization(QByteArray(), " quiet", "#!/bin/sh\n", QByteArray(),
+                                      QByteArray(), QByteArray(), "systemd", "dfu");
+        Recorder rec(thread.get());
+        QVERIFY(runToEnd(thread.get(), rec));
+        QCOMPARE(rec.errors, QStringList());
+        QCOMPARE(rec.successes, 1);
+        const QStringList stages = rec.stages();
+        QCOMPARE(stages.first(), QStringLiteral("5 Reading image from cache/local file (no "
+                                                "download needed)..."));
+        QCOMPARE(stages.at(1), QStringLiteral("35 Customizing image..."));
+        QCOMPARE(stages.at(2), QStringLiteral("38 Fetching bootloader files..."));
+        QCOMPARE(dev->completedDownloads("rawemmc"), 1);
+        QVERIFY(writeFile(fat.path(), emmc(original.size())));
+        const CommandResult fsck = fat.fsck();
+        QVERIFY2(fsck.ok(), fsck.out + fsck.err);
+        QCOMPARE(fat.mtype(QStringLiteral("cmdline.txt")).out,
+                 QByteArray("console=ttyS2 quiet systemd.run=/boot/firstrun.sh "
+                            "systemd.run_success_action=reboot "
+                            "systemd.unit=kernel-command-line.target"));
+        QCOMPARE(QDir(_dir.filePath(QStringLiteral("tmp")))
+                     .entryList(QDir::Files | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
     void headThatCannotBeCustomized_data()
     {
         QTest::addColumn<QByteArray>("head");
@@ -577,6 +619,81 @@ private slots:
         QCOMPARE(rec.errors, QStringList{message});
         QCOMPARE(dev->receivedBytes("rawemmc"), quint64(0));
         QCOMPARE(dev->completedDownloads("rawemmc"), 0);
+    }
+
+    // U-Boot offering "ums": the board becomes a USB disk (a loop device over its eMMC, listed by
+    // lsblk as "UMS disk" on USB) and the write engine writes it like a card; another UMS disk
+    // that was there before is never taken.
+    void massStorageMode()
+    {
+        Q5_REQUIRE_ROOT();
+        LoopDevice loop(_emmc);
+        QVERIFY2(loop.isValid(), qPrintable(loop.error()));
+        const QString disk = _dir.filePath(QStringLiteral("ums-disk"));
+        QFile::remove(disk);
+        QVERIFY(QFile::link(loop.device(), disk));
+        const QString report = _dir.filePath(QStringLiteral("lsblk.json"));
+        const auto entry = [](const QString &path, const QString &model) {
+            return QStringLiteral("{\"kname\": \"%1\", \"type\": \"disk\", \"subsystems\": "
+                                  "\"block:scsi:usb:platform\", \"ro\": false, \"rm\": true, "
+                                  "\"hotplug\": true, \"size\": %2, \"label\": null, \"vendor\": "
+                                  "\"Linux\", \"model\": \"%3\", \"mountpoint\": null}")
+                .arg(path)
+                .arg(EMMC_SIZE)
+                .arg(model);
+        };
+        const QString other =
+            entry(QStringLiteral("/nonexistent/other-ums"), QStringLiteral("ums disk 9"));
+        QVERIFY(writeFile(report, "{\"blockdevices\": [" + other.toUtf8() + "]}"));
+        ShimDir shims;
+        shims.add(QStringLiteral("lsblk"), "cat '" + report.toLocal8Bit() + "'\n");
+
+        BoardSpec spec = board();
+        spec.ums = true;
+        spec.onMassStorage = [&]() {
+            writeFile(report, "{\"blockdevices\": [" + other.toUtf8() + ", " +
+                                  entry(disk, QStringLiteral("UMS disk 0")).toUtf8() + "]}");
+        };
+        DevicePtr dev = attachBoard(spec);
+        const QByteArray image = randomBytes(3 * MiB, 23);
+        auto thread = job(imageFile(image), sha256Hex(image), image.size());
+        Recorder rec(thread.get());
+        thread->start();
+        // The board leaves USB once its disk was ejected.
+        QTRY_VERIFY_WITH_TIMEOUT(rec.finished || rec.lines().contains(QStringLiteral(
+                                                     "95 Sending image: 3 / 3 MB (100%)")),
+                                 60000);
+        dev->unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(rec.finished, 10000);
+        QCOMPARE(rec.errors, QStringList());
+        QCOMPARE(rec.successes, 1);
+        QCOMPARE(dev->receivedBytes("rawemmc"), quint64(0));
+        QCOMPARE(dev->completedDownloads("ums"), 1);
+        QVERIFY(rec.stages().contains(
+            QStringLiteral("78 Switching the board to USB mass storage mode...")));
+        QVERIFY(rec.stages().contains(
+            QStringLiteral("80 Writing image to the board over USB mass storage...")));
+        QCOMPARE(rec.stages().last(), SUCCESS_LINE);
+        QVERIFY(takeLog().contains(
+            QStringLiteral("Board is exposed as USB mass storage at \"%1\"").arg(disk)));
+        loop.detach();
+        QCOMPARE(emmc(image.size()), image);
+    }
+
+    void noUmsSkipsTheSwitch()
+    {
+        qputenv("ORL_IMAGER_NO_UMS", "");
+        BoardSpec spec = board();
+        spec.ums = true;
+        DevicePtr dev = attachBoard(spec);
+        const QByteArray image = randomBytes(MiB, 24);
+        auto thread = job(imageFile(image), sha256Hex(image), image.size());
+        Recorder rec(thread.get());
+        QVERIFY(runToEnd(thread.get(), rec));
+        qunsetenv("ORL_IMAGER_NO_UMS");
+        QCOMPARE(rec.errors, QStringList());
+        QCOMPARE(emmc(image.size()), image);
+        QCOMPARE(dev->completedDownloads("ums"), 0);
     }
 
     void noImageUrl()
