@@ -655,14 +655,20 @@ private slots:
                                   entry(disk, QStringLiteral("UMS disk 0")).toUtf8() + "]}");
         };
         DevicePtr dev = attachBoard(spec);
-        const QByteArray image = randomBytes(3 * MiB, 23);
+        const QByteArray image =
+            randomBytes(MiB, 23) + QByteArray(32 * MiB, '\0') + randomBytes(MiB, 25);
         auto thread = job(imageFile(image), sha256Hex(image), image.size());
         Recorder rec(thread.get());
         thread->start();
-        // The board leaves USB once its disk was ejected.
-        QTRY_VERIFY_WITH_TIMEOUT(rec.finished || rec.lines().contains(QStringLiteral(
-                                                     "95 Sending image: 3 / 3 MB (100%)")),
-                                 60000);
+        // The controller asks for the disk's progress at every tick; the board leaves USB once
+        // its disk was ejected.
+        QElapsedTimer waited;
+        waited.start();
+        while (!rec.finished && waited.elapsed() < 60000 &&
+               !rec.lines().contains(QStringLiteral("95 Sending image: 34 / 34 MB (100%)"))) {
+            thread->reportUmsProgress();
+            QTest::qWait(20);
+        }
         dev->unplug();
         QTRY_VERIFY_WITH_TIMEOUT(rec.finished, 10000);
         QCOMPARE(rec.errors, QStringList());
@@ -674,6 +680,18 @@ private slots:
         QVERIFY(rec.stages().contains(
             QStringLiteral("80 Writing image to the board over USB mass storage...")));
         QCOMPARE(rec.stages().last(), SUCCESS_LINE);
+        // At most one line per 16 MiB written, and the complete one when the write ended.
+        qint64 last = 0;
+        int writing = 0;
+        for (const QString &line : rec.lines()) {
+            if (!line.contains(QLatin1String("Sending image:")))
+                continue;
+            const qint64 mib = line.section(QLatin1Char(' '), 3, 3).toLongLong();
+            QVERIFY2(mib - last >= 16 || mib == 34, qPrintable(line));
+            last = mib;
+            writing++;
+        }
+        QVERIFY(writing >= 2 && writing <= 4);
         QVERIFY(takeLog().contains(
             QStringLiteral("Board is exposed as USB mass storage at \"%1\"").arg(disk)));
         loop.detach();
