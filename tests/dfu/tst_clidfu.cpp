@@ -300,6 +300,37 @@ private slots:
         QCOMPARE(bootFileRequests(server), dfuBootFlow ? 0 : 4);
     }
 
+    // Only the start of a compressed image is decompressed to find its boot files, up to 512
+    // MiB: an image whose first partition ends further out takes the server's files.
+    void compressedImageWithAFarFirstPartition()
+    {
+        QByteArray image = randomBytes(MiB, 37);
+        image[510] = char(0x55);
+        image[511] = char(0xaa);
+        const quint32 start = 2048, sectors = 600 * 2048 - 2048;
+        for (int i = 0; i < 4; i++) {
+            image[454 + i] = char(start >> (8 * i));
+            image[458 + i] = char(sectors >> (8 * i));
+        }
+        QTemporaryDir work;
+        QVERIFY(writeFile(work.filePath(QStringLiteral("far.img")), image));
+        const QString packed =
+            packImage(work.path(), QStringLiteral("far.img"), QStringLiteral("xz"));
+        QFile::setPermissions(work.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                               QFileDevice::ExeOther);
+        HttpServer server;
+        QVERIFY(server.isValid());
+        const QString base = serveBootFiles(server);
+        ImagerCli cli;
+        const ImagerCli::Result r =
+            flash(cli, {QStringLiteral("--repository-server"), base, packed, QStringLiteral("dfu")},
+                  false);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(bootFileRequests(server), 4);
+        QCOMPARE(emmc(image.size()), image);
+    }
+
     void pkexecRoute_data()
     {
         QTest::addColumn<int>("pkexecExit");
