@@ -16,7 +16,8 @@ packages="cmake g++ ninja-build pkg-config
   qml6-module-qtqml-models qml6-module-qtquick qml6-module-qtqml wpasupplicant tigervnc-tools openssh-client openssl perl
   dbus python3-dbus python3-gi fusefat python3-fusepy fuse socat lrzsz busybox udhcpc
   tftpd-hpa tftp-hpa atftp curl tcpdump tshark python3-scapy iproute2 ethtool bc xvfb xauth
-  mmdebstrap lintian dpkg-dev appstream desktop-file-utils man-db groff-base"
+  mmdebstrap lintian dpkg-dev appstream desktop-file-utils man-db groff-base
+  libqt6svg6 fonts-noto-core xdotool imagemagick"
 
 missing=""
 for p in $packages; do

@@ -202,6 +202,10 @@ std::optional<int> parseArguments(const QStringList &args, ImageWriter &imageWri
     return std::nullopt;
 }
 
+// Qt lays the window out right to left when the loaded translation turns this into "RTL".
+[[maybe_unused]] const char *const kLayoutDirectionText =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 void loadTranslations(ImageWriter &imageWriter, const QString &qmFile)
 {
     auto translator = std::make_unique<QTranslator>();

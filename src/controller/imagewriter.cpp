@@ -44,6 +44,15 @@ QString platformName()
     auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
     return gui ? QGuiApplication::platformName() : QStringLiteral("cli");
 }
+
+// A board's own display; tests name another platform (offscreen, xcb) that stands in for it.
+bool isEmbeddedPlatform(const QString &platform)
+{
+    if (platform == QLatin1String("eglfs") || platform == QLatin1String("linuxfb"))
+        return true;
+    const QString standIn = qEnvironmentVariable("Q5_ORL_IMAGER_TEST_EMBEDDED_PLATFORM");
+    return !standIn.isEmpty() && platform == standIn;
+}
 } // namespace
 
 ImageWriter::ImageWriter(QObject *parent)
@@ -53,8 +62,7 @@ ImageWriter::ImageWriter(QObject *parent)
     Q_INIT_RESOURCE(customization);
     connect(&_polltimer, &QTimer::timeout, this, &ImageWriter::pollProgress);
 
-    const QString platform = platformName();
-    if (platform == QLatin1String("eglfs") || platform == QLatin1String("linuxfb"))
+    if (isEmbeddedPlatform(platformName()))
         _embeddedMode = true;
     if (_embeddedMode) {
         changeKeyboard(detectKeyboardLayout());

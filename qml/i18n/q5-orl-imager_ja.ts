@@ -1,0 +1,652 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>DfuWrapper</name>
+    <message>
+        <source>Failed to initialize libusb: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DFU not initialized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device search cancelled by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open DFU device: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found DFU device: %1:%2 alt:%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No DFU device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot claim interface: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot set alternate interface: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error getting DFU status: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image size is not known, cannot transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streaming %1 MB to device (this may take several minutes)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer has not been started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer overran the declared image size of %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image file is empty, cannot transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File read error during streaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer cancelled by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DFU device error: state=%1 status=%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device had a stale DFU session, restarting transfer from the beginning...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transferred %1 / %2 MB...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status poll error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device disconnected unexpectedly during manifest phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DFU error in manifest phase: status=%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device stayed in state %1 for more than %2 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer incomplete: sent %1 of %2 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for device to complete writing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triggering eMMC boot partition write...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadExtractThread</name>
+    <message>
+        <source>Error extracting archive: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error mounting FAT32 partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operating system did not mount FAT32 partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error changing to directory &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadThread</name>
+    <message>
+        <source>Download corrupt. Hash does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error downloading: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>starting download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unmounting drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opening drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open storage device &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>discarding existing data on drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zeroing out first and last MB of drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write error while zero&apos;ing out MBR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write error while trying to zero out last part of card.&lt;br&gt;Card could be advertising wrong capacity (possible counterfeit).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing file to disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing to storage (while flushing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing to storage (while fsync)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing first block (partition table)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customizing image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading from storage.&lt;br&gt;SD card may be broken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifying write failed. Contents of SD card is different from what was written to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DriveFormatThread</name>
+    <message>
+        <source>Error formatting (through udisks2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partitioning did not create expected FAT partition %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error starting sfdisk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error partitioning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error starting mkfs.fat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error running mkfs.fat: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Drivelist</name>
+    <message>
+        <source>Internal SD card reader</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImPopupFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>ImageWriter</name>
+    <message>
+        <source>Flashing a board to %1 is not available in this version.</source>
+        <translation>このバージョンでは %1 によるボードへの書き込みはできません。</translation>
+    </message>
+    <message>
+        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
+        <translation>ストレージの容量が足りません。&lt;br&gt;少なくとも %1 GB が必要です。</translation>
+    </message>
+    <message>
+        <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
+        <translation>入力ファイルは有効なディスクイメージではありません。&lt;br&gt;ファイルサイズ %1 バイトが 512 バイトの倍数ではありません。</translation>
+    </message>
+    <message>
+        <source>Image found in cache, skipping download</source>
+        <translation>キャッシュにイメージがあるため、ダウンロードを省略します</translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation>イメージを選択</translation>
+    </message>
+    <message>
+        <source>Downloading and writing image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>Error synchronizing time. Trying again in 3 seconds</source>
+        <translation>時刻の同期に失敗しました。3 秒後に再試行します</translation>
+    </message>
+</context>
+<context>
+    <name>LocalFileExtractThread</name>
+    <message>
+        <source>opening image file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error opening image file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsgPopup</name>
+    <message>
+        <source>NO</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message>
+        <source>Transfer cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find serial port!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open port: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 was refused %2 times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect start of XMODEM transmission (0x%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Q5 Orlith Image Writer %1</source>
+        <translation>Q5 Orlith Image Writer %1</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>キャンセルしています...</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>仕上げています...</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager</source>
+        <translation>Q5 Orlith Imager</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>ボード</translation>
+    </message>
+    <message>
+        <source>CHOOSE DEVICE</source>
+        <translation>ボードを選ぶ</translation>
+    </message>
+    <message>
+        <source>Operating System</source>
+        <translation>オペレーティングシステム</translation>
+    </message>
+    <message>
+        <source>CHOOSE OS</source>
+        <translation>OSを選ぶ</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>ストレージ</translation>
+    </message>
+    <message>
+        <source>DFU Mode (eMMC)</source>
+        <translation>DFUモード (eMMC)</translation>
+    </message>
+    <message>
+        <source>Network Boot</source>
+        <translation>ネットワークブート</translation>
+    </message>
+    <message>
+        <source>CHOOSE STORAGE</source>
+        <translation>ストレージを選ぶ</translation>
+    </message>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>書き込みをキャンセル</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>検証をキャンセル</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Using custom repository: %1</source>
+        <translation>カスタムリポジトリ: %1</translation>
+    </message>
+    <message>
+        <source>Network not ready yet</source>
+        <translation>ネットワークの準備ができていません</translation>
+    </message>
+    <message>
+        <source>Keyboard navigation: &lt;tab&gt; navigate to next button &lt;space&gt; press button/select item &lt;arrow up/down&gt; go up/down in lists</source>
+        <translation>キーボード操作: &lt;tab&gt; 次のボタンへ &lt;space&gt; ボタンを押す/項目を選ぶ &lt;上下矢印&gt; リスト内を上下に移動</translation>
+    </message>
+    <message>
+        <source>Language: </source>
+        <translation>言語: </translation>
+    </message>
+    <message>
+        <source>Keyboard: </source>
+        <translation>キーボード: </translation>
+    </message>
+    <message>
+        <source>Website of %1</source>
+        <translation>%1 のウェブサイト</translation>
+    </message>
+    <message>
+        <source>Released: %1</source>
+        <translation>リリース: %1</translation>
+    </message>
+    <message>
+        <source>Program the device via USB DFU (Device Firmware Update)</source>
+        <translation>USB DFU (Device Firmware Update) でデバイスに書き込みます</translation>
+    </message>
+    <message>
+        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
+        <translation>ネットワーク経由でボード内蔵の eMMC メモリにイメージを書き込みます</translation>
+    </message>
+    <message>
+        <source>No storage devices found</source>
+        <translation>ストレージデバイスが見つかりません</translation>
+    </message>
+    <message>
+        <source>Exclude System Drives</source>
+        <translation>システムドライブを除外</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>終了してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager is still busy.&lt;br&gt;Are you sure you want to quit?</source>
+        <translation>Q5 Orlith Imager はまだ処理中です。&lt;br&gt;終了してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>アップデートがあります</translation>
+    </message>
+    <message>
+        <source>There is a newer version of Imager available.&lt;br&gt;Would you like to visit the website to download it?</source>
+        <translation>新しいバージョンの Imager があります。&lt;br&gt;ダウンロードのためにウェブサイトを開きますか?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Go back to main menu</source>
+        <translation>メインメニューに戻る</translation>
+    </message>
+    <message>
+        <source>Cached on your computer</source>
+        <translation>このコンピューターにキャッシュ済み</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>ローカルファイル</translation>
+    </message>
+    <message>
+        <source>Online - %1 GB download</source>
+        <translation>オンライン - %1 GB のダウンロード</translation>
+    </message>
+    <message>
+        <source>Connect an USB stick containing images first.&lt;br&gt;The images must be located in the root folder of the USB stick.</source>
+        <translation>先にイメージの入った USB メモリを接続してください。&lt;br&gt;イメージは USB メモリのルートフォルダーに置く必要があります。</translation>
+    </message>
+    <message>
+        <source>Mounted as %1</source>
+        <translation>マウント先: %1</translation>
+    </message>
+    <message>
+        <source>[WRITE PROTECTED]</source>
+        <translation>[書き込み禁止]</translation>
+    </message>
+    <message>
+        <source>SYSTEM</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>Boot Mode Switch</source>
+        <translation>ブートモードスイッチ</translation>
+    </message>
+    <message>
+        <source>Configure the boot mode switches for DFU Boot as shown in the image.</source>
+        <translation>図のようにブートモードスイッチを DFU ブートに設定してください。</translation>
+    </message>
+    <message>
+        <source>SD card is write protected.&lt;br&gt;Push the lock switch on the left side of the card upwards, and try again.</source>
+        <translation>SD カードは書き込み禁止です。&lt;br&gt;カード左側のロックスイッチを上に動かしてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Image will be sent to device via DFU.&lt;br&gt;Are you sure you want to continue?</source>
+        <translation>イメージを DFU でデバイスに送信します。&lt;br&gt;続行してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>All existing data on &apos;%1&apos; will be erased.&lt;br&gt;Are you sure you want to continue?</source>
+        <translation>&apos;%1&apos; のデータはすべて消去されます。&lt;br&gt;続行してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Starting DFU operation...</source>
+        <translation>DFU 操作を開始しています...</translation>
+    </message>
+    <message>
+        <source>No storage device selected.&lt;br&gt;Please choose a storage device and try again.</source>
+        <translation>ストレージデバイスが選択されていません。&lt;br&gt;ストレージデバイスを選んでもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Preparing to write...</source>
+        <translation>書き込みの準備中...</translation>
+    </message>
+    <message>
+        <source>Downloading... %1%</source>
+        <translation>ダウンロード中... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing image... %1%</source>
+        <translation>イメージの準備中... %1%</translation>
+    </message>
+    <message>
+        <source>Writing... %1%</source>
+        <translation>書き込み中... %1%</translation>
+    </message>
+    <message>
+        <source>Sending... %1%</source>
+        <translation>送信中... %1%</translation>
+    </message>
+    <message>
+        <source>Verifying... %1%</source>
+        <translation>検証中... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing to write... (%1)</source>
+        <translation>書き込みの準備中... (%1)</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to access USB device...</source>
+        <translation>USB デバイスへのアクセス許可を待っています...</translation>
+    </message>
+    <message>
+        <source>Write Successful</source>
+        <translation>書き込み完了</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; has been erased&lt;br&gt;&lt;br&gt;You can now remove the SD card from the reader</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; を消去しました&lt;br&gt;&lt;br&gt;SD カードをリーダーから取り外せます</translation>
+    </message>
+    <message>
+        <source>DFU programming completed successfully!&lt;br&gt;&lt;br&gt;After powering off the card, set the boot mode switches to eMMC Boot as shown in the image. Upon restoring power, the system will boot automatically.</source>
+        <translation>DFU での書き込みが完了しました!&lt;br&gt;&lt;br&gt;ボードの電源を切ってから、図のようにブートモードスイッチを eMMC ブートに設定してください。電源を入れ直すと、システムが自動で起動します。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; has been written to &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;The process is complete. You can connect to the board via the serial port.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; を &lt;b&gt;%2&lt;/b&gt; に書き込みました&lt;br&gt;&lt;br&gt;処理が完了しました。シリアルポート経由でボードに接続できます。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; has been written to &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;You can now remove the SD card from the reader. With the board powered off, insert the SD card and set the boot mode switches to SD Boot as shown in the image. Upon restoring power, the system will boot from the SD card.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; を &lt;b&gt;%2&lt;/b&gt; に書き込みました&lt;br&gt;&lt;br&gt;SD カードをリーダーから取り外せます。ボードの電源を切った状態で SD カードを挿し、図のようにブートモードスイッチを SD ブートに設定してください。電源を入れ直すと、SD カードからシステムが起動します。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; has been written to &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;You can now remove the SD card from the reader</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; を &lt;b&gt;%2&lt;/b&gt; に書き込みました&lt;br&gt;&lt;br&gt;SD カードをリーダーから取り外せます</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Format card as FAT32</source>
+        <translation>カードを FAT32 でフォーマット</translation>
+    </message>
+    <message>
+        <source>Use custom</source>
+        <translation>カスタムイメージ</translation>
+    </message>
+    <message>
+        <source>Select a custom .img from your computer</source>
+        <translation>コンピューターから .img ファイルを選びます</translation>
+    </message>
+    <message>
+        <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

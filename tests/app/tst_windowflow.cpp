@@ -1,0 +1,347 @@
+// The real program's window under Xvfb, driven with key presses and mouse clicks as a person
+// would: a board and an image from a local repository server, a loop device listed through an
+// lsblk shim, the confirmation, the write with its progress, the success box; the bytes on the
+// device are compared with the image. Every screen is kept as a PNG under
+// <build>/tests/app/screenshots/ to be looked at.
+
+#include "httpserver.h"
+#include "loopdevice.h"
+#include "shimdir.h"
+#include "testenv.h"
+#include "xvfbdisplay.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+using namespace q5test;
+
+namespace
+{
+constexpr int kSampleMiB = 40;
+constexpr int kCardMiB = 64;
+const QString kWindowTitle = QStringLiteral("Q5 Orlith Image Writer");
+
+// Points in the 800x600 window: the three choice buttons, "Next", the first list rows.
+const QPoint kBoardButton(161, 216);
+const QPoint kOsButton(400, 216);
+const QPoint kStorageButton(639, 216);
+const QPoint kNextButton(650, 289);
+const QPoint kFirstBoardRow(400, 101);
+} // namespace
+
+class tst_WindowFlow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString _shots;
+    QString _sample;       // the raw sample image
+    QByteArray _sampleXz;  // what the server offers
+    QByteArray _sampleSha; // of the raw image
+
+    QString shot(const QString &name) const { return _shots + QLatin1Char('/') + name + ".png"; }
+
+    // A repository list with two boards (one with eMMC) and the sample image at top level and
+    // in a sub-list.
+    QByteArray repositoryList(const HttpServer &server, int rate) const
+    {
+        QJsonObject image{{"name", "Sample OS"},
+                          {"description", "The generated sample image"},
+                          {"url", server.url("/sample.img.xz?rate=" + QString::number(rate))},
+                          {"image_download_size", _sampleXz.size()},
+                          {"extract_size", kSampleMiB * 1024 * 1024},
+                          {"extract_sha256", QString::fromLatin1(_sampleSha)},
+                          {"release_date", "2026-12-01"},
+                          {"devices", QJsonArray{"t1", "o1"}}};
+        QJsonObject copy = image;
+        copy["name"] = "Sample OS (second copy)";
+        QJsonObject category{{"name", "More images"},
+                             {"description", "A category with a sub-list"},
+                             {"subitems", QJsonArray{copy}}};
+        QJsonObject emmcBoard{{"name", "Q5-ORL-T1"},
+                              {"description", "Test board with on-board eMMC"},
+                              {"tags", QJsonArray{"t1"}},
+                              {"emmc", true},
+                              {"default", true}};
+        QJsonObject sdBoard{{"name", "Q5-ORL-O1"},
+                            {"description", "Test board that boots from its SD card"},
+                            {"tags", QJsonArray{"o1"}}};
+        QJsonObject imager{{"devices", QJsonArray{emmcBoard, sdBoard}},
+                           {"latest_version", "1.2.0"},
+                           {"url", server.url("/download")}};
+        return QJsonDocument(
+                   QJsonObject{{"imager", imager}, {"os_list", QJsonArray{image, category}}})
+            .toJson();
+    }
+
+    // A device node of the loop device under another name: the drive list leaves /dev/loop*
+    // out, as it should for a person's machine.
+    static QString cardNode(const LoopDevice &loop, const QTemporaryDir &dir)
+    {
+        const QString node = dir.filePath("card-reader");
+        const CommandResult r = sh(QStringLiteral("mknod '%1' b $(stat -c '%t %T' %2 | "
+                                                  "(read a b; echo $((0x$a)) $((0x$b))))")
+                                       .arg(node, loop.device()));
+        return r.ok() ? node : QString();
+    }
+
+    // lsblk as the program calls it, listing only the card reader, as a USB stick.
+    QByteArray lsblkListing(const QString &device) const
+    {
+        QJsonObject disk{{"kname", device},
+                         {"type", "disk"},
+                         {"subsystems", "block:scsi:usb:pci"},
+                         {"ro", false},
+                         {"rm", true},
+                         {"hotplug", true},
+                         {"size", qint64(kCardMiB) * 1024 * 1024},
+                         {"phy-sec", 512},
+                         {"log-sec", 512},
+                         {"label", QJsonValue()},
+                         {"vendor", "Test"},
+                         {"model", "Card Reader"},
+                         {"mountpoint", QJsonValue()}};
+        return QJsonDocument(QJsonObject{{"blockdevices", QJsonArray{disk}}}).toJson();
+    }
+
+    QProcessEnvironment environment(const QTemporaryDir &home, const XvfbDisplay &x,
+                                    const QString &language) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        env.insert("XDG_DATA_HOME", home.filePath("data"));
+        env.insert("XDG_CACHE_HOME", home.filePath("cache"));
+        env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+        QDir().mkpath(home.filePath("runtime"));
+        QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner |
+                                                            QFileDevice::WriteOwner |
+                                                            QFileDevice::ExeOwner);
+        env.insert("DISPLAY", x.display());
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        // Mesa's GL leaks in a module it unloads, where the leak checker cannot name it; Qt
+        // Quick's own software renderer draws the same window.
+        env.insert("QT_QUICK_BACKEND", "software");
+        env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
+        env.insert("LANGUAGE", language);
+        env.insert("LC_ALL", language + ".UTF-8");
+        env.insert("PATH", qEnvironmentVariable("PATH"));
+        return env;
+    }
+
+    // Waits until the run log of the program says `text`.
+    static bool waitForLog(const QTemporaryDir &home, const QByteArray &text, int timeoutMs)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired()) {
+            QDirIterator it(home.filePath("data"), {"*.log"}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile f(it.next());
+                if (f.open(QIODevice::ReadOnly) && f.readAll().contains(text))
+                    return true;
+            }
+            QThread::msleep(200);
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Q5_REQUIRE_ROOT();
+        for (const char *tool :
+             {"Xvfb", "xdotool", "import", "xz", "sfdisk", "mkfs.fat", "mcopy"}) {
+            if (!haveTool(QString::fromLatin1(tool)))
+                QSKIP(qPrintable(QStringLiteral("needs the tool '%1' on PATH").arg(tool)));
+        }
+        _shots = QStringLiteral(Q5_BINARY_DIR "/tests/app/screenshots");
+        QDir().mkpath(_shots);
+
+        static QTemporaryDir work;
+        const QString xz = work.filePath("sample.img.xz");
+        QVERIFY(run(QStringLiteral(Q5_SOURCE_DIR "/scripts/make-sample-image.sh"),
+                    {xz, QString::number(kSampleMiB)}, 120000)
+                    .ok());
+        QFile f(xz);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        _sampleXz = f.readAll();
+        const CommandResult raw = run("xz", {"-dc", xz}, 60000);
+        QVERIFY(raw.ok());
+        QCOMPARE(raw.out.size(), kSampleMiB * 1024 * 1024);
+        _sampleSha = sha256Hex(raw.out);
+    }
+
+    // Board by a click, image by keys through a sub-list and back, the loop device by keys,
+    // "Next" by a click, YES by keys; the write runs and the success box shows.
+    void writesARepositoryImageChosenWithKeysAndClicks_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("boardRow");
+        QTest::addColumn<QString>("shotPrefix");
+        QTest::newRow("English, board with eMMC") << "en_GB" << 0 << "";
+        // The languages with the longest texts, one written right to left; the SD-card board
+        // ends with the longest message and the boot-switch drawing.
+        QTest::newRow("German, SD-card board") << "de_DE" << 1 << "de-";
+        QTest::newRow("Hebrew, SD-card board") << "he_IL" << 1 << "he-";
+    }
+
+    void writesARepositoryImageChosenWithKeysAndClicks()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, boardRow);
+        QFETCH(QString, shotPrefix);
+        auto shot = [this, &shotPrefix](const QString &name) {
+            return this->shot(shotPrefix + name);
+        };
+        HttpServer server;
+        QVERIFY(server.isValid());
+        server.addFile("sample.img.xz", _sampleXz);
+        QTemporaryDir home;
+        const QString list = home.filePath("list.json");
+        // Slow enough that the progress shows for a few seconds.
+        QVERIFY(writeFile(list, repositoryList(server, qMax(4096, int(_sampleXz.size() / 8)))));
+
+        const QString card = home.filePath("card.img");
+        QVERIFY(run("truncate", {"-s", QString::number(kCardMiB) + "M", card}).ok());
+        Q5_LOOP_OR_SKIP(loop, card);
+        const QString node = cardNode(loop, home);
+        QVERIFY(!node.isEmpty());
+        ShimDir shims;
+        QVERIFY(writeFile(shims.path() + "/lsblk.json", lsblkListing(node)));
+        shims.add("lsblk", "cat '" + shims.path().toLocal8Bit() + "/lsblk.json'\n");
+
+        XvfbDisplay x;
+        QVERIFY2(x.isValid(), "Xvfb did not start");
+        QProcess program;
+        program.setProcessEnvironment(environment(home, x, language));
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(Q5_IMAGER_PATH), {"--repo", list});
+        QVERIFY(program.waitForStarted());
+        auto stopProgram = qScopeGuard([&] {
+            if (program.state() != QProcess::NotRunning) {
+                program.kill();
+                program.waitForFinished(10000);
+            }
+        });
+
+        const QString window = x.waitForWindow(kWindowTitle);
+        QVERIFY2(!window.isEmpty(), program.readAll().constData());
+        QVERIFY(x.focus(window));
+        QVERIFY2(x.waitForContent(window, shot("01-start")), "the window shows nothing");
+
+        QByteArray seen = x.picture(window, shot("01-start"));
+        // Each step waits until the window has drawn its answer, then keeps the picture.
+        auto step = [&](const QString &name, const std::function<bool()> &action) {
+            if (!action())
+                return false;
+            const QByteArray now = x.waitForChange(window, seen, shot(name));
+            const bool changed = now != seen;
+            seen = now;
+            return changed;
+        };
+        // Right-to-left languages lay the window out mirrored.
+        const bool mirrored = language.startsWith("he");
+        auto click = [&](const QPoint &p) {
+            const int px = mirrored ? 800 - p.x() : p.x();
+            return [&x, &window, px, p] { return x.click(window, px, p.y()); };
+        };
+        auto keys = [&](const QStringList &k) {
+            return [&x, &window, k] { return x.keys(window, k); };
+        };
+
+        QVERIFY(step("01-language-bar", keys({"ctrl+shift+l"})));
+        QVERIFY(step("02-board-popup", click(kBoardButton)));
+        QVERIFY(step("03-board-chosen", click(kFirstBoardRow + QPoint(0, 80 * boardRow))));
+        QVERIFY(step("04-os-popup", click(kOsButton)));
+        QVERIFY(step("05-os-category", keys({"Down", "Down"})));
+        QVERIFY(step("06-os-sublist", keys({"Right"})));
+        QVERIFY(step("07-os-back", keys({"Left", "Up"})));
+        QVERIFY(step("08-os-chosen", keys({"space"})));
+        QVERIFY(step("09-storage-popup", click(kStorageButton)));
+        QThread::msleep(2500); // the drive list is polled once a second
+        seen = x.picture(window, shot("10-storage-listed"));
+        QVERIFY(step("11-ready", keys({"Down", "Return"})));
+        QVERIFY(step("12-confirmation", click(kNextButton)));
+        QVERIFY(x.keys(window, {"Tab", "Tab", "space"}));
+        QThread::msleep(2000);
+        seen = x.picture(window, shot("13-writing"));
+
+        QVERIFY2(waitForLog(home, "Write finished successfully", 120000),
+                 program.readAll().constData());
+        QThread::msleep(1000);
+        seen = x.picture(window, shot("14-success"));
+        QCOMPARE(sha256Hex(loop.read(0, qint64(kSampleMiB) * 1024 * 1024)), _sampleSha);
+
+        QVERIFY(step("15-after-success", keys({"Escape"})));
+        x.keys(window, {"ctrl+q"}); // the window may be gone before the key is released
+        QVERIFY(program.waitForFinished(20000));
+        const QByteArray output = program.readAll();
+        writeFile(_shots + "/program-output.txt", output);
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+                 output.right(800).constData());
+    }
+
+    // "DFU Mode (eMMC)" by a click shows the boot-switch drawing; YES hands the job to the
+    // controller, whose answer shows in the error box.
+    void boardDestinationShowsTheSwitchesAndTheControllersAnswer()
+    {
+        HttpServer server;
+        QVERIFY(server.isValid());
+        server.addFile("sample.img.xz", _sampleXz);
+        QTemporaryDir home;
+        const QString list = home.filePath("list.json");
+        QVERIFY(writeFile(list, repositoryList(server, 1000000)));
+        ShimDir shims;
+        shims.add("lsblk", "echo '{\"blockdevices\": []}'\n");
+
+        XvfbDisplay x;
+        QVERIFY2(x.isValid(), "Xvfb did not start");
+        QProcess program;
+        program.setProcessEnvironment(environment(home, x, "en_GB"));
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(Q5_IMAGER_PATH), {"--repo", list});
+        QVERIFY(program.waitForStarted());
+        auto stopProgram = qScopeGuard([&] {
+            program.kill();
+            program.waitForFinished(10000);
+        });
+        const QString window = x.waitForWindow(kWindowTitle);
+        QVERIFY(!window.isEmpty());
+        QVERIFY(x.focus(window));
+        QVERIFY(x.waitForContent(window, shot("dfu-01-start")));
+
+        QByteArray seen = x.picture(window, shot("dfu-01-start"));
+        auto step = [&](const QString &name, const QStringList &keys, const QPoint &click) {
+            const bool done =
+                click.isNull() ? x.keys(window, keys) : x.click(window, click.x(), click.y());
+            const QByteArray now = x.waitForChange(window, seen, shot(name));
+            const bool changed = done && now != seen;
+            seen = now;
+            return changed;
+        };
+        QVERIFY(step("dfu-02-board-popup", {}, kBoardButton));
+        QVERIFY(step("dfu-03-board-chosen", {}, kFirstBoardRow));
+        QVERIFY(step("dfu-04-os-popup", {}, kOsButton));
+        QVERIFY(step("dfu-04-os-chosen", {"Down", "space"}, QPoint()));
+        QVERIFY(step("dfu-04-storage-popup", {}, kStorageButton));
+        QVERIFY(step("dfu-05-boot-switches", {}, QPoint(400, 91)));
+        QVERIFY(step("dfu-06-dfu-chosen", {"Escape"}, QPoint()));
+        QVERIFY(step("dfu-07-confirmation", {}, kNextButton));
+        QVERIFY(step("dfu-08-answer", {"Tab", "Tab", "space"}, QPoint()));
+        QCOMPARE(program.state(), QProcess::Running);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_WindowFlow)
+#include "tst_windowflow.moc"
