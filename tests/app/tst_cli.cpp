@@ -86,8 +86,9 @@ private slots:
         QCOMPARE(r.err,
                  QByteArray("Usage: --cli [--disable-verify] [--disable-eject] [--sha256 <expected "
                             "hash> [--cache-file <cache file>]] [--first-run-script <script>] "
-                            "[--debug] [--quiet] <image file to write> <destination drive "
-                            "device>\n"
+                            "[--debug] [--quiet] [--tiboot3-sha256 <hash> --tispl-sha256 "
+                            "<hash> --uboot-sha256 <hash>] [--repository-server <base URL>] "
+                            "<image file to write> <destination drive device | dfu>\n"
                             "   or: --cli --serial <port> --ethernet <interface> [--board <name>] "
                             "[--repository-server <base URL>] [--debug] [--quiet] <image file or "
                             "URL> uniflash\n"));
