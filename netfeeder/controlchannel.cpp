@@ -57,7 +57,10 @@ bool ControlChannel::connectToMainProgram(QLocalSocket &socket)
         return true;
     log("Connection to the main proc failed! " + socket.errorString());
     log(QStringLiteral("IPC disabled"));
+    // Nobody could end a server running as root without its channel: it ends by itself.
+    log(QStringLiteral("[netfeeder] no control channel, exiting..."));
     _flags.channelEnabled = false;
+    _flags.quit = true;
     return false;
 }
 

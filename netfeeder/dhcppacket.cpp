@@ -13,27 +13,6 @@ QString nameOf(const std::map<int, const char *> &names, int value, const char *
     return QString::fromLatin1(it == names.end() ? invalid : it->second);
 }
 
-// The message type is the value of option 53, wherever it sits among the options.
-int messageTypeOf(const DhcpPacket &packet)
-{
-    int i = 0;
-    while (i < dhcpOptionsSize) {
-        const int code = packet.options[i];
-        if (code == int(OptionType::END))
-            break;
-        if (code == int(OptionType::PAD)) {
-            ++i;
-            continue;
-        }
-        if (i + 2 >= dhcpOptionsSize)
-            break;
-        if (code == int(OptionType::DHCP_MESSAGE_TYPE))
-            return packet.options[i + 2];
-        i += 2 + packet.options[i + 1];
-    }
-    return -1;
-}
-
 QStringList optionNamesOf(const DhcpPacket &packet)
 {
     QStringList names;
@@ -58,8 +37,7 @@ DhcpPacket emptyDhcpPacket()
 {
     DhcpPacket packet;
     std::memset(&packet, 0, sizeof packet);
-    const uint8_t cookie[4] = {99, 130, 83, 99};
-    std::memcpy(packet.magicCookie, cookie, sizeof cookie);
+    std::memcpy(packet.magicCookie, dhcpMagicCookie, sizeof dhcpMagicCookie);
     return packet;
 }
 
@@ -117,10 +95,41 @@ QString dhcpFlagsToStr(int value)
     return nameOf(names, value, "Invalid DhcpFlags");
 }
 
+std::optional<QByteArray> dhcpOption(const DhcpPacket &packet, OptionType code)
+{
+    if (std::memcmp(packet.magicCookie, dhcpMagicCookie, sizeof dhcpMagicCookie) != 0)
+        return std::nullopt;
+    int i = 0;
+    while (i < dhcpOptionsSize) {
+        const int current = packet.options[i];
+        if (current == int(OptionType::END))
+            break;
+        if (current == int(OptionType::PAD)) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= dhcpOptionsSize)
+            break;
+        const int length = packet.options[i + 1];
+        if (i + 2 + length > dhcpOptionsSize)
+            break;
+        if (current == int(code))
+            return QByteArray(reinterpret_cast<const char *>(packet.options + i + 2), length);
+        i += 2 + length;
+    }
+    return std::nullopt;
+}
+
+int dhcpMessageType(const DhcpPacket &packet)
+{
+    const std::optional<QByteArray> type = dhcpOption(packet, OptionType::DHCP_MESSAGE_TYPE);
+    return type && type->size() == 1 ? uchar(type->at(0)) : 0;
+}
+
 QString describeDhcpPacket(const DhcpPacket &packet)
 {
     return QStringList{optTypeToStr(packet.op), hardwareTypeToStr(packet.htype),
-                       dhcpFlagsToStr(packet.flags), dhcpMessageTypeToStr(messageTypeOf(packet)),
+                       dhcpFlagsToStr(packet.flags), dhcpMessageTypeToStr(dhcpMessageType(packet)),
                        optionNamesOf(packet).join(',')}
         .join(' ');
 }

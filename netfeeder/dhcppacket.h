@@ -1,9 +1,11 @@
 #pragma once
 // The fixed-layout BOOTP/DHCP message and the names of its enumerated values.
 
+#include <QByteArray>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 enum class OpType : uint8_t { BOOTREQUEST = 1, BOOTREPLY = 2 };
 
@@ -78,9 +80,16 @@ static_assert(offsetof(DhcpPacket, chaddr) == 28 && offsetof(DhcpPacket, sname) 
 
 constexpr int dhcpHeaderSize = offsetof(DhcpPacket, options);
 constexpr int dhcpOptionsSize = sizeof(DhcpPacket::options);
+constexpr uint8_t dhcpMagicCookie[4] = {99, 130, 83, 99};
 
 // A zeroed record with the magic cookie 99, 130, 83, 99 in place.
 DhcpPacket emptyDhcpPacket();
+
+// The value of the first option `code` in the options field, or nothing when the packet lacks
+// the option or the DHCP magic cookie. An option running past the field counts as absent.
+std::optional<QByteArray> dhcpOption(const DhcpPacket &packet, OptionType code);
+// The message type of a DHCP message (option 53), or 0 for a plain BOOTP message.
+int dhcpMessageType(const DhcpPacket &packet);
 
 QString optTypeToStr(int value);
 QString hardwareTypeToStr(int value);

@@ -78,6 +78,60 @@ constexpr auto broadcastAddressOption = OptionType(28);
 constexpr auto tftpServerNameOption = OptionType(66);
 constexpr auto domainNameServersOption = OptionType(6);
 
+// The one lease there is lasts long enough for any boot; the board asks again when it runs out.
+constexpr uint32_t leaseTimeSeconds = 3600;
+// answerTo()'s result when a request is to go unanswered; otherwise a DhcpMessageType.
+constexpr int noAnswer = 0;
+
+void addBootOptions(OptionWriter &options, uint32_t server)
+{
+    const uint32_t broadcast = server | htonl(0x000000ff);
+    const uint32_t netmask = htonl(0xffffff00);
+    const QByteArray tftpServerName = ipv4ToText(server);
+    options.add(OptionType::SUBNET_MASK, netmask);
+    options.add(broadcastAddressOption, broadcast);
+    options.add(domainNameServersOption, server);
+    options.add(OptionType::ROUTERS, server);
+    options.add(tftpServerNameOption, tftpServerName.constData(), int(tftpServerName.size()));
+    options.add(uint8_t(OptionType::END));
+}
+
+// Network order; 0 when the option is absent or not an address.
+uint32_t addressOption(const DhcpPacket &request, OptionType code)
+{
+    const std::optional<QByteArray> value = dhcpOption(request, code);
+    uint32_t address = 0;
+    if (value && value->size() == 4)
+        std::memcpy(&address, value->constData(), 4);
+    return address;
+}
+
+// A plain BOOTP request keeps the fixed answer it always had (marked as an offer). DHCP
+// (RFC 2131): DISCOVER gets an OFFER; REQUEST an ACK for the one address there is, or a NAK for
+// any other; INFORM an ACK. A REQUEST naming another server is that server's business, and the
+// other message types (DECLINE, RELEASE, or a server's own types) need no answer.
+int answerTo(const DhcpPacket &request, uint32_t offered, uint32_t server)
+{
+    switch (dhcpMessageType(request)) {
+    case 0:
+    case int(DhcpMessageType::DHCPDISCOVER):
+        return int(DhcpMessageType::DHCPOFFER);
+    case int(DhcpMessageType::DHCPINFORM):
+        return int(DhcpMessageType::DHCPACK);
+    case int(DhcpMessageType::DHCPREQUEST): {
+        const uint32_t chosenServer = addressOption(request, OptionType::SERVER_IDENTIFIER);
+        if (chosenServer != 0 && chosenServer != server)
+            return noAnswer;
+        uint32_t requested = addressOption(request, OptionType::REQUESTED_IP);
+        if (requested == 0)
+            requested = htonl(request.ciaddr); // renewing or rebinding
+        return requested == offered ? int(DhcpMessageType::DHCPACK) : int(DhcpMessageType::DHCPNAK);
+    }
+    default:
+        return noAnswer;
+    }
+}
+
 int setSocketFlag(int socket, int option)
 {
     const int enable = 1;
@@ -164,8 +218,10 @@ int generateBootReply(const DhcpPacket &request, const QString &offeredIp, const
                       const QString &serverIp, const QString &serverName, DhcpPacket &reply)
 {
     const uint32_t server = ipv4FromText(serverIp);
-    const uint32_t broadcast = server | htonl(0x000000ff);
-    const uint32_t netmask = htonl(0xffffff00);
+    const uint32_t offered = ipv4FromText(offeredIp);
+    const int answer = answerTo(request, offered, server);
+    if (answer == noAnswer)
+        return 0;
 
     reply.op = uint8_t(OpType::BOOTREPLY);
     reply.htype = request.htype;
@@ -174,27 +230,33 @@ int generateBootReply(const DhcpPacket &request, const QString &offeredIp, const
     reply.xid = htonl(request.xid);
     reply.secs = 0;
     reply.flags = htons(request.flags);
-    reply.ciaddr = htonl(request.ciaddr);
-    reply.yiaddr = ipv4FromText(offeredIp);
-    reply.siaddr = server;
     reply.giaddr = htonl(request.giaddr);
     std::memset(reply.chaddr, 0, sizeof reply.chaddr);
     std::memcpy(reply.chaddr, request.chaddr, std::min<size_t>(request.hlen, sizeof reply.chaddr));
+    std::memcpy(reply.magicCookie, dhcpMagicCookie, sizeof dhcpMagicCookie);
+    OptionWriter options(reply.options);
+    const uint8_t messageType = uint8_t(answer);
+    options.add(OptionType::DHCP_MESSAGE_TYPE, &messageType, 1);
+    if (answer == int(DhcpMessageType::DHCPNAK)) {
+        // Everything else of a refusal stays zero (RFC 2131, table 3).
+        options.add(OptionType::SERVER_IDENTIFIER, server);
+        options.add(uint8_t(OptionType::END));
+        return dhcpHeaderSize + options.length();
+    }
+
+    reply.ciaddr = htonl(request.ciaddr);
+    // An answer to DHCPINFORM configures a client that already has its address.
+    const bool inform = dhcpMessageType(request) == int(DhcpMessageType::DHCPINFORM);
+    reply.yiaddr = inform ? 0 : offered;
+    reply.siaddr = server;
     copyText(reply.sname, maxServerNameLength, serverName);
     copyText(reply.file, maxBootFileLength, bootFile);
-    const uint8_t cookie[4] = {99, 130, 83, 99};
-    std::memcpy(reply.magicCookie, cookie, sizeof cookie);
-
-    const QByteArray tftpServerName = ipv4ToText(server);
-    const uint8_t offer = uint8_t(DhcpMessageType::DHCPOFFER);
-    OptionWriter options(reply.options);
-    options.add(OptionType::DHCP_MESSAGE_TYPE, &offer, 1);
-    options.add(OptionType::SUBNET_MASK, netmask);
-    options.add(broadcastAddressOption, broadcast);
-    options.add(domainNameServersOption, server);
-    options.add(OptionType::ROUTERS, server);
-    options.add(tftpServerNameOption, tftpServerName.constData(), int(tftpServerName.size()));
-    options.add(uint8_t(OptionType::END));
+    if (dhcpMessageType(request) != 0) {
+        options.add(OptionType::SERVER_IDENTIFIER, server);
+        if (reply.yiaddr != 0)
+            options.add(OptionType::IP_ADDRESS_LEASE_TIME, htonl(leaseTimeSeconds));
+    }
+    addBootOptions(options, server);
     return dhcpHeaderSize + options.length();
 }
 
@@ -209,11 +271,23 @@ int dhcpServerRun(int socket, const QString &offeredIp, const QString &bootFile,
     if (received < 0)
         return -9;
     log(QStringLiteral("[feederdhcp] Packet received"));
+    // Replies (our own broadcasts among them) and anything from a server's port are never
+    // answered: two servers, or one hearing itself, would otherwise answer each other for ever.
+    if (received < 1 || buffer[0] != uint8_t(OpType::BOOTREQUEST) ||
+        ntohs(source.sin_port) == serverPort) {
+        log(QStringLiteral("[feederdhcp] not a client's request, ignored"));
+        return -10;
+    }
 
     const DhcpPacket request = parseDhcpPacket(buffer, received);
     log("[feederdhcp] " + describeDhcpPacket(request));
     DhcpPacket reply = emptyDhcpPacket();
     const int length = generateBootReply(request, offeredIp, bootFile, serverIp, serverName, reply);
+    if (length == 0) {
+        log(QStringLiteral("[feederdhcp] request needs no answer"));
+        return -10;
+    }
+    log("[feederdhcp] answering with " + dhcpMessageTypeToStr(dhcpMessageType(reply)));
 
     sockaddr_in destination = source;
     destination.sin_addr.s_addr = htonl(INADDR_BROADCAST);

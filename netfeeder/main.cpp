@@ -122,14 +122,15 @@ int main(int argc, char *argv[])
     const int blockSize = blockSizeFrom(parser, options.blockSize);
     const QString directory = targetDirectoryFrom(parser, options.targetDirectory);
 
+    const QString interface = parser.value(options.interface);
     auto server = std::make_unique<TFTP>(port, blockSize, directory);
+    server->setInterface(interface);
     server->setCommandWaitTimeout(commandWaitTimeoutMs);
     server->setTIMode(true);
     if (server->start() < 0)
         qDebug().noquote() << "[feedertftp]"
                            << "server init failed!";
 
-    const QString interface = parser.value(options.interface);
     const QString speed = parser.value(options.speed);
     const QString duplex = parser.value(options.duplex);
     const QString serverIp = parser.value(options.serverIp);

@@ -17,6 +17,9 @@ namespace
 // wait for a command.
 constexpr int controlThreadJoinMs = 35000;
 
+// The program's exit code when the control channel to the main program could not be set up.
+constexpr int noControlChannelExitCode = 9;
+
 volatile std::sig_atomic_t terminationSignal = 0;
 
 extern "C" void recordTerminationSignal(int signal)
@@ -29,8 +32,15 @@ void log(const QString &text)
     qDebug().noquote() << text;
 }
 
+bool endRequested(const FeederFlags &flags)
+{
+    return flags.quit || terminationSignal != 0;
+}
+
 void installTftpHooks(TFTP &server, FeederFlags &flags)
 {
+    // A transfer can take minutes: the end of the job must not wait for it.
+    server.setStopCheck([&flags]() { return endRequested(flags); });
     server.setProgressUpdateCallback([&flags](float progress) { flags.progress = progress; });
     server.setOnReadSuccess([&flags](const QByteArray &name) {
         flags.fileSent = true;
@@ -40,6 +50,7 @@ void installTftpHooks(TFTP &server, FeederFlags &flags)
 
 void removeTftpHooks(TFTP &server)
 {
+    server.setStopCheck({});
     server.setProgressUpdateCallback({});
     server.setOnReadSuccess({});
 }
@@ -80,7 +91,7 @@ int doWork(const QString &interface, const QString &speed, const QString &duplex
     pool->start(new ControlChannel(server, interface, serverIp, flags));
 
     log(QStringLiteral("Main loop started!"));
-    while (!flags.quit && terminationSignal == 0) {
+    while (!endRequested(flags)) {
         server.run(true);
         dhcpServerRun(dhcpSocket, offeredIp, bootFile, serverIp, serverName);
     }
@@ -96,5 +107,5 @@ int doWork(const QString &interface, const QString &speed, const QString &duplex
         qWarning() << "ended by signal" << int(terminationSignal);
         return 128 + terminationSignal;
     }
-    return 0;
+    return flags.channelEnabled ? 0 : noControlChannelExitCode;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The server's main work: configure the interface, answer BOOTP/DHCP and TFTP requests from one
-// loop while the control channel runs beside it, and restore the interface on the way out.
+// loop while the control channel runs beside it, and restore the interface on the way out. It ends
+// on "quit", on a closed or failed control channel and on SIGTERM/SIGINT, also in the middle of a
+// transfer. Exit codes: 0 after an orderly end, 2 when the interface set-up failed, 3 to 8 for the
+// BOOTP/DHCP socket set-up, 9 when the control channel could not be set up, 128 + the signal.
 
 #include <QString>
 

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <linux/openat2.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -19,6 +21,15 @@ namespace
 {
 
 constexpr int ackTimeoutMs = 2000;
+// How often a wait inside a transfer looks at the stop check.
+constexpr int stopCheckIntervalMs = 100;
+// RFC 1350 blocks, and what a client gets unless it negotiates another size.
+constexpr int standardBlockSize = 512;
+// RFC 2348's range of block sizes.
+constexpr int minBlockSize = 8;
+constexpr int maxBlockSize = 65464;
+// RFC 2347 keeps a request with its options within 512 bytes; longer ones are cut.
+constexpr int maxRequestSize = 1024;
 constexpr int sendTries = 3;
 constexpr int headerSize = 4;
 constexpr int partCount = 10;
@@ -83,6 +94,14 @@ void TFTP::setCommandWaitTimeout(quint32 milliseconds)
 {
     _commandWaitTimeout = milliseconds;
 }
+void TFTP::setInterface(const QString &interface)
+{
+    _interface = interface;
+}
+void TFTP::setStopCheck(std::function<bool()> check)
+{
+    _stopCheck = std::move(check);
+}
 void TFTP::setTIMode(bool on)
 {
     _tiMode = on;
@@ -134,11 +153,9 @@ int TFTP::start()
     // The board sits on the local link; asking for a system proxy would only start a resolver
     // thread.
     _socket->setProxy(QNetworkProxy::NoProxy);
-    _packetBuffer.resize(_bufferSize);
-    if (!_socket->bind(QHostAddress::AnyIPv4, _port,
-                       QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
+    _packetBuffer.resize(std::max(_bufferSize, maxRequestSize));
+    if (bindSocket() != 0) {
         logTagged(QStringLiteral("binding error"));
-        qWarning().noquote() << "[feedertftp]" << _socket->errorString();
         _socket.reset();
         return -5;
     }
@@ -147,6 +164,38 @@ int TFTP::start()
                   .arg(_port)
                   .arg(_blockSize)
                   .arg(_directory.absolutePath()));
+    return 0;
+}
+
+// The device is fixed before the port is bound, so that nothing from another link ever reaches
+// the socket.
+int TFTP::bindSocket()
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        qWarning().noquote() << "[feedertftp] socket:" << strerror(errno);
+        return -1;
+    }
+    const int on = 1;
+    const QByteArray device = _interface.toLocal8Bit();
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    address.sin_port = htons(_port);
+    if (setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+        (!device.isEmpty() && setsockopt(fd, SOL_SOCKET, SO_BINDTODEVICE, device.constData(),
+                                         socklen_t(device.size())) != 0) ||
+        ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        qWarning().noquote() << "[feedertftp]" << _interface << "port" << _port << ":"
+                             << strerror(errno);
+        ::close(fd);
+        return -1;
+    }
+    if (!_socket->setSocketDescriptor(fd, QAbstractSocket::BoundState)) {
+        qWarning().noquote() << "[feedertftp]" << _socket->errorString();
+        ::close(fd);
+        return -1;
+    }
     return 0;
 }
 
@@ -166,7 +215,7 @@ void TFTP::adoptRequestedBlockSize()
         return;
     _blockSize = requested;
     _bufferSize = requested + headerSize;
-    _packetBuffer.resize(_bufferSize);
+    _packetBuffer.resize(std::max(_bufferSize, maxRequestSize));
 }
 
 int TFTP::run(bool)
@@ -174,6 +223,10 @@ int TFTP::run(bool)
     if (!_socket)
         return -1;
     adoptRequestedBlockSize();
+    if (!_waitingRequest.isEmpty()) {
+        takeWaitingRequest();
+        return parseRq();
+    }
     if (!_socket->waitForReadyRead(int(_commandWaitTimeout)))
         return -12;
     log(QStringLiteral("[feedertftp] Packet received"));
@@ -181,14 +234,26 @@ int TFTP::run(bool)
         logTagged(QStringLiteral("No datagram inside received packat!!!"));
         return -1;
     }
-    _lastDatagramLength =
-        _socket->readDatagram(_packetBuffer.data(), _bufferSize, &_peerAddress, &_peerPort);
+    _lastDatagramLength = _socket->readDatagram(_packetBuffer.data(), _packetBuffer.size(),
+                                                &_peerAddress, &_peerPort);
     if (_lastDatagramLength < 0)
         _lastDatagramLength = 0;
     logTagged(
         QStringLiteral("Received packet from %1:%2").arg(_peerAddress.toString()).arg(_peerPort));
     logTagged("Data:" + printable(_packetBuffer.left(int(_lastDatagramLength))));
     return parseRq();
+}
+
+void TFTP::takeWaitingRequest()
+{
+    _lastDatagramLength = std::min<qint64>(_waitingRequest.size(), _packetBuffer.size());
+    std::memcpy(_packetBuffer.data(), _waitingRequest.constData(), size_t(_lastDatagramLength));
+    _peerAddress = _waitingAddress;
+    _peerPort = _waitingPort;
+    _waitingRequest.clear();
+    logTagged(QStringLiteral("Request from %1:%2 made during the last transfer")
+                  .arg(_peerAddress.toString())
+                  .arg(_peerPort));
 }
 
 int TFTP::parseRq()
@@ -198,7 +263,8 @@ int TFTP::parseRq()
     case RRQ: {
         if (!parseRrq(requestedFileName()))
             return 0;
-        const int result = processRead();
+        _stopped = false;
+        const int result = negotiateOptions() ? processRead() : -1;
         onClose();
         return result;
     }
@@ -216,6 +282,45 @@ QByteArray TFTP::requestedFileName() const
     const QByteArray request = _packetBuffer.left(int(_lastDatagramLength)).mid(2);
     const int end = request.indexOf('\0');
     return end < 0 ? request : request.left(end);
+}
+
+qint64 TFTP::transferSize() const
+{
+    return _splitMode ? qint64(_splitModeSize) : _file.size();
+}
+
+// Options follow the mode as name/value pairs, names in any case (RFC 2347). Known ones are
+// confirmed in an OACK that the client acknowledges with block 0; unknown ones are left out of
+// it. Without a known option there is no OACK, and the transfer starts with 512-byte blocks.
+bool TFTP::negotiateOptions()
+{
+    _transferBlockSize = standardBlockSize;
+    const QList<QByteArray> fields =
+        _packetBuffer.left(int(_lastDatagramLength)).mid(2).split('\0');
+    QByteArray oack(2, '\0');
+    writeNumber(oack.data(), OACK);
+    QList<QByteArray> taken;
+    for (int i = 2; i + 1 < fields.size(); i += 2) {
+        const QByteArray name = fields.at(i).toLower();
+        if (taken.contains(name))
+            continue;
+        bool ok = false;
+        const int value = fields.at(i + 1).toInt(&ok);
+        if (name == "blksize" && ok && value >= minBlockSize && value <= maxBlockSize) {
+            _transferBlockSize = std::min(value, _blockSize);
+            oack += "blksize" + QByteArray(1, '\0') + QByteArray::number(_transferBlockSize) + '\0';
+        } else if (name == "tsize" && transferSize() > 0) {
+            // Left out for an empty file: curl takes a size of 0 for a broken OACK.
+            oack += "tsize" + QByteArray(1, '\0') + QByteArray::number(transferSize()) + '\0';
+        } else {
+            continue;
+        }
+        taken << name;
+    }
+    if (taken.isEmpty())
+        return true;
+    logTagged("options: " + printable(oack.mid(2)));
+    return sendBlock(oack, false, 0);
 }
 
 bool TFTP::parseRrq(const QByteArray &fileName)
@@ -354,7 +459,7 @@ int TFTP::openSplitPart(const QByteArray &requested)
 
 qint64 TFTP::readBlockInto(char *data, qint64 bytesSent)
 {
-    qint64 wanted = _blockSize;
+    qint64 wanted = _transferBlockSize;
     if (_splitMode) {
         wanted = std::min<qint64>(wanted, std::max<qint64>(qint64(_splitModeSize) - bytesSent, 0));
         if (wanted == 0) {
@@ -378,7 +483,7 @@ int TFTP::processRead()
         writeNumber(packet, DATA);
         writeNumber(packet + 2, blockNumber);
         const qint64 dataLength = readBlockInto(packet + headerSize, bytesSent);
-        const bool lastBlock = dataLength < _blockSize;
+        const bool lastBlock = dataLength < _transferBlockSize;
 
         if (!sendBlock(QByteArray::fromRawData(packet, int(headerSize + dataLength)), lastBlock,
                        blockNumber))
@@ -406,13 +511,18 @@ float TFTP::progressAfter(qint64 bytesSent) const
 bool TFTP::sendBlock(const QByteArray &packet, bool lastBlock, quint16 blockNumber)
 {
     for (int attempt = 1; attempt <= sendTries; ++attempt) {
+        if (stopRequested())
+            return false;
         const qint64 sent = _socket->writeDatagram(packet, _peerAddress, _peerPort);
         if (sent != packet.size()) {
             logPacketState(packet, sent);
             return false;
         }
-        if (waitForAck(blockNumber))
+        const Ack ack = waitForAck(blockNumber);
+        if (ack == Ack::Received)
             return true;
+        if (ack == Ack::TransferEnded)
+            return false;
         log(QStringLiteral("No ack/wrong ack, retrying"));
         if (lastBlock && _tiMode) {
             log(QStringLiteral("TI Mode skipping last ack!"));
@@ -426,7 +536,7 @@ void TFTP::logPacketState(const QByteArray &packet, qint64 sent) const
 {
     log(QStringLiteral("_splittedFileMode: ") +
         (_splitMode ? QStringLiteral("true") : QStringLiteral("false")));
-    log(QStringLiteral("_tftpBlokSize: %1").arg(_blockSize));
+    log(QStringLiteral("_tftpBlokSize: %1").arg(_transferBlockSize));
     log(QStringLiteral("_splitModeSize: %1").arg(_splitModeSize));
     log(QStringLiteral("totalSize: %1").arg(_file.size()));
     log(QStringLiteral("sendSize: %1").arg(packet.size()));
@@ -436,58 +546,109 @@ void TFTP::logPacketState(const QByteArray &packet, qint64 sent) const
     qWarning().noquote() << "[feedertftp]" << _socket->errorString();
 }
 
-bool TFTP::waitForAck(quint16 blockNumber)
+TFTP::Ack TFTP::waitForAck(quint16 blockNumber)
 {
     const QDeadlineTimer deadline(ackTimeoutMs);
     for (;;) {
-        if (!_socket->waitForReadyRead(int(deadline.remainingTime())))
-            return false;
-        char ack[headerSize];
+        if (stopRequested())
+            return Ack::TransferEnded;
+        if (deadline.hasExpired())
+            return Ack::Missing;
+        const int slice = int(std::min<qint64>(deadline.remainingTime(), stopCheckIntervalMs));
+        if (!_socket->hasPendingDatagrams() && !_socket->waitForReadyRead(slice))
+            continue;
+        char ack[maxRequestSize];
         QHostAddress sender;
         quint16 senderPort = 0;
         // Read straight away rather than asking first whether a datagram is there: one system
         // call less for every block.
-        const qint64 length = _socket->readDatagram(ack, headerSize, &sender, &senderPort);
+        const qint64 length = _socket->readDatagram(ack, sizeof ack, &sender, &senderPort);
         if (length < 0 && _socket->error() == QAbstractSocket::TemporaryError) {
             logTagged(QStringLiteral("No datagram inside received packat!!!"));
-            return true;
+            return Ack::Received;
         }
         if (length < 0) {
             // A socket error (such as a port-unreachable notice about an earlier peer) is no
             // answer from this one.
             qWarning().noquote() << "[feedertftp] receive failed:" << _socket->errorString();
-            return false;
+            return Ack::Missing;
         }
         const quint16 opcode = length >= 2 ? readNumber(ack) : 0;
+        if (!isTransferPeer(sender, senderPort)) {
+            refuseStranger(QByteArray(ack, int(length)), sender, senderPort);
+            continue;
+        }
         // Clients that time out quickly repeat their request while the first block is on its
         // way; the repeat is no reason to break off the transfer.
-        if (opcode == RRQ && sender == _peerAddress && senderPort == _peerPort) {
+        if (opcode == RRQ) {
             logTagged(QStringLiteral("ignoring repeated read request"));
             continue;
         }
-        _peerAddress = sender;
-        _peerPort = senderPort;
+        if (opcode == ERROR) {
+            logTagged(QStringLiteral("the client ended the transfer"));
+            return Ack::TransferEnded;
+        }
         if (length < headerSize || opcode != ACK) {
             logTagged(QStringLiteral("received wrong ack packet: %1").arg(opcode));
             sendError(0, QByteArrayLiteral("incorrect ack"));
-            return true;
+            return Ack::Received;
         }
         if (readNumber(ack + 2) != blockNumber) {
             logTagged(QStringLiteral("received ack not in order"));
-            return false;
+            return Ack::Missing;
         }
-        return true;
+        return Ack::Received;
     }
 }
 
+// Port 69 is also this server's end of a transfer, so a new client's request arrives here too:
+// it waits (the latest one) and is served once the transfer has ended. Anything else from
+// another address or port gets ERROR 5, except an error, which is never answered with another.
+void TFTP::refuseStranger(const QByteArray &datagram, const QHostAddress &address, quint16 port)
+{
+    const quint16 opcode = datagram.size() >= 2 ? readNumber(datagram.constData()) : 0;
+    logTagged(QStringLiteral("packet from %1:%2 is not part of the transfer")
+                  .arg(address.toString())
+                  .arg(port));
+    if (opcode == RRQ || opcode == WRQ) {
+        _waitingRequest = datagram;
+        _waitingAddress = address;
+        _waitingPort = port;
+    } else if (opcode != ERROR) {
+        sendErrorTo(5, QByteArrayLiteral("Unknown transfer ID"), address, port);
+    }
+}
+
+bool TFTP::isTransferPeer(const QHostAddress &address, quint16 port) const
+{
+    return port == _peerPort && address.isEqual(_peerAddress);
+}
+
+// Once asked, the transfer stays ended: the client is told, and every later step gives up.
+bool TFTP::stopRequested()
+{
+    if (!_stopped && _stopCheck && _stopCheck()) {
+        _stopped = true;
+        logTagged(QStringLiteral("transfer cancelled"));
+        sendError(0, QByteArrayLiteral("transfer cancelled"));
+    }
+    return _stopped;
+}
+
 void TFTP::sendError(quint16 code, const QByteArray &message)
+{
+    sendErrorTo(code, message, _peerAddress, _peerPort);
+}
+
+void TFTP::sendErrorTo(quint16 code, const QByteArray &message, const QHostAddress &address,
+                       quint16 port)
 {
     QByteArray packet(headerSize, '\0');
     writeNumber(packet.data(), ERROR);
     writeNumber(packet.data() + 2, code);
     packet += message;
     packet += '\0';
-    const qint64 sent = _socket->writeDatagram(packet, _peerAddress, _peerPort);
+    const qint64 sent = _socket->writeDatagram(packet, address, port);
     if (sent != packet.size())
         log(QStringLiteral("Extended block size request reject failed! Expected %1 got %2")
                 .arg(packet.size())

@@ -1,6 +1,13 @@
 #pragma once
 // A small single-threaded TFTP (RFC 1350) server for read requests of one directory. The caller's
-// main loop calls run() over and over; one transfer runs to its end inside one call.
+// main loop calls run() over and over; one transfer runs to its end inside one call, unless the
+// stop check asks for an end first.
+//
+// A transfer belongs to the address and port that requested it (its transfer identifier); packets
+// from anyone else get ERROR 5 and change nothing, and a new request waits for the transfer's end.
+// Blocks are 512 bytes unless the client asked for another size (RFC 2347/2348 option negotiation),
+// and never larger than the configured block size; the transfer size (RFC 2349 "tsize") is reported
+// when asked for.
 //
 // TI mode counts a last block whose acknowledgement never comes as delivered (the boot ROM does
 // not always send it). A request for "uniflash<N>" serves part N of ten of the file "uniflash".
@@ -26,8 +33,14 @@ public:
     TFTP &operator=(const TFTP &) = delete;
 
     void setCommandWaitTimeout(quint32 milliseconds);
+    // Serves only what arrives on this network interface; set before start(). Empty: any.
+    void setInterface(const QString &interface);
+    // Asked between blocks and while waiting for an acknowledgement (at least every 100 ms): true
+    // ends the running transfer. May be called on the serving thread only.
+    void setStopCheck(std::function<bool()> check);
     void setTIMode(bool on);
-    // Safe to call from another thread: the new size is taken up before the next request.
+    // The largest block size a client may negotiate. Safe to call from another thread: the new
+    // size is taken up before the next request.
     void setTftpBlockSize(int blockSize);
     void setError(bool error);
     void setProgressUpdateCallback(std::function<void(float)> hook);
@@ -52,23 +65,33 @@ protected:
     virtual void onClose();
 
 private:
-    enum Opcode : quint16 { RRQ = 1, WRQ = 2, DATA = 3, ACK = 4, ERROR = 5 };
+    enum Opcode : quint16 { RRQ = 1, WRQ = 2, DATA = 3, ACK = 4, ERROR = 5, OACK = 6 };
+    enum class Ack { Received, Missing, TransferEnded };
 
     void adoptRequestedBlockSize();
+    int bindSocket();
     int parseRq();
     bool parseRrq(const QByteArray &fileName);
     bool parseWrq(const QByteArray &fileName);
+    bool negotiateOptions();
     int processRead();
     qint64 readBlockInto(char *data, qint64 bytesSent);
     bool sendBlock(const QByteArray &packet, bool lastBlock, quint16 blockNumber);
-    bool waitForAck(quint16 blockNumber);
+    Ack waitForAck(quint16 blockNumber);
+    bool stopRequested();
+    bool isTransferPeer(const QHostAddress &address, quint16 port) const;
+    void refuseStranger(const QByteArray &datagram, const QHostAddress &address, quint16 port);
+    void takeWaitingRequest();
     void sendError(quint16 code, const QByteArray &message);
+    void sendErrorTo(quint16 code, const QByteArray &message, const QHostAddress &address,
+                     quint16 port);
     void finishTransfer(qint64 bytesSent);
     float progressAfter(qint64 bytesSent) const;
     int openSplitPart(const QByteArray &requestedName);
     int openPlainFile(const QByteArray &requestedName);
     int openInDirectory(const QByteArray &name);
     QByteArray requestedFileName() const;
+    qint64 transferSize() const;
     void logPacketState(const QByteArray &packet, qint64 sent) const;
 
     quint16 _port;
@@ -77,12 +100,18 @@ private:
     quint16 _peerPort = 0;
     QByteArray _packetBuffer;
     qint64 _lastDatagramLength = 0;
+    // A request that came from someone else during a transfer, served after it.
+    QByteArray _waitingRequest;
+    QHostAddress _waitingAddress;
+    quint16 _waitingPort = 0;
     QFile _file;
     qint64 _fileSize = 0; // of the file being sent, taken once per transfer
     QString _openedPath;
     QDir _directory;
-    int _blockSize;
+    QString _interface;
+    int _blockSize; // the largest a client may negotiate
     int _bufferSize;
+    int _transferBlockSize = 512; // of the running transfer
     std::atomic<int> _requestedBlockSize;
     quint32 _splitModeSize = 1073741824;
     quint32 _commandWaitTimeout = 30000;
@@ -94,6 +123,8 @@ private:
     std::atomic<bool> _error{false};
     mutable QMutex _lastFileNameLock;
     QByteArray _lastFileName;
+    std::function<bool()> _stopCheck;
+    bool _stopped = false; // the stop check has asked for the end of the running transfer
     std::function<void(float)> _progressHook;
     std::function<void(const QByteArray &)> _readSuccessHook;
 };

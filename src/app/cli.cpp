@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include "config.h"
+#include "dfu_util.h"
 #include "drivelistmodel.h"
 #include "imagewriter.h"
 #include "linuxdrivelist.h"
@@ -20,7 +21,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 void discardMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
 
@@ -66,7 +68,9 @@ void printUsage()
 {
     printLine("Usage: --cli [--disable-verify] [--disable-eject] [--sha256 <expected hash> "
               "[--cache-file <cache file>]] [--first-run-script <script>] [--debug] "
-              "[--quiet] <image file to write> <destination drive device>\n"
+              "[--quiet] [--tiboot3-sha256 <hash> --tispl-sha256 <hash> --uboot-sha256 "
+              "<hash>] [--repository-server <base URL>] <image file to write> "
+              "<destination drive device | dfu>\n"
               "   or: --cli --serial <port> --ethernet <interface> [--board <name>] "
               "[--repository-server <base URL>] [--debug] [--quiet] <image file or URL> "
               "uniflash");
@@ -120,12 +124,15 @@ int Cli::run()
         {"serial", "Board's serial console port (destination uniflash)", "serial"},
         {"ethernet", "Ethernet interface towards the board (destination uniflash)", "ethernet"},
         {"board", "Board name as the repository knows it (destination uniflash)", "board"},
+        {"tiboot3-sha256", "Expected hash of the board's tiboot3.bin (destination dfu)", "sha256"},
+        {"tispl-sha256", "Expected hash of the board's tispl.bin (destination dfu)", "sha256"},
+        {"uboot-sha256", "Expected hash of the board's u-boot.img (destination dfu)", "sha256"},
         {"repository-server", "Repository server base URL for lists and boot files",
          "repository-server"},
     };
     parser.addOptions(options);
     parser.addPositionalArgument("src", "Image file/URL");
-    parser.addPositionalArgument("dst", "Destination device");
+    parser.addPositionalArgument("dst", "Destination device, dfu (board on USB) or uniflash (board on Ethernet)");
     parser.process(*_app);
 
     const QStringList args = parser.positionalArguments();
@@ -134,8 +141,11 @@ int Cli::run()
         return 1;
     }
 
-    if (!parser.isSet("debug"))
+    if (!parser.isSet("debug")) {
         qInstallMessageHandler(discardMessages);
+        // The DFU protocol core's transfer lines: the writer reports the board's progress itself.
+        dfu_set_console(false);
+    }
     _quiet = parser.isSet("quiet");
 
     const QString userData = parser.value("cloudinit-userdata");
@@ -168,12 +178,21 @@ int Cli::run()
 
     const QString dst = args.at(1);
     const bool networkBoot = dst == QLatin1String("uniflash");
+    const bool usbBoard = dst == QLatin1String("dfu");
     const QString repositoryServer = parser.value("repository-server");
     if (!repositoryServer.isEmpty()) {
         ImageWriter::setRepositoryServer(repositoryServer);
         _imageWriter->setCustomOsListUrl(QUrl(repositoryServer + "/images/list.json"));
     }
-    if (networkBoot) {
+    if (usbBoard) {
+        _imageWriter->setBootloaderHashes(parser.value("tiboot3-sha256").toLatin1(),
+                                          parser.value("tispl-sha256").toLatin1(),
+                                          parser.value("uboot-sha256").toLatin1());
+        // The board's percentages stand for the byte counts of a card write.
+        disconnect(_imageWriter, &ImageWriter::downloadProgress, this, &Cli::onDownloadProgress);
+        disconnect(_imageWriter, &ImageWriter::verifyProgress, this, &Cli::onVerifyProgress);
+        connect(_imageWriter, &ImageWriter::dfuProgress, this, &Cli::onDfuProgress);
+    } else if (networkBoot) {
         if (parser.value("serial").isEmpty() || parser.value("ethernet").isEmpty()) {
             printLine("Error: uniflash needs --serial <port> and --ethernet <interface>");
             return 1;
@@ -196,9 +215,9 @@ int Cli::run()
                       "following:\n");
             for (int row = 0; row < model.rowCount(); ++row) {
                 const QModelIndex i = model.index(row);
-                printLine((model.data(i, 257).toString() + " (" +
-                           model.data(i, 258).toString() + ")")
-                              .toUtf8());
+                printLine(
+                    (model.data(i, 257).toString() + " (" + model.data(i, 258).toString() + ")")
+                        .toUtf8());
             }
             printLine("\nOr use --enable-writing-system-drives to overrule.");
             return 1;
@@ -222,12 +241,14 @@ int Cli::run()
         _imageWriter->setImageCustomization({}, {}, script, {}, {}, {});
     }
 
-    _imageWriter->setDst(dst, networkBoot ? 0 : blockDeviceCapacity(dst));
+    _imageWriter->setDst(dst, networkBoot || usbBoard ? 0 : blockDeviceCapacity(dst));
     _imageWriter->setVerifyEnabled(!parser.isSet("disable-verify"));
     _imageWriter->setSetting("eject", !parser.isSet("disable-eject"));
 
     const bool listedImage = src.startsWith("http:") || src.startsWith("https:");
-    if (networkBoot && !parser.isSet("board") && listedImage)
+    if (usbBoard)
+        QTimer::singleShot(1, _imageWriter, &ImageWriter::startDfu);
+    else if (networkBoot && !parser.isSet("board") && listedImage)
         _startAfterRepositoryList();
     else
         QTimer::singleShot(1, _imageWriter, &ImageWriter::startWrite);
@@ -297,8 +318,28 @@ void Cli::onVerifyProgress(QVariant now, QVariant total)
     _printProgress("Verifying", now, total);
 }
 
-// The board-flashing jobs report a fraction of the image sent.
+// The network-boot job reports a fraction of the image sent.
 void Cli::onSendingProgress(QVariant pos) { _printProgress("Sending", pos, 1); }
+
+// One line per change of the board's progress: its percentage as a bar, and its status.
+void Cli::onDfuProgress(QVariant percentage, QVariant statusMsg)
+{
+    if (_quiet)
+        return;
+    const int percent = qBound(0, percentage.toInt(), 100);
+    const QByteArray text = statusMsg.toString().toUtf8();
+    if (percent == _lastPercent && text == _lastMsg)
+        return;
+    _lastPercent = percent;
+    _lastMsg = text;
+    const int bars = percent / 5;
+    _clearLine();
+    const QByteArray line = "  Flashing: [" + QByteArray(bars, '-') + ">" +
+                            QByteArray(qMax(0, 20 - bars), ' ') + "] " +
+                            QByteArray::number(percent) + " % " + text + "\n";
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+    std::fflush(stderr);
+}
 
 void Cli::_printProgress(const QByteArray &label, QVariant now, QVariant total)
 {

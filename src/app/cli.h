@@ -23,6 +23,7 @@ protected slots:
     void onDownloadProgress(QVariant dlnow, QVariant dltotal);
     void onSendingProgress(QVariant pos);
     void onVerifyProgress(QVariant now, QVariant total);
+    void onDfuProgress(QVariant percentage, QVariant statusMsg);
 
 private:
     void _printProgress(const QByteArray &label, QVariant now, QVariant total);

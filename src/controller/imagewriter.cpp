@@ -151,7 +151,9 @@ void ImageWriter::_takeInstanceLock()
     _instanceLock = std::make_unique<QLockFile>(
         QDir(cacheDirectory()).filePath(QStringLiteral("q5-orl-imager.lock")));
     _instanceLock->setStaleLockTime(0);
-    if (!_instanceLock->tryLock(0))
+    if (_instanceLock->tryLock(0))
+        _removeLeftoverDfuFiles();
+    else
         qDebug() << "Another instance is running; leaving temporary files alone";
 }
 
@@ -220,7 +222,7 @@ void ImageWriter::startWrite()
     if (!readyToWrite())
         return;
     if (_dst == QLatin1String("dfu")) {
-        emit error(tr("Flashing a board to %1 is not available in this version.").arg(_dst));
+        startDfu();
         return;
     }
     if (_src.toString() == QLatin1String("internal://format")) {
@@ -678,6 +680,7 @@ void ImageWriter::pollProgress()
         _lastReportedVerified = verified;
         emit verifyProgress(verified, _thread->verifyTotal());
     }
+    _reportDfuProgress();
 }
 
 void ImageWriter::onSuccess()

@@ -46,6 +46,8 @@ public:
     Q_INVOKABLE void setVerifyEnabled(bool verify);
     Q_INVOKABLE bool readyToWrite();
     Q_INVOKABLE void startWrite();
+    // Flashes the board attached over USB (destination "dfu").
+    Q_INVOKABLE void startDfu();
     Q_INVOKABLE void cancelWrite();
     Q_INVOKABLE bool isCached(const QUrl &url, const QByteArray &sha256);
     Q_INVOKABLE bool isNetworkDownload();
@@ -161,8 +163,14 @@ protected slots:
     void onTimeSyncReply(QNetworkReply *reply);
     void onFileSelected(QString filename);
     void onSTPdetected();
+    void onDfuProgress(int percentage, QString statusMsg);
 
 private:
+    // Board flashing over USB DFU (imagewriterdfu.cpp).
+    void _startDfuJob();
+    bool _chooseDfuTempDirectory(QString &dir, bool &customize);
+    void _reportDfuProgress();
+    void _removeLeftoverDfuFiles();
     void _initCacheState();
     void _takeInstanceLock();
     void _recreateUnwritableSettings();
@@ -207,6 +215,7 @@ private:
     QTimer _polltimer;
     PowerSaveBlocker _powersave;
     DownloadThread *_thread = nullptr;
+    QString _lastDfuStatus;
     DriveFormatThread *_formatThread = nullptr;
     bool _cancelPending = false;
     bool _usingCacheFile = false;

@@ -26,19 +26,20 @@ std::array<uint32_t, 256> make_crc_table()
 
 void warn_future_suffix()
 {
-    fprintf(stderr, "Warning: a valid DFU suffix will be required in a future release\n");
+    fprintf(dfu_console_err(),
+            "Warning: a valid DFU suffix will be required in a future release\n");
 }
 
 bool read_whole_file(dfu_file_data *file)
 {
     const int fd = open(file->name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        fprintf(stderr, "Could not open file %s for reading\n", file->name.c_str());
+        fprintf(dfu_console_err(), "Could not open file %s for reading\n", file->name.c_str());
         return false;
     }
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        fprintf(stderr, "Could not get size of file %s\n", file->name.c_str());
+        fprintf(dfu_console_err(), "Could not get size of file %s\n", file->name.c_str());
         close(fd);
         return false;
     }
@@ -49,7 +50,7 @@ bool read_whole_file(dfu_file_data *file)
     while (done < file->total_size) {
         const ssize_t n = read(fd, file->firmware + done, size_t(file->total_size - done));
         if (n <= 0) {
-            fprintf(stderr, "Could not read %s\n", file->name.c_str());
+            fprintf(dfu_console_err(), "Could not read %s\n", file->name.c_str());
             break;
         }
         done += n;
@@ -95,11 +96,11 @@ bool take_suffix(dfu_file_data *file, uint32_t crc)
     const uint8_t *suffix = file->firmware + file->total_size - DFU_SUFFIX_LENGTH;
     const int length = suffix[11];
     if (length < DFU_SUFFIX_LENGTH) {
-        fprintf(stderr, "Unsupported DFU suffix length %d\n", length);
+        fprintf(dfu_console_err(), "Unsupported DFU suffix length %d\n", length);
         return false;
     }
     if (length > file->total_size) {
-        fprintf(stderr, "Invalid DFU suffix length %d\n", length);
+        fprintf(dfu_console_err(), "Invalid DFU suffix length %d\n", length);
         return false;
     }
     file->dwCRC = crc;
@@ -115,16 +116,16 @@ bool take_suffix(dfu_file_data *file, uint32_t crc)
 bool parse_suffix(dfu_file_data *file, suffix_req check_suffix)
 {
     if (file->total_size < DFU_SUFFIX_LENGTH) {
-        fprintf(stderr, "File too short for DFU suffix\n");
+        fprintf(dfu_console_err(), "File too short for DFU suffix\n");
     } else {
         const uint32_t crc = dfu_file_crc(0xffffffffu, file->firmware, file->total_size - 4);
         const char *fault = suffix_fault(file, crc);
         if (!fault)
             return take_suffix(file, crc);
-        fprintf(stderr, "Warning: %s\n", fault);
+        fprintf(dfu_console_err(), "Warning: %s\n", fault);
     }
     if (check_suffix == NEEDS_SUFFIX) {
-        fprintf(stderr, "Valid DFU suffix needed\n");
+        fprintf(dfu_console_err(), "Valid DFU suffix needed\n");
         return false;
     }
     warn_future_suffix();

@@ -33,10 +33,10 @@ public:
         memset(bar, ' ', PROGRESS_BAR_WIDTH);
         memset(bar, '=', size_t(marks));
         bar[PROGRESS_BAR_WIDTH] = '\0';
-        printf("\r%s\t[%s] %3llu%% %12llu bytes", _name, bar, percent, done);
+        fprintf(dfu_console_out(), "\r%s\t[%s] %3llu%% %12llu bytes", _name, bar, percent, done);
         if (percent == 100)
-            printf("\n%s done.\n", _name);
-        fflush(stdout);
+            fprintf(dfu_console_out(), "\n%s done.\n", _name);
+        fflush(dfu_console_out());
     }
 
 private:
@@ -54,8 +54,8 @@ const char *state_name(int state)
 
 void print_status(const dfu_status &st)
 {
-    printf("DFU state(%u) = %s, status(%u) = %s\n", st.bState, state_name(st.bState), st.bStatus,
-           dfu_status_to_string(st.bStatus));
+    fprintf(dfu_console_out(), "DFU state(%u) = %s, status(%u) = %s\n", st.bState,
+            state_name(st.bState), st.bStatus, dfu_status_to_string(st.bStatus));
 }
 
 bool busy_too_long(Clock::time_point since, const dfu_status &st)
@@ -64,49 +64,53 @@ bool busy_too_long(Clock::time_point since, const dfu_status &st)
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since);
     if (elapsed.count() <= dfu_busy_limit())
         return false;
-    fprintf(stderr, "Device stayed in state %s for more than %u ms\n", state_name(st.bState),
-            dfu_busy_limit());
+    fprintf(dfu_console_err(), "Device stayed in state %s for more than %u ms\n",
+            state_name(st.bState), dfu_busy_limit());
     return true;
 }
 
 // Polls until the device has taken the last block: dfuDNLOAD-IDLE, or dfuERROR.
-int wait_block_taken(dfu_interface *dif, dfu_status *st)
+int wait_block_taken(dfu_interface *dif, dfu_status *st, const std::atomic<bool> *cancel)
 {
     const Clock::time_point start = Clock::now();
     for (;;) {
         const int ret = dfu_get_status(dif, st);
         if (ret < 0) {
-            fprintf(stderr, "Error during download get_status (%s)\n", libusb_error_name(ret));
+            fprintf(dfu_console_err(), "Error during download get_status (%s)\n",
+                    libusb_error_name(ret));
             return ret;
         }
         if (st->bState == DFU_STATE_dfuDNLOAD_IDLE || st->bState == DFU_STATE_dfuERROR)
             return 0;
         if (busy_too_long(start, *st))
             return LIBUSB_ERROR_BUSY;
-        milli_sleep(st->bwPollTimeout);
+        if (!milli_sleep_unless(st->bwPollTimeout, cancel))
+            return LIBUSB_ERROR_INTERRUPTED;
     }
 }
 
 int send_blocks(dfu_interface *dif, int xfer_size, const uint8_t *data, int64_t length,
-                uint16_t *transaction)
+                uint16_t *transaction, const std::atomic<bool> *cancel)
 {
     ProgressBar bar("Download", (unsigned long long)length);
     bar.update(0);
     int64_t sent = 0;
     while (sent < length) {
+        if (cancel && *cancel)
+            return LIBUSB_ERROR_INTERRUPTED;
         const int chunk = int(std::min<int64_t>(xfer_size, length - sent));
         int ret = dfu_download(dif->dev_handle, dif->interface, uint16_t(chunk), (*transaction)++,
                                data + sent);
         if (ret < 0) {
-            fprintf(stderr, "Error during download (%s)\n", libusb_error_name(ret));
+            fprintf(dfu_console_err(), "Error during download (%s)\n", libusb_error_name(ret));
             return ret;
         }
         dfu_status st;
-        ret = wait_block_taken(dif, &st);
+        ret = wait_block_taken(dif, &st, cancel);
         if (ret < 0)
             return ret;
         if (st.bStatus != DFU_STATUS_OK) {
-            printf(" failed!\n");
+            fprintf(dfu_console_out(), " failed!\n");
             print_status(st);
             return -1;
         }
@@ -118,34 +122,36 @@ int send_blocks(dfu_interface *dif, int xfer_size, const uint8_t *data, int64_t 
 
 int reset_after_manifest(dfu_interface *dif)
 {
-    printf("Resetting USB to switch back to runtime mode\n");
+    fprintf(dfu_console_out(), "Resetting USB to switch back to runtime mode\n");
     const int ret = libusb_reset_device(dif->dev_handle);
     if (ret < 0 && ret != LIBUSB_ERROR_NOT_FOUND) {
-        fprintf(stderr, "error resetting after download (%s)\n", libusb_error_name(ret));
+        fprintf(dfu_console_err(), "error resetting after download (%s)\n", libusb_error_name(ret));
         return ret;
     }
     return 0;
 }
 
-int manifest(dfu_interface *dif)
+int manifest(dfu_interface *dif, const std::atomic<bool> *cancel)
 {
     const Clock::time_point start = Clock::now();
     for (;;) {
         dfu_status st;
         const int ret = dfu_get_status(dif, &st);
         if (ret < 0) {
-            fprintf(stderr, "unable to read DFU status after completion (%s)\n",
+            fprintf(dfu_console_err(), "unable to read DFU status after completion (%s)\n",
                     libusb_error_name(ret));
             return ret;
         }
         print_status(st);
-        milli_sleep(st.bwPollTimeout);
+        if (!milli_sleep_unless(st.bwPollTimeout, cancel))
+            return LIBUSB_ERROR_INTERRUPTED;
         switch (st.bState) {
         case DFU_STATE_dfuMANIFEST_SYNC:
         case DFU_STATE_dfuMANIFEST:
             if (busy_too_long(start, st))
                 return LIBUSB_ERROR_BUSY;
-            milli_sleep(MANIFEST_POLL_MS);
+            if (!milli_sleep_unless(MANIFEST_POLL_MS, cancel))
+                return LIBUSB_ERROR_INTERRUPTED;
             continue;
         case DFU_STATE_dfuMANIFEST_WAIT_RESET:
             return reset_after_manifest(dif);
@@ -158,22 +164,29 @@ int manifest(dfu_interface *dif)
 
 } // namespace
 
-int dfuload_do_dnload(dfu_interface *dif, int xfer_size, const dfu_file_data *file)
+int dfuload_do_dnload(dfu_interface *dif, int xfer_size, const dfu_file_data *file,
+                      const std::atomic<bool> *cancel)
 {
-    printf("Copying data from PC to DFU device\n");
     const uint8_t *payload = file->firmware + file->size.prefix;
     const int64_t length = file->total_size - file->size.prefix - file->size.suffix;
+    // A zero-length DNLOAD would end the download at once and read as a success.
+    if (length <= 0) {
+        fprintf(dfu_console_err(), "Nothing to download: the file holds no payload\n");
+        return LIBUSB_ERROR_INVALID_PARAM;
+    }
+    fprintf(dfu_console_out(), "Copying data from PC to DFU device\n");
     uint16_t transaction = 0;
-    int ret = send_blocks(dif, xfer_size, payload, length, &transaction);
+    int ret = send_blocks(dif, xfer_size, payload, length, &transaction, cancel);
     if (ret < 0)
         return ret;
     ret = dfu_download(dif->dev_handle, dif->interface, 0, transaction, nullptr);
     if (ret < 0) {
-        fprintf(stderr, "Error sending completion packet (%s)\n", libusb_error_name(ret));
+        fprintf(dfu_console_err(), "Error sending completion packet (%s)\n",
+                libusb_error_name(ret));
         return ret;
     }
-    ret = manifest(dif);
+    ret = manifest(dif, cancel);
     if (ret >= 0)
-        printf("Done!\n");
+        fprintf(dfu_console_out(), "Done!\n");
     return ret;
 }

@@ -42,7 +42,7 @@ int find_descriptor(const unsigned char *list, int list_len, uint8_t type, unsig
     while (p + 1 < list_len) {
         const int desclen = list[p];
         if (desclen == 0) {
-            fprintf(stderr, "Invalid descriptor list\n");
+            fprintf(dfu_console_err(), "Invalid descriptor list\n");
             return -1;
         }
         if (list[p + 1] == type) {
@@ -105,7 +105,7 @@ int read_func_descriptor(libusb_device *dev, const libusb_config_descriptor *cfg
         if (ret > -1)
             return ret;
     }
-    fprintf(stderr, "Device has DFU interface, but has no DFU functional descriptor\n");
+    fprintf(dfu_console_err(), "Device has DFU interface, but has no DFU functional descriptor\n");
     memset(raw, 0, DFU_FUNC_DESC_SIZE);
     return 7;
 }
@@ -114,14 +114,15 @@ usb_dfu_func_descriptor func_descriptor_from(const unsigned char *raw, int len)
 {
     usb_dfu_func_descriptor d = decode_func_descriptor(raw);
     if (len == 7) {
-        fprintf(stderr, "Deducing device DFU version from functional descriptor length\n");
+        fprintf(dfu_console_err(),
+                "Deducing device DFU version from functional descriptor length\n");
         d.bcdDFUVersion = 0x0100;
     } else if (len < 9) {
-        fprintf(stderr, "Error obtaining DFU functional descriptor\n");
-        fprintf(stderr, "Please report this as a bug!\n");
-        fprintf(stderr, "Warning: Assuming DFU version 1.0\n");
+        fprintf(dfu_console_err(), "Error obtaining DFU functional descriptor\n");
+        fprintf(dfu_console_err(), "Please report this as a bug!\n");
+        fprintf(dfu_console_err(), "Warning: Assuming DFU version 1.0\n");
         d.bcdDFUVersion = 0x0100;
-        fprintf(stderr, "Warning: Transfer size can not be detected\n");
+        fprintf(dfu_console_err(), "Warning: Transfer size can not be detected\n");
         d.wTransferSize = 0;
     }
     return d;
@@ -135,31 +136,32 @@ int get_string_descr(libusb_device_handle *handle, uint8_t index, std::string &o
     unsigned char buf[STRING_BUFFER_SIZE];
     int ret = libusb_get_string_descriptor(handle, 0, 0, buf, sizeof(buf));
     if (ret < 0) {
-        fprintf(stderr, "Failed to retrieve language identifiers\n");
+        fprintf(dfu_console_err(), "Failed to retrieve language identifiers\n");
         return ret;
     }
     if (ret < 4 || buf[1] != LIBUSB_DT_STRING) {
-        fprintf(stderr, "Broken LANGID string descriptor\n");
+        fprintf(dfu_console_err(), "Broken LANGID string descriptor\n");
         return -1;
     }
     const uint16_t langid = uint16_t(buf[2] | buf[3] << 8);
     ret = libusb_get_string_descriptor(handle, index, langid, buf, sizeof(buf));
     if (ret < 0) {
-        fprintf(stderr, "Failed to retrieve string descriptor %d\n", index);
+        fprintf(dfu_console_err(), "Failed to retrieve string descriptor %d\n", index);
         return ret;
     }
     if (ret < 2 || buf[0] < 2) {
-        fprintf(stderr, "String descriptor %d too short\n", index);
+        fprintf(dfu_console_err(), "String descriptor %d too short\n", index);
         return -1;
     }
     if (buf[1] != LIBUSB_DT_STRING) {
-        fprintf(stderr, "Malformed string descriptor %d, type = 0x%02x\n", index, buf[1]);
+        fprintf(dfu_console_err(), "Malformed string descriptor %d, type = 0x%02x\n", index,
+                buf[1]);
         return -1;
     }
     int length = buf[0];
     if (length > ret) {
-        fprintf(stderr, "Patching string descriptor %d length (was %d, received %d)\n", index,
-                length, ret);
+        fprintf(dfu_console_err(), "Patching string descriptor %d length (was %d, received %d)\n",
+                index, length, ret);
         length = ret;
     }
     out.clear();
@@ -253,8 +255,9 @@ void probe_configuration(libusb_device *dev, const libusb_device_descriptor &des
             libusb_device_handle *handle = nullptr;
             const int ret = libusb_open(dev, &handle);
             if (ret != 0) {
-                fprintf(stderr, "Cannot open DFU device %04x:%04x found on devnum %i (%s)\n",
-                        desc.idVendor, desc.idProduct, devnum, libusb_error_name(ret));
+                fprintf(dfu_console_err(),
+                        "Cannot open DFU device %04x:%04x found on devnum %i (%s)\n", desc.idVendor,
+                        desc.idProduct, devnum, libusb_error_name(ret));
                 break;
             }
             auto *rec = new dfu_interface;
@@ -329,14 +332,52 @@ void *dfu_malloc(size_t size)
 {
     void *ptr = malloc(size);
     if (!ptr) {
-        fprintf(stderr, "Cannot allocate memory of size %d bytes\n", int(size));
+        fprintf(dfu_console_err(), "Cannot allocate memory of size %d bytes\n", int(size));
         exit(EX_SOFTWARE);
     }
     return ptr;
 }
 
-void milli_sleep(unsigned int ms)
+bool milli_sleep_unless(unsigned int ms, const std::atomic<bool> *cancel)
 {
-    if (ms)
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    using Clock = std::chrono::steady_clock;
+    const std::chrono::milliseconds slice(50);
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        if (cancel && *cancel)
+            return false;
+        const Clock::time_point now = Clock::now();
+        if (now >= end)
+            return true;
+        const Clock::duration left = end - now;
+        std::this_thread::sleep_for(cancel && left > slice ? slice : left);
+    }
+}
+
+namespace
+{
+bool consoleEnabled = true;
+
+FILE *nullConsole()
+{
+    static FILE *sink = fopen("/dev/null", "we");
+    return sink;
+}
+} // namespace
+
+void dfu_set_console(bool enabled)
+{
+    consoleEnabled = enabled;
+}
+
+FILE *dfu_console_out()
+{
+    FILE *sink = consoleEnabled ? nullptr : nullConsole();
+    return sink ? sink : stdout;
+}
+
+FILE *dfu_console_err()
+{
+    FILE *sink = consoleEnabled ? nullptr : nullConsole();
+    return sink ? sink : stderr;
 }

@@ -1,4 +1,7 @@
 #pragma once
+
+#include <atomic>
+#include <cstdio>
 // Finding DFU interfaces on the bus, and the helpers the rest of the core shares.
 
 #include <libusb.h>
@@ -25,7 +28,15 @@ void probe_devices(libusb_context *ctx);
 // Releases every record of dfu_root and empties the list.
 void disconnect_devices();
 
+// Where the core prints its progress and diagnostics: standard output and standard error, or
+// nowhere once dfu_set_console(false) was called (a head-less run that reports on its own).
+void dfu_set_console(bool enabled);
+FILE *dfu_console_out();
+FILE *dfu_console_err();
+
 // Allocation that ends the process when memory is exhausted.
 void *dfu_malloc(size_t size);
 
-void milli_sleep(unsigned int ms);
+// Sleeps ms milliseconds, in short slices when there is a cancel flag, and returns false as soon
+// as *cancel is true (a device may ask for a poll time-out of hours).
+bool milli_sleep_unless(unsigned int ms, const std::atomic<bool> *cancel);

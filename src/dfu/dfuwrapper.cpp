@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringList>
 #include <QThread>
 
 #include <libusb.h>
@@ -34,6 +35,20 @@ QString hex4(int id)
 QString usbErrorName(int code)
 {
     return QString::fromLatin1(libusb_error_name(code));
+}
+
+constexpr int MAX_PORT_DEPTH = 7;
+
+UsbLocation locationOf(libusb_device *dev)
+{
+    UsbLocation at;
+    uint8_t ports[MAX_PORT_DEPTH];
+    const int n = libusb_get_port_numbers(dev, ports, MAX_PORT_DEPTH);
+    if (n < 0)
+        return at;
+    at.bus = libusb_get_bus_number(dev);
+    at.ports = QByteArray(reinterpret_cast<const char *>(ports), n);
+    return at;
 }
 
 // After a detaching download, most failures just mean the board left DFU mode to run the stage it
@@ -89,6 +104,8 @@ bool DfuWrapper::findDevice(int vendorId, int productId, const QString &altName,
     }
     match_vendor = vendorId;
     match_product = productId;
+    match_vendor_dfu = _boardFilter ? vendorId : -1;
+    match_product_dfu = _boardFilter ? productId : -1;
     _altName = altName.toUtf8();
     match_iface_alt_name = _altName.isEmpty() ? nullptr : _altName.constData();
 
@@ -104,16 +121,18 @@ bool DfuWrapper::findDevice(int vendorId, int productId, const QString &altName,
         _closeDevice();
         disconnect_devices();
         probe_devices(_context);
-        if (dfu_root)
+        if (_hasCandidate())
             break;
     }
-    if (!dfu_root) {
+    if (!_hasCandidate()) {
         setError(tr("No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries")
                      .arg(hex4(vendorId), hex4(productId), altName, QString::number(retries)));
         return false;
     }
     _closeDevice();
-    _interface = dfu_root;
+    _interface = _boardFilter ? _pickFromFilter(altName) : dfu_root;
+    if (!_interface)
+        return false;
     const int ret = libusb_open(_interface->dev, &_interface->dev_handle);
     if (ret != 0) {
         _interface->dev_handle = nullptr;
@@ -176,9 +195,18 @@ bool DfuWrapper::downloadFile(const QString &path, bool detach)
         _releaseInterface();
         return false;
     }
+    if (file.total_size - file.size.prefix - file.size.suffix <= 0) {
+        setError(tr("File is empty, nothing to send: %1").arg(path));
+        _releaseInterface();
+        return false;
+    }
     emit statusMessage(tr("Downloading %1...").arg(path));
-    const int ret = dfuload_do_dnload(_interface, getTransferSize(), &file);
+    const int ret = dfuload_do_dnload(_interface, getTransferSize(), &file, &_cancelled);
     _releaseInterface();
+    if (ret < 0 && _cancelled) {
+        setError(tr("Transfer cancelled by user"));
+        return false;
+    }
     if (ret < 0) {
         if (!detach || failsEvenAfterDetach(ret)) {
             setError(tr("Download failed: %1").arg(usbErrorName(ret)));
@@ -354,6 +382,78 @@ bool DfuWrapper::isDevicePresent(int vendorId, int productId)
     return found;
 }
 
+QString UsbLocation::toString() const
+{
+    QStringList path;
+    for (char port : ports)
+        path << QString::number(uint8_t(port));
+    return QStringLiteral("%1-%2").arg(bus).arg(path.join(QLatin1Char('.')));
+}
+
+void DfuWrapper::setBoardFilter(const UsbLocation &location)
+{
+    _boardFilter = true;
+    _requiredLocation = location;
+}
+
+UsbLocation DfuWrapper::location() const
+{
+    return _interface ? locationOf(_interface->dev) : UsbLocation();
+}
+
+bool DfuWrapper::isDevicePresent(int vendorId, int productId, const UsbLocation &location)
+{
+    libusb_context *context = nullptr;
+    if (libusb_init(&context) < 0)
+        return false;
+    libusb_device **list = nullptr;
+    const ssize_t count = libusb_get_device_list(context, &list);
+    bool found = false;
+    for (ssize_t i = 0; i < count && !found; i++) {
+        libusb_device_descriptor desc;
+        found = libusb_get_device_descriptor(list[i], &desc) == 0 && desc.idVendor == vendorId &&
+                desc.idProduct == productId && locationOf(list[i]) == location;
+    }
+    if (count >= 0)
+        libusb_free_device_list(list, 1);
+    libusb_exit(context);
+    return found;
+}
+
+// The record of the one board the filter allows; none, with the reason, when the board is not
+// among the matches or several devices match and nothing tells them apart.
+dfu_interface *DfuWrapper::_pickFromFilter(const QString &altName)
+{
+    dfu_interface *picked = nullptr;
+    UsbLocation pickedAt;
+    for (dfu_interface *rec = dfu_root; rec; rec = rec->next) {
+        const UsbLocation at = locationOf(rec->dev);
+        if (_requiredLocation.isValid() && at != _requiredLocation)
+            continue;
+        if (picked && at != pickedAt) {
+            setError(tr("More than one DFU device offers %1 (at USB %2 and %3); connect only the "
+                        "board to flash")
+                         .arg(altName, pickedAt.toString(), at.toString()));
+            return nullptr;
+        }
+        if (!picked) {
+            picked = rec;
+            pickedAt = at;
+        }
+    }
+    return picked;
+}
+
+bool DfuWrapper::_hasCandidate() const
+{
+    if (!_boardFilter || !_requiredLocation.isValid())
+        return dfu_root != nullptr;
+    for (dfu_interface *rec = dfu_root; rec; rec = rec->next)
+        if (locationOf(rec->dev) == _requiredLocation)
+            return true;
+    return false;
+}
+
 bool DfuWrapper::_hasOpenDevice() const
 {
     return _interface && _interface->dev_handle;
@@ -484,7 +584,10 @@ bool DfuWrapper::_pollDelay(const dfu_status &status, unsigned int minimumMs,
                      .arg(dfu_busy_limit() / 1000));
         return false;
     }
-    QThread::msleep(qMax(status.bwPollTimeout, minimumMs));
+    if (!milli_sleep_unless(qMax(status.bwPollTimeout, minimumMs), &_cancelled)) {
+        setError(tr("Transfer cancelled by user"));
+        return false;
+    }
     return true;
 }
 

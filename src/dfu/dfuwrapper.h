@@ -14,6 +14,18 @@ struct libusb_context;
 struct dfu_interface;
 struct dfu_status;
 
+// Where a device sits: its bus and the port path from the root hub. A board keeps it when it
+// re-enumerates between boot stages; another board cannot share it.
+struct UsbLocation {
+    int bus = -1;
+    QByteArray ports;
+
+    bool isValid() const { return bus >= 0; }
+    bool operator==(const UsbLocation &o) const { return bus == o.bus && ports == o.ports; }
+    bool operator!=(const UsbLocation &o) const { return !(*this == o); }
+    QString toString() const;
+};
+
 class DfuWrapper : public QObject
 {
     Q_OBJECT
@@ -35,8 +47,14 @@ public:
     void cleanup();
     QString lastError() const;
     void setError(const QString &message);
+    // Searches accept only devices with the searched ids and, when the location is valid, only
+    // the device at that location; without one they refuse to pick among several devices.
+    void setBoardFilter(const UsbLocation &location);
+    // Where the device found by the last search sits.
+    UsbLocation location() const;
 
     static bool isDevicePresent(int vendorId, int productId);
+    static bool isDevicePresent(int vendorId, int productId, const UsbLocation &location);
 
 signals:
     void statusMessage(QString message);
@@ -44,6 +62,8 @@ signals:
 
 private:
     bool _hasOpenDevice() const;
+    dfu_interface *_pickFromFilter(const QString &altName);
+    bool _hasCandidate() const;
     void _closeDevice();
     void _releaseInterface();
     bool _sendOneBlock(const char *data, int length);
@@ -67,4 +87,6 @@ private:
     bool _staleRestartDone = false;
     bool _streaming = false;
     QByteArray _pendingBlock;
+    bool _boardFilter = false;
+    UsbLocation _requiredLocation;
 };

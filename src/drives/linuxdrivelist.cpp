@@ -22,7 +22,8 @@ const QStringList kLsblkArguments = {
     QStringLiteral("--tree"),
     QStringLiteral("--output"),
     QStringLiteral(
-        "kname,type,subsystems,ro,rm,hotplug,size,phy-sec,log-sec,label,vendor,model,mountpoint"),
+        "kname,type,subsystems,ro,rm,hotplug,size,phy-sec,log-sec,label,vendor,model,mountpoint,"
+        "mountpoints"),
     QStringLiteral("--exclude"),
     QStringLiteral("7"),
 };
@@ -111,11 +112,19 @@ QString trimmedText(const QJsonObject &obj, const char *key)
     return obj.value(QLatin1String(key)).toString().trimmed();
 }
 
-void appendMountpoint(DeviceDescriptor &d, const QJsonObject &obj)
+// MOUNTPOINT shows one mount point of a file system mounted in several places (a second mount, a
+// bind mount), and not necessarily "/": every entry of MOUNTPOINTS counts. Reports without that
+// column give the single one.
+void appendMountpoints(DeviceDescriptor &d, const QJsonObject &obj)
 {
-    const QString mountpoint = obj.value(QLatin1String("mountpoint")).toString();
-    if (!mountpoint.isEmpty())
-        d.mountpoints.push_back(mountpoint.toStdString());
+    const QJsonValue all = obj.value(QLatin1String("mountpoints"));
+    const QJsonArray mountpoints =
+        all.isArray() ? all.toArray() : QJsonArray{obj.value(QLatin1String("mountpoint"))};
+    for (const QJsonValue &entry : mountpoints) {
+        const QString mountpoint = entry.toString();
+        if (!mountpoint.isEmpty())
+            d.mountpoints.push_back(mountpoint.toStdString());
+    }
 }
 
 // A nonremovable NVMe disk whose file systems are all unmounted or under /media/ holds no system.
@@ -154,7 +163,7 @@ DeviceDescriptor describeDevice(const QJsonObject &obj, const QString &kname,
     d.isUsb = subsystems.contains(QLatin1String("usb"));
     d.isScsi = subsystems.contains(QLatin1String("scsi")) && !d.isUsb;
 
-    appendMountpoint(d, obj);
+    appendMountpoints(d, obj);
     QStringList labels;
     _walkStorageChildren(d, labels, obj.value(QLatin1String("children")).toArray());
     d.description = describe(d, obj, labels).toStdString();
@@ -188,7 +197,7 @@ void _walkStorageChildren(DeviceDescriptor &device, QStringList &labels, const Q
         const QString label = child.value(QLatin1String("label")).toString();
         if (!label.isEmpty())
             labels.append(label);
-        appendMountpoint(device, child);
+        appendMountpoints(device, child);
         const QJsonArray grandChildren = child.value(QLatin1String("children")).toArray();
         if (!grandChildren.isEmpty())
             _walkStorageChildren(device, labels, grandChildren);

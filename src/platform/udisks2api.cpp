@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QThread>
 #include <QVariantMap>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace
@@ -154,7 +155,8 @@ int UDisks2Api::authOpen(const QString &device, const QString &mode)
     const auto fd = firstArgument(reply).value<QDBusUnixFileDescriptor>();
     if (!fd.isValid())
         return -1;
-    return ::dup(fd.fileDescriptor());
+    // Close-on-exec: child processes (lsblk, mount, ...) must not inherit the raw drive.
+    return ::fcntl(fd.fileDescriptor(), F_DUPFD_CLOEXEC, 0);
 }
 
 bool UDisks2Api::formatDrive(const QString &device, bool mountAfterwards)

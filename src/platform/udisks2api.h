@@ -17,7 +17,7 @@ class UDisks2Api : public QObject
 public:
     explicit UDisks2Api(QObject *parent = nullptr);
 
-    // A new descriptor the caller owns and closes, or -1.
+    // A new close-on-exec descriptor the caller owns and closes, or -1.
     int authOpen(const QString &device, const QString &mode = QStringLiteral("rw"));
     bool formatDrive(const QString &device, bool mountAfterwards = true);
     QString mountDevice(const QString &device);

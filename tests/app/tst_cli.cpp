@@ -86,8 +86,9 @@ private slots:
         QCOMPARE(r.err,
                  QByteArray("Usage: --cli [--disable-verify] [--disable-eject] [--sha256 <expected "
                             "hash> [--cache-file <cache file>]] [--first-run-script <script>] "
-                            "[--debug] [--quiet] <image file to write> <destination drive "
-                            "device>\n"
+                            "[--debug] [--quiet] [--tiboot3-sha256 <hash> --tispl-sha256 "
+                            "<hash> --uboot-sha256 <hash>] [--repository-server <base URL>] "
+                            "<image file to write> <destination drive device | dfu>\n"
                             "   or: --cli --serial <port> --ethernet <interface> [--board <name>] "
                             "[--repository-server <base URL>] [--debug] [--quiet] <image file or "
                             "URL> uniflash\n"));
@@ -135,6 +136,11 @@ private slots:
         QVERIFY(fixture.open(QIODevice::ReadOnly));
         QTest::newRow("usb stick") << fixture.readAll()
                                    << QByteArray("/dev/sdz (Kingston DataTraveler 3.0");
+        // The stick holding the running system ("/" among its mount points) is not offered.
+        QFile mountedTwice(QStringLiteral(Q5_TEST_FIXTURES_DIR "/lsblk-mountpoints.json"));
+        QVERIFY(mountedTwice.open(QIODevice::ReadOnly));
+        QTest::newRow("root also mounted elsewhere")
+            << mountedTwice.readAll() << QByteArray("/dev/sdx (Kingston DataTraveler 3.0");
     }
     void destinationMustBeListed()
     {

@@ -8,9 +8,12 @@
 #include "dfutestbed.h"
 #include "simusb.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <thread>
 
 using namespace simusb;
 
@@ -102,6 +105,44 @@ private slots:
         QCOMPARE(download(dev, pattern(1500), 512), 0);
         QCOMPARE(dev->count(3), 3 * 3 + 1);
         QVERIFY(dev->protocolErrors().empty());
+    }
+
+    // A zero-length DNLOAD would end the download at once and read as a success.
+    void emptyPayloadSendsNothing()
+    {
+        DevicePtr dev = attach(DeviceSpec());
+        dfutest::OutputCapture err;
+        QCOMPARE(download(dev, QByteArray(), 512), int(LIBUSB_ERROR_INVALID_PARAM));
+        QVERIFY(err.text().contains("Nothing to download: the file holds no payload\n"));
+        QCOMPARE(dev->zeroLengthDnloads(), 0);
+        QVERIFY(dev->dnloads().empty());
+    }
+
+    void cancelEndsAPollTimeOutOfHours_data()
+    {
+        QTest::addColumn<bool>("manifest");
+        QTest::newRow("after a block") << false;
+        QTest::newRow("in manifestation") << true;
+    }
+
+    // The poll time-out is a 24-bit field in milliseconds: a device may ask for hours.
+    void cancelEndsAPollTimeOutOfHours()
+    {
+        QFETCH(bool, manifest);
+        DevicePtr dev = attach(DeviceSpec());
+        (manifest ? dev->knobs.manifestPolls : dev->knobs.busyPolls) = 1;
+        dev->knobs.pollTimeoutMs = 0xffffff;
+        std::atomic<bool> cancel{false};
+        std::thread canceller([&cancel]() {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            cancel = true;
+        });
+        QElapsedTimer t;
+        t.start();
+        const int result = download(dev, pattern(1000), 512, &cancel);
+        canceller.join();
+        QCOMPARE(result, int(LIBUSB_ERROR_INTERRUPTED));
+        QVERIFY2(t.elapsed() < 1300, qPrintable(QString::number(t.elapsed())));
     }
 
     void manifestation_data()
@@ -206,7 +247,8 @@ private slots:
     }
 
 private:
-    int download(const DevicePtr &dev, const QByteArray &content, int xferSize)
+    int download(const DevicePtr &dev, const QByteArray &content, int xferSize,
+                 const std::atomic<bool> *cancel = nullptr)
     {
         QFile f(_dir.filePath(QStringLiteral("image.bin")));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -225,7 +267,7 @@ private:
             dfutest::OutputCapture quiet;
             dfu_load_file(&file, MAYBE_SUFFIX, NO_PREFIX);
         }
-        return dfuload_do_dnload(_dif, xferSize, &file);
+        return dfuload_do_dnload(_dif, xferSize, &file, cancel);
     }
 
     std::unique_ptr<dfutest::SimBus> _bus;

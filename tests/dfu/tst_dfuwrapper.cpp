@@ -239,6 +239,68 @@ private slots:
         QCOMPARE(simusb::claimedInterfaces(), 0);
     }
 
+    void downloadOfAnEmptyFile()
+    {
+        DevicePtr dev = attach(board({"bootloader"}));
+        DfuWrapper dfu;
+        QVERIFY(dfu.initialize());
+        QVERIFY(dfu.findDevice(VID, PID, QStringLiteral("bootloader"), 1));
+        const QString path = writeFile(QByteArray());
+        dfutest::OutputCapture quiet;
+        QVERIFY(!dfu.downloadFile(path, true));
+        QCOMPARE(dfu.lastError(), QStringLiteral("File is empty, nothing to send: %1").arg(path));
+        QCOMPARE(dev->zeroLengthDnloads(), 0);
+        QCOMPARE(dev->count(0), 0);
+        QCOMPARE(simusb::claimedInterfaces(), 0);
+    }
+
+    // With the board filter a search takes only a device with the searched ids, at the board's
+    // place once that is known, and refuses to guess among several.
+    void boardFilter_data()
+    {
+        QTest::addColumn<bool>("knownPlace");
+        QTest::addColumn<bool>("secondSameIds");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("place known, other device elsewhere") << true << true << true;
+        QTest::newRow("place unknown, other ids elsewhere") << false << false << true;
+        QTest::newRow("place unknown, two boards") << false << true << false;
+    }
+
+    void boardFilter()
+    {
+        QFETCH(bool, knownPlace);
+        QFETCH(bool, secondSameIds);
+        DeviceSpec other = board({"rawemmc"});
+        other.ports = {1, 4};
+        if (!secondSameIds)
+            other.vendor = 0x1234;
+        DevicePtr first = attach(other);
+        DeviceSpec mine = board({"rawemmc"});
+        mine.ports = {2};
+        DevicePtr second = attach(mine);
+        DfuWrapper dfu;
+        UsbLocation place;
+        if (knownPlace) {
+            place.bus = 1;
+            place.ports = QByteArray(1, char(2));
+        }
+        dfu.setBoardFilter(place);
+        QVERIFY(dfu.initialize());
+        QFETCH(bool, found);
+        QCOMPARE(dfu.findDevice(VID, PID, QStringLiteral("rawemmc"), 1), found);
+        if (found) {
+            QCOMPARE(dfu.location().toString(), QStringLiteral("1-2"));
+            QVERIFY(dfu.downloadFile(writeFile(QByteArray("UMS1")), false));
+            QCOMPARE(bytes(second->received("rawemmc")), QByteArray("UMS1"));
+            QVERIFY(first->dnloads().empty());
+        } else {
+            QCOMPARE(dfu.lastError(), QStringLiteral("More than one DFU device offers rawemmc (at "
+                                                     "USB 1-1.4 and 1-2); connect only the board "
+                                                     "to flash"));
+        }
+        QCOMPARE(DfuWrapper::isDevicePresent(VID, PID, dfu.location()), found);
+    }
+
     void downloadWithoutDetach()
     {
         DeviceSpec spec = board({"rawemmc", "ums"});

@@ -81,6 +81,7 @@ private slots:
     void recordedReports();
     void passesTheDocumentedArguments();
     void unexpectedJsonTypes();
+    void everyMountPointCounts();
     void toolFailures_data();
     void toolFailures();
     void hangingToolIsKilled();
@@ -130,7 +131,8 @@ void TestLinuxDriveList::passesTheDocumentedArguments()
         "--paths",
         "--tree",
         "--output",
-        "kname,type,subsystems,ro,rm,hotplug,size,phy-sec,log-sec,label,vendor,model,mountpoint",
+        "kname,type,subsystems,ro,rm,hotplug,size,phy-sec,log-sec,label,vendor,model,mountpoint,"
+        "mountpoints",
         "--exclude",
         "7"};
     QCOMPARE(QString::fromUtf8(args.readAll()).split('\n', Qt::SkipEmptyParts), expected);
@@ -144,6 +146,20 @@ void TestLinuxDriveList::unexpectedJsonTypes()
         "/dev/sdg||0|/media/x|removable usb",
         "/dev/sdh||0||system",
         "/dev/sdi||2048||system",
+    };
+    QCOMPARE(describeAll(Drivelist::ListStorageDevices()), expected);
+}
+
+// A file system mounted in two places shows only one of them in MOUNTPOINT: a live system's root
+// on a USB stick also mounted under /media, an NVMe root also mounted elsewhere.
+void TestLinuxDriveList::everyMountPointCounts()
+{
+    _shimPrinting(QStringLiteral("lsblk-mountpoints.json"));
+    const QStringList expected = {
+        "/dev/sdy|SanDisk Extreme (boot, rootfs)|31914983424|"
+        "/boot/firmware,/media/user/rootfs,/|removable usb",
+        "/dev/nvme3n1|Samsung SSD 980 (root)|512110190592|/media/user/root,/,/home|system",
+        "/dev/sdx|Kingston DataTraveler 3.0 (STICK)|16008609792|/media/user/STICK|removable usb",
     };
     QCOMPARE(describeAll(Drivelist::ListStorageDevices()), expected);
 }

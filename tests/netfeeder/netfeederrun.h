@@ -1,13 +1,19 @@
 #pragma once
 // A netfeeder process started inside a network namespace, with its log (standard output and
 // error together) collected. Ended with SIGTERM, and killed if it does not end, on every path.
+//
+// netfeeder ends when it finds no control channel, so by default the run listens on the local
+// socket "NetfeederCommChannel" in the main program's place and holds the connection open. The
+// name lives in TMPDIR: a test process sets a private TMPDIR before it starts a run.
 
 #include "netnspair.h"
 
 #include <QDeadlineTimer>
+#include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QTest>
+#include <csignal>
 
 namespace q5test
 {
@@ -15,8 +21,15 @@ namespace q5test
 class NetfeederRun
 {
 public:
-    NetfeederRun(const QString &program, const QString &ns, const QStringList &arguments)
+    enum class Channel { Held, None };
+
+    NetfeederRun(const QString &program, const QString &ns, const QStringList &arguments,
+                 Channel channel = Channel::Held)
     {
+        if (channel == Channel::Held) {
+            QLocalServer::removeServer(QStringLiteral("NetfeederCommChannel"));
+            _channel.listen(QStringLiteral("NetfeederCommChannel"));
+        }
         // A file, not a pipe: a full pipe would stall the program in the middle of a transfer.
         _logFile.open();
         _process.setProcessChannelMode(QProcess::MergedChannels);
@@ -62,6 +75,13 @@ public:
         return _process.exitStatus() == QProcess::NormalExit ? _process.exitCode() : -1;
     }
 
+    // Sends a signal to the program itself (`ip netns exec` has become the program).
+    void sendSignal(int signal)
+    {
+        if (_process.state() != QProcess::NotRunning)
+            ::kill(pid_t(_process.processId()), signal);
+    }
+
     void terminate()
     {
         if (_process.state() == QProcess::NotRunning)
@@ -74,6 +94,8 @@ public:
     }
 
 private:
+    // Connections wait in the listening queue, open, until the server goes.
+    QLocalServer _channel;
     QTemporaryFile _logFile;
     QProcess _process;
     QByteArray _log;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -12,6 +13,9 @@
 
 namespace q5test
 {
+
+// RFC 2347 options as name/value pairs, in the order they are sent.
+using TftpOptions = QList<QPair<QByteArray, QByteArray>>;
 
 struct TftpPacket {
     bool received = false;
@@ -48,12 +52,19 @@ public:
         _peer = _server;
     }
 
-    bool request(quint16 opcode, const QByteArray &name, const QByteArray &mode = "octet")
+    bool request(quint16 opcode, const QByteArray &name, const QByteArray &mode = "octet",
+                 const TftpOptions &options = {})
     {
         _peer = _server;
-        return sendRaw(number(opcode) + name + '\0' + mode + '\0');
+        QByteArray packet = number(opcode) + name + '\0' + mode + '\0';
+        for (const auto &option : options)
+            packet += option.first + '\0' + option.second + '\0';
+        return sendRaw(packet);
     }
-    bool readRequest(const QByteArray &name) { return request(1, name); }
+    bool readRequest(const QByteArray &name, const TftpOptions &options = {})
+    {
+        return request(1, name, "octet", options);
+    }
     bool ack(quint16 block) { return sendRaw(number(4) + number(block)); }
 
     // Sends to the server's transfer address (the source of its last packet).
@@ -79,6 +90,10 @@ public:
         _peer = source;
         packet.received = true;
         packet.opcode = quint16((uchar(buffer[0]) << 8) | uchar(buffer[1]));
+        if (packet.opcode == 6) { // an OACK has no number: its options follow the opcode
+            packet.payload = buffer.mid(2, int(n) - 2);
+            return packet;
+        }
         packet.number = quint16((uchar(buffer[2]) << 8) | uchar(buffer[3]));
         packet.payload = buffer.mid(4, int(n) - 4);
         if (packet.opcode == 5 && packet.payload.endsWith('\0'))
@@ -86,16 +101,40 @@ public:
         return packet;
     }
 
-    // Reads a whole file, acknowledging every block; the sizes of the blocks are recorded.
-    // Stops at the first packet that is not the expected DATA block.
-    QByteArray fetch(const QByteArray &name, QList<int> *blockSizes = nullptr, int blockSize = 512)
+    // The options of an OACK packet's payload.
+    static TftpOptions optionsOf(const QByteArray &payload)
+    {
+        TftpOptions options;
+        const QList<QByteArray> fields = payload.split('\0');
+        for (int i = 0; i + 1 < fields.size(); i += 2)
+            options.append({fields.at(i), fields.at(i + 1)});
+        return options;
+    }
+
+    // Reads a whole file, acknowledging every block; the sizes of the blocks are recorded. With
+    // options, an OACK may come first (acknowledged with block 0, kept as lastOack()); blocks
+    // are 512 bytes unless it confirms another blksize. Stops at the first packet that is not
+    // the expected one.
+    QByteArray fetch(const QByteArray &name, QList<int> *blockSizes = nullptr,
+                     const TftpOptions &options = {})
     {
         QByteArray content;
-        if (!readRequest(name))
+        _lastOack.clear();
+        if (!readRequest(name, options))
             return content;
+        int blockSize = 512;
         quint16 expected = 1;
         for (;;) {
             const TftpPacket packet = receive();
+            if (expected == 1 && packet.opcode == 6 && !options.isEmpty() && _lastOack.isEmpty()) {
+                _lastOack = optionsOf(packet.payload);
+                for (const auto &option : _lastOack) {
+                    if (option.first.toLower() == "blksize")
+                        blockSize = option.second.toInt();
+                }
+                ack(0);
+                continue;
+            }
             if (!packet.received || packet.opcode != 3 || packet.number != expected) {
                 _lastUnexpected = packet;
                 return content;
@@ -110,6 +149,7 @@ public:
         }
     }
     TftpPacket lastUnexpected() const { return _lastUnexpected; }
+    TftpOptions lastOack() const { return _lastOack; }
 
     static QByteArray number(quint16 value)
     {
@@ -122,6 +162,7 @@ private:
     sockaddr_in _server{};
     sockaddr_in _peer{};
     TftpPacket _lastUnexpected;
+    TftpOptions _lastOack;
 };
 
 } // namespace q5test

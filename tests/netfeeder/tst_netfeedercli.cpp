@@ -51,7 +51,7 @@ private slots:
     void configuresAndRevertsInterface();
     void endsWithSetupFailureCode_data();
     void endsWithSetupFailureCode();
-    void servesWithoutMainProgram();
+    void endsWithoutMainProgram();
 
 private:
     QList<int> fetchBlocks(const NetnsPair &pair, const QByteArray &name, quint16 port,
@@ -85,7 +85,10 @@ QList<int> TstNetfeederCli::fetchBlocks(const NetnsPair &pair, const QByteArray 
     TftpProbe client(NetnsPair::socketIn(pair.boardNs(), SOCK_DGRAM));
     client.setServer("10.42.0.11", port);
     QList<int> blocks;
-    const QByteArray got = client.fetch(name, &blocks, blockSize);
+    q5test::TftpOptions options;
+    if (blockSize != 512)
+        options.append({"blksize", QByteArray::number(blockSize)});
+    const QByteArray got = client.fetch(name, &blocks, options);
     if (content)
         *content = got;
     return blocks;
@@ -253,19 +256,26 @@ void TstNetfeederCli::endsWithSetupFailureCode()
     QVERIFY(calls.last().startsWith("ip addr del") || calls.last().startsWith("ethtool -s"));
 }
 
-void TstNetfeederCli::servesWithoutMainProgram()
+// Nobody could end a server running as root that has no channel to the main program: it ends by
+// itself, with the interface restored.
+void TstNetfeederCli::endsWithoutMainProgram()
 {
     NetnsPair pair(boardWithAddress());
     QVERIFY2(pair.isValid(), qPrintable(pair.error()));
-    NetfeederRun feeder(NETFEEDER_PATH, pair.serverNs(), {"-i", pair.serverIf(), "-t", _served});
+    NetfeederRun feeder(NETFEEDER_PATH, pair.serverNs(), {"-i", pair.serverIf(), "-t", _served},
+                        NetfeederRun::Channel::None);
     QVERIFY2(feeder.waitForLog("IPC disabled"), feeder.log().constData());
     QVERIFY(feeder.log().contains("Connection to the main proc failed!"));
-    QTest::qWait(2500);
-    QVERIFY(feeder.isRunning());
-    QByteArray content;
-    fetchBlocks(pair, "tiboot3.bin", 69, 512, &content);
-    QCOMPARE(content, QByteArray(3000, 'b'));
-    QVERIFY(feeder.isRunning());
+    QVERIFY2(feeder.waitForExit(5000), feeder.log().constData());
+    QCOMPARE(feeder.exitCode(), 9);
+    const QStringList calls = _shims.loggedCalls();
+    QCOMPARE(calls.size(), 6);
+    QCOMPARE(QSet<QString>(calls.begin() + 4, calls.end()),
+             QSet<QString>(revertCalls.begin(), revertCalls.end()));
+    const q5test::CommandResult pids = q5test::run("ip", {"netns", "pids", pair.serverNs()});
+    QCOMPARE(pids.out.trimmed(), QByteArray());
+    QVERIFY(!pair.runInServer("ip", {"-4", "addr", "show", "dev", pair.serverIf()})
+                 .out.contains("10.42.0.11"));
 }
 
 QTEST_GUILESS_MAIN(TstNetfeederCli)

@@ -1,5 +1,6 @@
 // netfeeder's control channel, spoken to by a local server of the test in the main program's
-// place while a board's TFTP client fetches files over the veth pair.
+// place while a board's TFTP client fetches files over the veth pair; and netfeeder's end, also
+// in the middle of a long transfer.
 
 #include "netfeederrun.h"
 #include "netnspair.h"
@@ -8,10 +9,12 @@
 #include "tftpprobe.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 using q5test::NetfeederRun;
 using q5test::NetnsPair;
@@ -36,6 +39,8 @@ private slots:
     void switchesBlockSize();
     void quitEndsInOrder();
     void closedChannelEndsInOrder();
+    void endsDuringTransfer_data();
+    void endsDuringTransfer();
 
 private:
     void send(const QByteArray &line);
@@ -43,7 +48,7 @@ private:
     QList<QByteArray> exchange(const QByteArray &command, int replies);
     bool tftpGet(const QString &name);
     bool tftpRefused(const QByteArray &name);
-    void expectRevertedAtExit();
+    void expectRevertedAtExit(int exitCode = 0);
 
     q5test::ShimDir _shims;
     QTemporaryDir _root;
@@ -63,7 +68,7 @@ void TstNetfeederControl::initTestCase()
     QVERIFY(QDir(_root.path()).mkdir("served"));
     _served = QDir(_root.path()).filePath("served");
     const QList<QPair<QString, int>> files = {
-        {"tiboot3.bin", 1024}, {"u-boot.img", 700}, {"uniflash", 10 * 512}};
+        {"tiboot3.bin", 1024}, {"u-boot.img", 700}, {"uniflash", 10 * 512}, {"big.bin", 1 << 20}};
     for (const auto &file : files) {
         QFile f(QDir(_served).filePath(file.first));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -83,7 +88,8 @@ void TstNetfeederControl::init()
     QVERIFY(_server->listen("NetfeederCommChannel"));
     _feeder = std::make_unique<NetfeederRun>(
         NETFEEDER_PATH, _pair->serverNs(),
-        QStringList{"--interface", _pair->serverIf(), "--target-directory", _served});
+        QStringList{"--interface", _pair->serverIf(), "--target-directory", _served},
+        NetfeederRun::Channel::None);
     QVERIFY2(_feeder->waitForServing(), _feeder->log().constData());
     QVERIFY(_server->waitForNewConnection(5000));
     _channel = _server->nextPendingConnection();
@@ -142,15 +148,22 @@ bool TstNetfeederControl::tftpRefused(const QByteArray &name)
     return reply.opcode == 5 && reply.number == 1 && reply.payload == "cannot open file";
 }
 
-void TstNetfeederControl::expectRevertedAtExit()
+void TstNetfeederControl::expectRevertedAtExit(int exitCode)
 {
     QVERIFY2(_feeder->waitForExit(10000), _feeder->log().constData());
-    QCOMPARE(_feeder->exitCode(), 0);
+    QCOMPARE(_feeder->exitCode(), exitCode);
     const QStringList calls = _shims.loggedCalls();
     QVERIFY(calls.size() >= 6);
     const QStringList revert = calls.mid(calls.size() - 2);
     QVERIFY(revert.contains("ethtool -s q5srv0 autoneg on"));
     QVERIFY(revert.contains("ip addr del 10.42.0.11/24 dev q5srv0"));
+    // Nothing of it is left in the process table, and the address is gone again.
+    const q5test::CommandResult pids = q5test::run("ip", {"netns", "pids", _pair->serverNs()});
+    QVERIFY(pids.ok());
+    QCOMPARE(pids.out.trimmed(), QByteArray());
+    const q5test::CommandResult shown =
+        _pair->runInServer("ip", {"-4", "addr", "show", "dev", _pair->serverIf()});
+    QVERIFY2(!shown.out.contains("10.42.0.11"), shown.out.constData());
 }
 
 void TstNetfeederControl::acknowledgesThenAnswers_data()
@@ -260,6 +273,7 @@ void TstNetfeederControl::reportsRefusedRequest()
     QCOMPARE(exchange("isFileTransferOk", 2), (QList<QByteArray>{"ok", "ok"}));
 }
 
+// The larger size is offered to clients that ask for it; the others keep 512-byte blocks.
 void TstNetfeederControl::switchesBlockSize()
 {
     QCOMPARE(exchange("tftpBlokSize1468", 2), (QList<QByteArray>{"ok", "ok"}));
@@ -267,10 +281,16 @@ void TstNetfeederControl::switchesBlockSize()
     TftpProbe client(NetnsPair::socketIn(_pair->boardNs(), SOCK_DGRAM));
     client.setServer("10.42.0.11", 69);
     QList<int> blocks;
-    QCOMPARE(client.fetch("uniflash0", &blocks, 1468).size(), 512);
+    QCOMPARE(client.fetch("tiboot3.bin", &blocks, {{"blksize", "1468"}}).size(), 1024);
+    QCOMPARE(client.lastOack(), (q5test::TftpOptions{{"blksize", "1468"}}));
+    QCOMPARE(blocks, QList<int>{1024});
+    blocks.clear();
+    QCOMPARE(client.fetch("uniflash0", &blocks, {{"blksize", "8192"}}).size(), 512);
+    QCOMPARE(client.lastOack(), (q5test::TftpOptions{{"blksize", "1468"}}));
     QCOMPARE(blocks, QList<int>{512});
-    QCOMPARE(client.fetch("tiboot3.bin", &blocks, 1468).size(), 1024);
-    QCOMPARE(blocks, (QList<int>{512, 1024}));
+    blocks.clear();
+    QCOMPARE(client.fetch("tiboot3.bin", &blocks).size(), 1024);
+    QCOMPARE(blocks, (QList<int>{512, 512, 0}));
 }
 
 void TstNetfeederControl::quitEndsInOrder()
@@ -286,6 +306,49 @@ void TstNetfeederControl::closedChannelEndsInOrder()
     _channel->disconnectFromServer();
     expectRevertedAtExit();
     QVERIFY(_feeder->log().contains("[netfeeder] server closed exiting..."));
+}
+
+void TstNetfeederControl::endsDuringTransfer_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("quit") << QString("quit") << 0;
+    QTest::newRow("closed channel") << QString("close") << 0;
+    QTest::newRow("SIGTERM") << QString("SIGTERM") << 128 + SIGTERM;
+    QTest::newRow("SIGINT") << QString("SIGINT") << 128 + SIGINT;
+}
+
+// A transfer to a slow board lasts minutes; the end of the job must not wait for it.
+void TstNetfeederControl::endsDuringTransfer()
+{
+    QFETCH(QString, end);
+    QFETCH(int, exitCode);
+    Q5_REQUIRE_TOOL("tc");
+    QVERIFY(_pair->limitServerRate("64kbit")); // 1 MiB takes more than two minutes
+    const QString out = QDir(_root.path()).filePath("big.out");
+    QFile::remove(out);
+    std::unique_ptr<QProcess> client =
+        _pair->startInBoard("curl", {"-sS", "-o", out, "tftp://10.42.0.11/big.bin"});
+    QVERIFY(_feeder->waitForLog("sending file: big.bin"));
+    QTest::qWait(1000);
+    QCOMPARE(exchange("getFileSendProgress", 1), QList<QByteArray>{"ok"});
+    const double progress = readLine().toDouble();
+    QVERIFY2(progress > 0.0 && progress < 0.5, qPrintable(QString::number(progress)));
+
+    if (end == "quit")
+        QCOMPARE(exchange("quit", 1), QList<QByteArray>{"ok"});
+    else if (end == "close")
+        _channel->disconnectFromServer();
+    else
+        _feeder->sendSignal(end == "SIGTERM" ? SIGTERM : SIGINT);
+    // Within a few seconds, not at the end of the transfer.
+    QVERIFY2(_feeder->waitForExit(5000), _feeder->log().right(3000).constData());
+    expectRevertedAtExit(exitCode);
+    QVERIFY(_feeder->log().contains("[feedertftp] transfer cancelled"));
+    // The board hears of it at once instead of waiting out its time limits.
+    QVERIFY(client->waitForFinished(10000));
+    QVERIFY(client->exitCode() != 0);
+    QVERIFY(QFileInfo(out).size() < (1 << 20));
 }
 
 QTEST_GUILESS_MAIN(TstNetfeederControl)

@@ -1,12 +1,12 @@
-// netfeeder's BOOTP/DHCP answers as a board sees them: requests from busybox udhcpc and from raw
-// datagrams in the board's namespace, replies captured by tcpdump and decoded by tshark.
+// netfeeder's BOOTP/DHCP answers as a board sees them: busybox udhcpc binding its lease, raw
+// datagrams from the board's namespace, replies captured by tcpdump and decoded by tshark.
 
 #include "netfeederrun.h"
 #include "netnspair.h"
+#include "packetcapture.h"
 #include "shimdir.h"
 #include "testenv.h"
 
-#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <arpa/inet.h>
@@ -16,11 +16,12 @@
 
 using q5test::NetfeederRun;
 using q5test::NetnsPair;
+using Capture = q5test::PacketCapture;
 
 namespace
 {
 
-using Fields = QMap<QString, QString>;
+using Fields = q5test::PacketFields;
 
 const QStringList decodedFields = {"ip.dst",
                                    "udp.dstport",
@@ -42,6 +43,9 @@ const QStringList decodedFields = {"ip.dst",
                                    "dhcp.cookie",
                                    "dhcp.option.type",
                                    "dhcp.option.dhcp",
+                                   "dhcp.option.dhcp_server_id",
+                                   "dhcp.option.ip_address_lease_time",
+                                   "dhcp.option.requested_ip_address",
                                    "dhcp.option.subnet_mask",
                                    "dhcp.option.broadcast_address",
                                    "dhcp.option.domain_name_server",
@@ -57,62 +61,28 @@ QString optionOrder(const Fields &packet)
     return types.join(',') + ',' + packet.value("dhcp.option.end");
 }
 
-// Every packet of a capture file as tshark decodes it, one field map per packet.
 QList<Fields> decode(const QString &pcap)
 {
-    QStringList args = {"-r",           pcap, "-T",           "fields", "-E",
-                        "separator=/t", "-E", "occurrence=a", "-E",     "aggregator=,"};
-    for (const QString &field : decodedFields)
-        args << "-e" << field;
-    const q5test::CommandResult r = q5test::run("tshark", args, 30000);
-    QList<Fields> packets;
-    for (const QString &line : QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts)) {
-        const QStringList values = line.split('\t');
-        Fields fields;
-        for (int i = 0; i < decodedFields.size(); ++i)
-            fields[decodedFields[i]] = values.value(i);
-        packets << fields;
-    }
-    return packets;
+    return q5test::decodeCapture(pcap, decodedFields);
 }
 
-// tcpdump in a namespace, writing a capture file until it has seen `count` packets.
-class Capture
+QByteArray option(quint8 code, const QByteArray &value)
 {
-public:
-    Capture(const QString &ns, const QString &ifName, const QString &file, int count,
-            const QString &filter)
-    {
-        _process = NetnsPair::startIn(ns, "tcpdump",
-                                      {"-i", ifName, "-n", "-U", "-Z", "root", "-w", file, "-c",
-                                       QString::number(count), filter});
-    }
-    bool waitForListening()
-    {
-        QByteArray err;
-        for (int i = 0; i < 50 && !err.contains("listening on"); ++i) {
-            _process->waitForReadyRead(200);
-            err += _process->readAllStandardError();
-        }
-        return err.contains("listening on");
-    }
-    bool waitForPackets() { return _process->waitForFinished(10000); }
-    ~Capture()
-    {
-        if (_process->state() != QProcess::NotRunning) {
-            _process->terminate();
-            _process->waitForFinished(5000);
-        }
-    }
+    return QByteArray(1, char(code)) + char(value.size()) + value;
+}
 
-private:
-    std::unique_ptr<QProcess> _process;
-};
+QByteArray address(quint8 a, quint8 b, quint8 c, quint8 d)
+{
+    const char bytes[] = {char(a), char(b), char(c), char(d)};
+    return QByteArray(bytes, 4);
+}
 
-QByteArray bootRequest(int size, quint8 messageType)
+// A request as a board sends it; messageType 0 makes it a plain BOOTP request (no option 53).
+QByteArray bootRequest(int size, quint8 messageType, const QByteArray &moreOptions = QByteArray(),
+                       quint8 op = 1)
 {
     QByteArray p(size, '\0');
-    p[0] = 1; // BOOTREQUEST
+    p[0] = char(op);
     p[1] = 1; // Ethernet
     p[2] = 6;
     p[3] = 3; // hops, not echoed
@@ -128,29 +98,30 @@ QByteArray bootRequest(int size, quint8 messageType)
     memcpy(p.data() + 108, "ignored.bin", 11);
     const char cookie[] = {99, char(130), 83, 99};
     memcpy(p.data() + 236, cookie, 4);
-    int o = 240;
-    if (messageType != 0) {
-        p[o++] = 53;
-        p[o++] = 1;
-        p[o++] = char(messageType);
-    }
-    p[o] = char(255);
-    return p;
+    QByteArray options;
+    if (messageType != 0)
+        options += option(53, QByteArray(1, char(messageType)));
+    options += moreOptions;
+    options += char(255);
+    p.replace(240, options.size(), options);
+    return p.left(size);
 }
 
-// A UDP socket on the board's side, bound to port 68 on its interface, as a DHCP client has.
-int boardClientSocket(const NetnsPair &pair)
+// A UDP socket on the board's side bound to the given port; -1 when that fails.
+int boardSocketOnPort(const NetnsPair &pair, quint16 port)
 {
     const int fd = NetnsPair::socketIn(pair.boardNs(), SOCK_DGRAM);
     const int on = 1;
     setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
-    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     const QByteArray device = pair.boardIf().toLatin1();
     setsockopt(fd, SOL_SOCKET, SO_BINDTODEVICE, device.constData(), socklen_t(device.size()));
     sockaddr_in local{};
     local.sin_family = AF_INET;
-    local.sin_port = htons(68);
-    bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof local);
+    local.sin_port = htons(port);
+    if (bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0) {
+        close(fd);
+        return -1;
+    }
     return fd;
 }
 
@@ -180,7 +151,9 @@ private slots:
     void initTestCase();
     void answersRawRequest_data();
     void answersRawRequest();
-    void answersUdhcpcDiscover();
+    void leavesUnanswered_data();
+    void leavesUnanswered();
+    void udhcpcBindsLease();
     void staysOnItsInterface();
 
 private:
@@ -210,6 +183,7 @@ void TstNetfeederDhcp::answersRawRequest_data()
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QStringList>("extraArguments");
     QTest::addColumn<Fields>("expected");
+    QTest::addColumn<QString>("options"); // in the order sent
 
     const Fields bootReply = {{"ip.dst", "255.255.255.255"},
                               {"udp.dstport", "68"},
@@ -233,9 +207,10 @@ void TstNetfeederDhcp::answersRawRequest_data()
                               {"dhcp.option.domain_name_server", "10.42.0.11"},
                               {"dhcp.option.router", "10.42.0.11"},
                               {"dhcp.option.tftp_server_name", "10.42.0.11"}};
-    QTest::newRow("300-byte BOOTREQUEST") << bootRequest(300, 0) << QStringList() << bootReply;
-    QTest::newRow("DHCPREQUEST gets an offer too")
-        << bootRequest(300, 3) << QStringList() << bootReply;
+    const QString bootOptions = "53,1,28,6,3,66,255";
+    const QString dhcpOptions = "53,54,51,1,28,6,3,66,255";
+    QTest::newRow("300-byte BOOTREQUEST")
+        << bootRequest(300, 0) << QStringList() << bootReply << bootOptions;
 
     Fields zeroed = bootReply;
     zeroed["dhcp.hw.type"] = "0x00";
@@ -245,14 +220,64 @@ void TstNetfeederDhcp::answersRawRequest_data()
     zeroed["dhcp.ip.relay"] = "0.0.0.0";
     zeroed.remove("dhcp.hw.mac_addr");
     QTest::newRow("200-byte datagram answered from a zeroed request")
-        << bootRequest(300, 0).left(200) << QStringList() << zeroed;
+        << bootRequest(300, 0).left(200) << QStringList() << zeroed << bootOptions;
 
-    Fields otherServer = bootReply;
-    otherServer["udp.length"] = "289";
+    // DHCP clients are told who answers and for how long (RFC 2131).
+    Fields offer = bootReply;
+    offer["udp.length"] = "300"; // 292 bytes of DHCP
+    offer["dhcp.option.dhcp_server_id"] = "10.42.0.11";
+    offer["dhcp.option.ip_address_lease_time"] = "3600";
+    QTest::newRow("DHCPDISCOVER gets an offer")
+        << bootRequest(300, 1) << QStringList() << offer << dhcpOptions;
+
+    Fields ack = offer;
+    ack["dhcp.option.dhcp"] = "5";
+    QTest::newRow("DHCPREQUEST for the offered address")
+        << bootRequest(300, 3,
+                       option(50, address(10, 42, 0, 12)) + option(54, address(10, 42, 0, 11)))
+        << QStringList() << ack << dhcpOptions;
+    QTest::newRow("DHCPREQUEST in INIT-REBOOT (no server identifier)")
+        << bootRequest(300, 3, option(50, address(10, 42, 0, 12))) << QStringList() << ack
+        << dhcpOptions;
+    QByteArray renewal = bootRequest(300, 3);
+    renewal.replace(12, 4, address(10, 42, 0, 12)); // ciaddr
+    Fields renewed = ack;
+    renewed["dhcp.ip.client"] = "10.42.0.12";
+    QTest::newRow("DHCPREQUEST renewing the lease")
+        << renewal << QStringList() << renewed << dhcpOptions;
+
+    const Fields nak = {{"ip.dst", "255.255.255.255"},
+                        {"udp.dstport", "68"},
+                        {"udp.length", "258"},
+                        {"dhcp.type", "2"},
+                        {"dhcp.id", "0x12345678"},
+                        {"dhcp.ip.client", "0.0.0.0"},
+                        {"dhcp.ip.your", "0.0.0.0"},
+                        {"dhcp.ip.server", "0.0.0.0"},
+                        {"dhcp.hw.mac_addr", "11:22:33:44:55:66"},
+                        {"dhcp.file", ""},
+                        {"dhcp.option.dhcp", "6"},
+                        {"dhcp.option.dhcp_server_id", "10.42.0.11"},
+                        {"dhcp.option.ip_address_lease_time", ""}};
+    QTest::newRow("DHCPREQUEST for another address")
+        << bootRequest(300, 3, option(50, address(10, 42, 0, 99))) << QStringList() << nak
+        << QString("53,54,255");
+
+    Fields inform = offer;
+    inform["dhcp.option.dhcp"] = "5";
+    inform["dhcp.ip.your"] = "0.0.0.0";
+    inform["dhcp.option.ip_address_lease_time"] = "";
+    inform["udp.length"] = "294";
+    QTest::newRow("DHCPINFORM") << bootRequest(300, 8) << QStringList() << inform
+                                << QString("53,54,1,28,6,3,66,255");
+
+    Fields otherServer = offer;
+    otherServer["udp.length"] = "301";
     otherServer["dhcp.ip.server"] = "192.168.7.1";
     otherServer["dhcp.ip.your"] = "192.168.7.2";
     otherServer["dhcp.file"] = "boot.img";
     otherServer["dhcp.server"] = "feeder";
+    otherServer["dhcp.option.dhcp_server_id"] = "192.168.7.1";
     otherServer["dhcp.option.broadcast_address"] = "192.168.7.255";
     otherServer["dhcp.option.domain_name_server"] = "192.168.7.1";
     otherServer["dhcp.option.router"] = "192.168.7.1";
@@ -261,7 +286,7 @@ void TstNetfeederDhcp::answersRawRequest_data()
         << bootRequest(300, 1)
         << QStringList{"--server-ip", "192.168.7.1", "--offered-ip", "192.168.7.2",
                        "-sn",         "feeder",      "-f",           "boot.img"}
-        << otherServer;
+        << otherServer << dhcpOptions;
 }
 
 void TstNetfeederDhcp::answersRawRequest()
@@ -269,6 +294,7 @@ void TstNetfeederDhcp::answersRawRequest()
     QFETCH(QByteArray, request);
     QFETCH(QStringList, extraArguments);
     QFETCH(Fields, expected);
+    QFETCH(QString, options);
 
     NetnsPair pair(pairWithoutServerAddress());
     QVERIFY2(pair.isValid(), qPrintable(pair.error()));
@@ -278,7 +304,7 @@ void TstNetfeederDhcp::answersRawRequest()
     const QString pcap = _dir.filePath("raw.pcap");
     Capture capture(pair.boardNs(), pair.boardIf(), pcap, 1, "udp src port 67");
     QVERIFY(capture.waitForListening());
-    const int fd = boardClientSocket(pair);
+    const int fd = boardSocketOnPort(pair, 68);
     QVERIFY(fd >= 0);
     const bool sent = sendTo(fd, "255.255.255.255", request);
     close(fd);
@@ -289,10 +315,58 @@ void TstNetfeederDhcp::answersRawRequest()
     QCOMPARE(packets.size(), 1);
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QCOMPARE(packets[0].value(it.key()), it.value());
-    QCOMPARE(optionOrder(packets[0]), QString("53,1,28,6,3,66,255"));
+    QCOMPARE(optionOrder(packets[0]), options);
 }
 
-void TstNetfeederDhcp::answersUdhcpcDiscover()
+void TstNetfeederDhcp::leavesUnanswered_data()
+{
+    QTest::addColumn<QByteArray>("datagram");
+    QTest::addColumn<int>("sourcePort");
+    QTest::newRow("BOOTREPLY") << bootRequest(300, 2, QByteArray(), 2) << 68;
+    QTest::newRow("BOOTP reply without DHCP") << bootRequest(300, 0, QByteArray(), 2) << 68;
+    // Another server's port: answering would start two servers (or one hearing its own
+    // broadcasts) answering each other for ever.
+    QTest::newRow("request from the server port") << bootRequest(300, 1) << 67;
+    QTest::newRow("DHCPREQUEST naming another server")
+        << bootRequest(300, 3,
+                       option(50, address(10, 42, 0, 12)) + option(54, address(10, 42, 0, 1)))
+        << 68;
+    QTest::newRow("DHCPDECLINE") << bootRequest(300, 4) << 68;
+    QTest::newRow("DHCPRELEASE") << bootRequest(300, 7) << 68;
+    QTest::newRow("empty datagram") << QByteArray() << 68;
+}
+
+void TstNetfeederDhcp::leavesUnanswered()
+{
+    QFETCH(QByteArray, datagram);
+    QFETCH(int, sourcePort);
+
+    NetnsPair pair(pairWithoutServerAddress());
+    QVERIFY2(pair.isValid(), qPrintable(pair.error()));
+    NetfeederRun feeder(NETFEEDER_PATH, pair.serverNs(), feederArguments(pair));
+    QVERIFY2(feeder.waitForServing(), feeder.log().constData());
+
+    const QString pcap = _dir.filePath("unanswered.pcap");
+    Capture capture(pair.boardNs(), pair.boardIf(), pcap, 1000, "udp port 67 or udp port 68");
+    QVERIFY(capture.waitForListening());
+    const int fd = boardSocketOnPort(pair, quint16(sourcePort));
+    QVERIFY(fd >= 0);
+    const bool sent = sendTo(fd, "255.255.255.255", datagram);
+    close(fd);
+    QVERIFY(sent);
+    QVERIFY(feeder.waitForLog("[feederdhcp] Packet received", 5000));
+    QTest::qWait(1500);
+    capture.stop();
+
+    // Only the datagram itself went over the link.
+    const QList<Fields> packets = decode(pcap);
+    QCOMPARE(packets.size(), 1);
+    QCOMPARE(feeder.log().count("[feederdhcp] Packet received"), 1);
+}
+
+// busybox udhcpc speaks DHCP as U-Boot does: DISCOVER, then REQUEST with the offered address
+// (option 50) and the server identifier (54). It binds only after an ACK naming the server.
+void TstNetfeederDhcp::udhcpcBindsLease()
 {
     NetnsPair pair(pairWithoutServerAddress());
     QVERIFY2(pair.isValid(), qPrintable(pair.error()));
@@ -300,36 +374,60 @@ void TstNetfeederDhcp::answersUdhcpcDiscover()
     QVERIFY2(feeder.waitForServing(), feeder.log().constData());
 
     const QString pcap = _dir.filePath("udhcpc.pcap");
-    Capture capture(pair.boardNs(), pair.boardIf(), pcap, 2, "udp port 67 or udp port 68");
+    Capture capture(pair.boardNs(), pair.boardIf(), pcap, 4, "udp port 67 or udp port 68");
     QVERIFY(capture.waitForListening());
-    // udhcpc gives up after the offers (no acknowledgement ever comes); only its DISCOVER and
-    // the first answer matter here.
-    pair.runInBoard(
-        "busybox",
-        {"udhcpc", "-f", "-q", "-n", "-t", "1", "-T", "1", "-i", pair.boardIf(), "-s", "/bin/true"},
-        15000);
-    QVERIFY2(capture.waitForPackets(), feeder.log().constData());
+    const QString script = _dir.filePath("udhcpc.script");
+    const QString lease = _dir.filePath("lease");
+    QFile::remove(lease);
+    QFile scriptFile(script);
+    QVERIFY(scriptFile.open(QIODevice::WriteOnly));
+    scriptFile.write("#!/bin/sh\n[ \"$1\" = bound ] || exit 0\n"
+                     "printf '%s\\n' \"ip=$ip\" \"subnet=$subnet\" \"router=$router\" "
+                     "\"serverid=$serverid\" \"lease=$lease\" \"boot_file=$boot_file\" > '" +
+                     lease.toLocal8Bit() + "'\n");
+    scriptFile.close();
+    QVERIFY(scriptFile.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
+    const q5test::CommandResult udhcpc = pair.runInBoard(
+        "busybox",
+        {"udhcpc", "-f", "-q", "-n", "-t", "3", "-T", "2", "-i", pair.boardIf(), "-s", script},
+        30000);
+    QVERIFY2(udhcpc.ok(), udhcpc.out + udhcpc.err + feeder.log());
+    QFile bound(lease);
+    QVERIFY(bound.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(bound.readAll()).split('\n', Qt::SkipEmptyParts),
+             (QStringList{"ip=10.42.0.12", "subnet=255.255.255.0", "router=10.42.0.11",
+                          "serverid=10.42.0.11", "lease=3600", "boot_file=tiboot3.bin"}));
+
+    QVERIFY2(capture.waitForPackets(), feeder.log().constData());
     const QList<Fields> packets = decode(pcap);
-    QCOMPARE(packets.size(), 2);
+    QCOMPARE(packets.size(), 4);
     const Fields &discover = packets[0];
     const Fields &offer = packets[1];
+    const Fields &request = packets[2];
+    const Fields &ack = packets[3];
     QCOMPARE(discover.value("dhcp.option.dhcp"), QString("1"));
-    QCOMPARE(offer.value("dhcp.type"), QString("2"));
-    QCOMPARE(offer.value("ip.dst"), QString("255.255.255.255"));
-    QCOMPARE(offer.value("udp.dstport"), QString("68"));
-    QCOMPARE(offer.value("udp.length"), QString("288"));
-    QCOMPARE(offer.value("dhcp.id"), discover.value("dhcp.id"));
-    // The DISCOVER names the address twice (chaddr and the client identifier).
-    QCOMPARE(offer.value("dhcp.hw.mac_addr"),
-             discover.value("dhcp.hw.mac_addr").section(',', 0, 0));
-    QCOMPARE(offer.value("dhcp.flags"), discover.value("dhcp.flags"));
     QCOMPARE(offer.value("dhcp.option.dhcp"), QString("2"));
-    QCOMPARE(optionOrder(offer), QString("53,1,28,6,3,66,255"));
-    QCOMPARE(offer.value("dhcp.ip.your"), QString("10.42.0.12"));
-    QCOMPARE(offer.value("dhcp.ip.server"), QString("10.42.0.11"));
-    QCOMPARE(offer.value("dhcp.file"), QString("tiboot3.bin"));
-    QCOMPARE(offer.value("dhcp.option.tftp_server_name"), QString("10.42.0.11"));
+    QCOMPARE(request.value("dhcp.option.dhcp"), QString("3"));
+    QCOMPARE(request.value("dhcp.option.requested_ip_address"), QString("10.42.0.12"));
+    QCOMPARE(request.value("dhcp.option.dhcp_server_id"), QString("10.42.0.11"));
+    QCOMPARE(ack.value("dhcp.option.dhcp"), QString("5"));
+    for (const Fields *reply : {&offer, &ack}) {
+        QCOMPARE(reply->value("dhcp.type"), QString("2"));
+        QCOMPARE(reply->value("ip.dst"), QString("255.255.255.255"));
+        QCOMPARE(reply->value("udp.dstport"), QString("68"));
+        QCOMPARE(reply->value("dhcp.id"), discover.value("dhcp.id"));
+        // The DISCOVER names the address twice (chaddr and the client identifier).
+        QCOMPARE(reply->value("dhcp.hw.mac_addr"),
+                 discover.value("dhcp.hw.mac_addr").section(',', 0, 0));
+        QCOMPARE(optionOrder(*reply), QString("53,54,51,1,28,6,3,66,255"));
+        QCOMPARE(reply->value("dhcp.option.dhcp_server_id"), QString("10.42.0.11"));
+        QCOMPARE(reply->value("dhcp.option.ip_address_lease_time"), QString("3600"));
+        QCOMPARE(reply->value("dhcp.ip.your"), QString("10.42.0.12"));
+        QCOMPARE(reply->value("dhcp.ip.server"), QString("10.42.0.11"));
+        QCOMPARE(reply->value("dhcp.file"), QString("tiboot3.bin"));
+        QCOMPARE(reply->value("dhcp.option.tftp_server_name"), QString("10.42.0.11"));
+    }
 }
 
 void TstNetfeederDhcp::staysOnItsInterface()
@@ -347,7 +445,7 @@ void TstNetfeederDhcp::staysOnItsInterface()
     QVERIFY(sentLocally);
     QVERIFY(!feeder.waitForLog("[feederdhcp] Packet received", 1500));
 
-    const int board = boardClientSocket(pair);
+    const int board = boardSocketOnPort(pair, 68);
     const bool sentFromBoard = sendTo(board, "255.255.255.255", bootRequest(300, 1));
     close(board);
     QVERIFY(sentFromBoard);

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <thread>
 
+using q5test::TftpOptions;
 using q5test::TftpPacket;
 using q5test::TftpProbe;
 
@@ -80,6 +81,16 @@ private slots:
     void answersGarbledAckWithError();
     void ignoresRepeatedRequest();
     void takesUpNewBlockSizeBeforeNextRequest();
+    void negotiatesOptions_data();
+    void negotiatesOptions();
+    void resendsUnacknowledgedOack();
+    void refusedOackEndsTransfer();
+    void answersStrangerWithUnknownTransferId_data();
+    void answersStrangerWithUnknownTransferId();
+    void strangersRequestWaitsForTransferEnd();
+    void clientErrorEndsTransfer();
+    void stopCheckEndsTransfer();
+    void servesOnlyItsInterface();
     void noRequestTimesOut();
 
 private:
@@ -440,10 +451,270 @@ void TstTftpServer::takesUpNewBlockSizeBeforeNextRequest()
     TftpProbe client;
     client.setServer("127.0.0.1", _port);
     QList<int> blocks;
-    ServeOnce serve(*_server);
-    QCOMPARE(client.fetch("f.bin", &blocks, 1468), content);
-    QCOMPARE(serve.result(), 0);
+    {
+        ServeOnce serve(*_server);
+        QCOMPARE(client.fetch("f.bin", &blocks, {{"blksize", "1468"}}), content);
+        QCOMPARE(serve.result(), 0);
+    }
     QCOMPARE(blocks, (QList<int>{1468, 1468, 64}));
+    // A client that asked for nothing gets the 512-byte blocks it expects.
+    blocks.clear();
+    ServeOnce serve(*_server);
+    QCOMPARE(client.fetch("f.bin", &blocks), content);
+    QCOMPARE(serve.result(), 0);
+    QCOMPARE(blocks, (QList<int>{512, 512, 512, 512, 512, 440}));
+}
+
+void TstTftpServer::negotiatesOptions_data()
+{
+    QTest::addColumn<int>("serverBlockSize");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<TftpOptions>("asked");
+    QTest::addColumn<TftpOptions>("confirmed"); // empty: no OACK, DATA straight away
+    QTest::addColumn<QList<int>>("blocks");
+
+    const QList<int> standard = {512, 512, 512, 512, 512, 440};
+    QTest::newRow("no options") << 1468 << QByteArray("f.bin") << TftpOptions() << TftpOptions()
+                                << standard;
+    QTest::newRow("blksize as configured")
+        << 1468 << QByteArray("f.bin") << TftpOptions{{"blksize", "1468"}}
+        << TftpOptions{{"blksize", "1468"}} << QList<int>{1468, 1468, 64};
+    QTest::newRow("blksize above the configured size")
+        << 1468 << QByteArray("f.bin") << TftpOptions{{"blksize", "8192"}}
+        << TftpOptions{{"blksize", "1468"}} << QList<int>{1468, 1468, 64};
+    QTest::newRow("blksize 512 asked while larger ones are allowed")
+        << 1468 << QByteArray("f.bin") << TftpOptions{{"blksize", "512"}}
+        << TftpOptions{{"blksize", "512"}} << standard;
+    QTest::newRow("blksize smaller than 512")
+        << 512 << QByteArray("f.bin") << TftpOptions{{"blksize", "1000"}, {"BLKSIZE", "8"}}
+        << TftpOptions{{"blksize", "512"}} << standard;
+    QTest::newRow("names in any case")
+        << 1468 << QByteArray("f.bin") << TftpOptions{{"BlkSize", "1024"}, {"TSIZE", "0"}}
+        << TftpOptions{{"blksize", "1024"}, {"tsize", "3000"}} << QList<int>{1024, 1024, 952};
+    QTest::newRow("curl's request")
+        << 1468 << QByteArray("f.bin")
+        << TftpOptions{{"tsize", "0"}, {"blksize", "512"}, {"timeout", "6"}}
+        << TftpOptions{{"tsize", "3000"}, {"blksize", "512"}} << standard;
+    QTest::newRow("tsize of an image part")
+        << 512 << QByteArray("uniflash4") << TftpOptions{{"tsize", "0"}}
+        << TftpOptions{{"tsize", "1024"}} << QList<int>{512, 512, 0};
+    QTest::newRow("tsize of an empty file left out")
+        << 1468 << QByteArray("empty.bin") << TftpOptions{{"tsize", "0"}, {"blksize", "1024"}}
+        << TftpOptions{{"blksize", "1024"}} << QList<int>{0};
+    QTest::newRow("unknown option only")
+        << 1468 << QByteArray("f.bin") << TftpOptions{{"timeout", "3"}, {"multicast", ""}}
+        << TftpOptions() << standard;
+    QTest::newRow("blksize out of range")
+        << 1468 << QByteArray("f.bin") << TftpOptions{{"blksize", "7"}, {"blksize", "65465"}}
+        << TftpOptions() << standard;
+    QTest::newRow("blksize not a number")
+        << 1468 << QByteArray("f.bin") << TftpOptions{{"blksize", "big"}} << TftpOptions()
+        << standard;
+}
+
+void TstTftpServer::negotiatesOptions()
+{
+    QFETCH(int, serverBlockSize);
+    QFETCH(QByteArray, name);
+    QFETCH(TftpOptions, asked);
+    QFETCH(TftpOptions, confirmed);
+    QFETCH(QList<int>, blocks);
+    const QByteArray content = pattern(3000);
+    writeFile("f.bin", content);
+    const QByteArray image = pattern(10 * 1024, 9);
+    writeFile("uniflash", image);
+    writeFile("empty.bin", QByteArray());
+    _server->setTftpBlockSize(serverBlockSize);
+
+    TftpProbe client;
+    client.setServer("127.0.0.1", _port);
+    QList<int> received;
+    ServeOnce serve(*_server);
+    const QByteArray expected = name == "f.bin"       ? content
+                                : name == "empty.bin" ? QByteArray()
+                                                      : image.mid(4 * 1024, 1024);
+    QCOMPARE(client.fetch(name, &received, asked), expected);
+    QCOMPARE(serve.result(), 0);
+    QCOMPARE(client.lastOack(), confirmed);
+    QCOMPARE(received, blocks);
+}
+
+void TstTftpServer::resendsUnacknowledgedOack()
+{
+    writeFile("f.bin", pattern(700));
+    _server->setTftpBlockSize(1024);
+    TftpProbe client;
+    client.setServer("127.0.0.1", _port);
+    ServeOnce serve(*_server);
+    client.readRequest("f.bin", {{"blksize", "1024"}});
+    const TftpPacket oack = client.receive();
+    QCOMPARE(oack.opcode, quint16(6));
+    client.readRequest("f.bin", {{"blksize", "1024"}}); // repeated while the OACK was under way
+    const TftpPacket again = client.receive();          // after the server's wait for block 0
+    QCOMPARE(again.opcode, quint16(6));
+    QCOMPARE(again.payload, oack.payload);
+    client.ack(0);
+    const TftpPacket data = client.receive();
+    QCOMPARE(data.opcode, quint16(3));
+    QCOMPARE(data.number, quint16(1));
+    QCOMPARE(data.payload, pattern(700));
+    client.ack(1);
+    QCOMPARE(serve.result(), 0);
+    QCOMPARE(_sentFiles, QList<QByteArray>{"f.bin"});
+}
+
+void TstTftpServer::refusedOackEndsTransfer()
+{
+    writeFile("f.bin", pattern(700));
+    TftpProbe client;
+    client.setServer("127.0.0.1", _port);
+    ServeOnce serve(*_server);
+    client.readRequest("f.bin", {{"blksize", "1024"}});
+    QCOMPARE(client.receive().opcode, quint16(6));
+    client.sendRaw(TftpProbe::number(5) + TftpProbe::number(8) + "option refused" + '\0');
+    QCOMPARE(serve.result(), -1);
+    QVERIFY(!client.receive(300).received);
+    QVERIFY(_sentFiles.isEmpty());
+}
+
+void TstTftpServer::answersStrangerWithUnknownTransferId_data()
+{
+    QTest::addColumn<QByteArray>("strangerPacket");
+    QTest::addColumn<bool>("refused"); // an error is never answered with another
+    QTest::newRow("acknowledgement")
+        << QByteArray(TftpProbe::number(4) + TftpProbe::number(1)) << true;
+    QTest::newRow("error") << QByteArray(TftpProbe::number(5) + TftpProbe::number(0) + "stop" +
+                                         '\0')
+                           << false;
+}
+
+// RFC 1350 transfer identifiers: only the requesting address and port take part in a transfer.
+void TstTftpServer::answersStrangerWithUnknownTransferId()
+{
+    QFETCH(QByteArray, strangerPacket);
+    QFETCH(bool, refused);
+    const QByteArray content = pattern(1500);
+    writeFile("f.bin", content);
+    TftpProbe client;
+    client.setServer("127.0.0.1", _port);
+    TftpProbe stranger; // another port of the same host
+    stranger.setServer("127.0.0.1", _port);
+    ServeOnce serve(*_server);
+    client.readRequest("f.bin");
+    TftpPacket packet = client.receive();
+    QCOMPARE(packet.number, quint16(1));
+    QByteArray received = packet.payload;
+
+    QVERIFY(stranger.sendRaw(strangerPacket));
+    if (refused) {
+        const TftpPacket refusal = stranger.receive();
+        QCOMPARE(refusal.opcode, quint16(5));
+        QCOMPARE(refusal.number, quint16(5));
+        QCOMPARE(refusal.payload, QByteArray("Unknown transfer ID"));
+    }
+
+    // The transfer goes on with the client alone, block by block.
+    for (quint16 block = 1; block <= 3; ++block) {
+        client.ack(block);
+        if (block == 3)
+            break;
+        packet = client.receive();
+        QCOMPARE(packet.opcode, quint16(3));
+        QCOMPARE(packet.number, quint16(block + 1));
+        received += packet.payload;
+    }
+    QCOMPARE(serve.result(), 0);
+    QCOMPARE(received, content);
+    QVERIFY(!stranger.receive(300).received);
+    QCOMPARE(_sentFiles, QList<QByteArray>{"f.bin"});
+}
+
+// A new client's request during a transfer is neither refused nor allowed to disturb it: it is
+// served once the transfer has ended.
+void TstTftpServer::strangersRequestWaitsForTransferEnd()
+{
+    const QByteArray content = pattern(1500);
+    writeFile("f.bin", content);
+    writeFile("g.bin", pattern(100, 4));
+    TftpProbe client;
+    client.setServer("127.0.0.1", _port);
+    TftpProbe newcomer;
+    newcomer.setServer("127.0.0.1", _port);
+    {
+        ServeOnce serve(*_server);
+        client.readRequest("f.bin");
+        QCOMPARE(client.receive().number, quint16(1));
+        newcomer.readRequest("g.bin");
+        QVERIFY(!newcomer.receive(300).received);
+        for (quint16 block = 1; block <= 3; ++block) {
+            client.ack(block);
+            if (block < 3)
+                QCOMPARE(client.receive().number, quint16(block + 1));
+        }
+        QCOMPARE(serve.result(), 0);
+    }
+    ServeOnce serve(*_server);
+    const TftpPacket first = newcomer.receive();
+    QCOMPARE(first.opcode, quint16(3));
+    QCOMPARE(first.number, quint16(1));
+    QCOMPARE(first.payload, pattern(100, 4));
+    newcomer.ack(1);
+    QCOMPARE(serve.result(), 0);
+    QCOMPARE(_sentFiles, (QList<QByteArray>{"f.bin", "g.bin"}));
+}
+
+void TstTftpServer::clientErrorEndsTransfer()
+{
+    writeFile("f.bin", pattern(5000));
+    TftpProbe client;
+    client.setServer("127.0.0.1", _port);
+    ServeOnce serve(*_server);
+    client.readRequest("f.bin");
+    QCOMPARE(client.receive().number, quint16(1));
+    client.sendRaw(TftpProbe::number(5) + TftpProbe::number(0) + "disk full" + '\0');
+    QCOMPARE(serve.result(), -1);
+    QVERIFY(!client.receive(300).received); // neither a resend nor an error in return
+    QVERIFY(_sentFiles.isEmpty());
+}
+
+void TstTftpServer::stopCheckEndsTransfer()
+{
+    writeFile("f.bin", pattern(5000));
+    std::atomic<bool> stop{false};
+    _server->setStopCheck([&stop]() { return stop.load(); });
+    TftpProbe client;
+    client.setServer("127.0.0.1", _port);
+    ServeOnce serve(*_server);
+    client.readRequest("f.bin");
+    QCOMPARE(client.receive().number, quint16(1));
+    client.ack(1);
+    QCOMPARE(client.receive().number, quint16(2));
+    stop = true; // while the server waits for the acknowledgement of block 2
+    const TftpPacket notice = client.receive();
+    QCOMPARE(notice.opcode, quint16(5));
+    QCOMPARE(notice.payload, QByteArray("transfer cancelled"));
+    QCOMPARE(serve.result(), -1);
+    QVERIFY(_sentFiles.isEmpty());
+}
+
+void TstTftpServer::servesOnlyItsInterface()
+{
+    writeFile("f.bin", pattern(100));
+    TFTP elsewhere(freeUdpPort(), 512, _dir->path());
+    elsewhere.setInterface("q5nosuchif0");
+    QCOMPARE(elsewhere.start(), -5);
+
+    // On the loopback interface: served.
+    const quint16 port = freeUdpPort();
+    TFTP onLoopback(port, 512, _dir->path());
+    onLoopback.setInterface("lo");
+    onLoopback.setCommandWaitTimeout(5000);
+    QCOMPARE(onLoopback.start(), 0);
+    TftpProbe client;
+    client.setServer("127.0.0.1", port);
+    ServeOnce serve(onLoopback);
+    QCOMPARE(client.fetch("f.bin"), pattern(100));
+    QCOMPARE(serve.result(), 0);
 }
 
 void TstTftpServer::noRequestTimesOut()

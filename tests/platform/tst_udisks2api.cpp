@@ -11,8 +11,10 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 
@@ -101,6 +103,32 @@ private slots:
             open.value("args").toArray(),
             (QJsonArray{typedArg("String", "rw"),
                         typedArg("Dictionary", QJsonObject{{"flags", typedArg("Int32", 128)}})}));
+    }
+
+    // The raw drive must not leak into the programs the writer runs while it holds it (lsblk,
+    // mount, ...).
+    void authOpenDescriptorIsNotInherited()
+    {
+        QTemporaryDir dir;
+        const QString node = dir.filePath("q5disk");
+        QVERIFY(q5test::writeFile(node, QByteArray(8192, 'x')));
+        auto mock = startMock({"--device", node});
+        QVERIFY(mock->isRunning());
+
+        const int fd = UDisks2Api().authOpen(node, QStringLiteral("rw"));
+        QVERIFY(fd >= 0);
+        const int descriptorFlags = ::fcntl(fd, F_GETFD);
+        QProcess child;
+        child.start(
+            QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), QStringLiteral("readlink /proc/$$/fd/%1; true").arg(fd)});
+        const bool finished = child.waitForFinished(10000);
+        const QByteArray seenByChild = child.readAllStandardOutput();
+        ::close(fd);
+        QVERIFY(finished);
+        QVERIFY(descriptorFlags >= 0);
+        QVERIFY(descriptorFlags & FD_CLOEXEC);
+        QVERIFY2(!seenByChild.contains("q5disk"), seenByChild.constData());
     }
 
     void refusalsGiveFailureResults()

@@ -34,6 +34,8 @@ public:
     }
 
     void setEnv(const QString &name, const QString &value) { _extraEnv.insert(name, value); }
+    // The program's cache home (XDG_CACHE_HOME).
+    QString cacheHome() const { return _home.filePath(QStringLiteral("cache")); }
 
     Result run(const QStringList &args, int timeoutMs = 120000) const
     {

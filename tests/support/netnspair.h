@@ -60,6 +60,19 @@ public:
     QString serverIf() const { return _serverIf; }
     QString boardIf() const { return _boardIf; }
 
+    // Limits what the server sends towards the board to `rate` (in tc's notation, such as
+    // 256kbit): a slow link, for transfers that last long enough to act in their middle.
+    bool limitServerRate(const QString &rate) const
+    {
+        return runInServer(QStringLiteral("tc"),
+                           {QStringLiteral("qdisc"), QStringLiteral("add"), QStringLiteral("dev"),
+                            _serverIf, QStringLiteral("root"), QStringLiteral("tbf"),
+                            QStringLiteral("rate"), rate, QStringLiteral("burst"),
+                            QStringLiteral("4kb"), QStringLiteral("latency"), QStringLiteral("1s")},
+                           10000)
+            .ok();
+    }
+
     // Runs a program to completion inside the given namespace.
     static CommandResult runIn(const QString &ns, const QString &program, const QStringList &args,
                                int timeoutMs = 60000, const QByteArray &input = QByteArray())
@@ -180,6 +193,73 @@ private:
     QString _boardNs;
     QString _serverIf;
     QString _boardIf;
+    QString _error;
+    bool _valid = false;
+};
+
+// A third host on a link of its own to one namespace of a pair: a neighbour on another link, as
+// seen from that namespace. It reaches the pair's network through its peer (a route via the
+// peer's address), so only the peer's binding to its interfaces keeps it out.
+class NetnsNeighbour
+{
+public:
+    // peerAddress and address with prefix, such as 10.43.0.1/24 and 10.43.0.2/24; route: a
+    // network reached through the peer, such as 10.42.0.0/24.
+    NetnsNeighbour(const QString &peerNs, const QString &peerAddress, const QString &address,
+                   const QString &route)
+    {
+        _ns = QStringLiteral("q5nbr-%1-%2").arg(getpid()).arg(nextSerial());
+        _valid = setUp(peerNs, peerAddress, address, route);
+    }
+    ~NetnsNeighbour()
+    {
+        run(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("del"), _ns}, 10000);
+    }
+    NetnsNeighbour(const NetnsNeighbour &) = delete;
+    NetnsNeighbour &operator=(const NetnsNeighbour &) = delete;
+
+    bool isValid() const { return _valid; }
+    QString error() const { return _error; }
+    QString ns() const { return _ns; }
+
+private:
+    static int nextSerial()
+    {
+        static QAtomicInt serial;
+        return serial.fetchAndAddRelaxed(1);
+    }
+
+    bool step(const QStringList &args)
+    {
+        const CommandResult r = run(QStringLiteral("ip"), args, 10000);
+        if (!r.ok())
+            _error = QStringLiteral("ip %1: %2").arg(args.join(' '), QString::fromLocal8Bit(r.err));
+        return r.ok();
+    }
+
+    bool setUp(const QString &peerNs, const QString &peerAddress, const QString &address,
+               const QString &route)
+    {
+        const QString n = QStringLiteral("-n");
+        const QString own = QStringLiteral("q5nbr0");
+        const QString peer = QStringLiteral("q5nbrp0");
+        return step({QStringLiteral("netns"), QStringLiteral("add"), _ns}) &&
+               step({QStringLiteral("link"), QStringLiteral("add"), own, QStringLiteral("netns"),
+                     _ns, QStringLiteral("type"), QStringLiteral("veth"), QStringLiteral("peer"),
+                     QStringLiteral("name"), peer, QStringLiteral("netns"), peerNs}) &&
+               step({n, peerNs, QStringLiteral("addr"), QStringLiteral("add"), peerAddress,
+                     QStringLiteral("dev"), peer}) &&
+               step({n, peerNs, QStringLiteral("link"), QStringLiteral("set"), peer,
+                     QStringLiteral("up")}) &&
+               step({n, _ns, QStringLiteral("addr"), QStringLiteral("add"), address,
+                     QStringLiteral("dev"), own}) &&
+               step({n, _ns, QStringLiteral("link"), QStringLiteral("set"), own,
+                     QStringLiteral("up")}) &&
+               step({n, _ns, QStringLiteral("route"), QStringLiteral("add"), route,
+                     QStringLiteral("via"), peerAddress.section('/', 0, 0)});
+    }
+
+    QString _ns;
     QString _error;
     bool _valid = false;
 };

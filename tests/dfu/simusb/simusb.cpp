@@ -37,8 +37,24 @@ constexpr uint8_t SERIAL_INDEX = 1, FIRST_ALT_INDEX = 2;
 
 } // namespace
 
+struct Board {
+    BoardSpec spec;
+    BoardStage stage = BoardStage::BootRom;
+    std::map<std::string, int> completed; // finished downloads per alt since the last reset
+    std::map<std::string, int> completedTotal;
+    int romIgnoresLeft = 0;
+    int emmcFd = -1;
+    int64_t imageBytes = 0;
+    std::vector<uint8_t> umsCommand;
+};
+
 struct Device::Impl {
     DeviceSpec spec;
+    std::unique_ptr<Board> board;
+    std::string sessionAlt;
+    Clock::time_point hiddenUntil{};
+    bool leaveScheduled = false;
+    Clock::time_point leaveAt{};
     uint8_t address = 0;
     unsigned generation = 0;
     bool present = true;
@@ -63,6 +79,8 @@ struct Device::Impl {
     {
         if (sinkFd >= 0)
             close(sinkFd);
+        if (board && board->emmcFd >= 0)
+            close(board->emmcFd);
     }
 
     uint8_t dfuInterface() const { return spec.leadingOtherInterface ? 1 : 0; }
@@ -76,6 +94,11 @@ struct Device::Impl {
 
     void startSession(const std::string &alt, const Knobs &k)
     {
+        sessionAlt = alt;
+        if (board) {
+            board->imageBytes = 0;
+            board->umsCommand.clear();
+        }
         expectedBlock = 0;
         received[alt].clear();
         receivedBytes[alt] = 0;
@@ -88,6 +111,12 @@ struct Device::Impl {
 
     void keep(const std::string &alt, const unsigned char *data, uint16_t len)
     {
+        if (board && alt == "rawemmc") {
+            keepOnEmmc(data, len);
+            return;
+        }
+        if (board && alt == "ums")
+            board->umsCommand.insert(board->umsCommand.end(), data, data + len);
         receivedBytes[alt] += len;
         if (sinkFd >= 0) {
             if (write(sinkFd, data, len) != len)
@@ -97,9 +126,34 @@ struct Device::Impl {
         }
     }
 
+    void keepOnEmmc(const unsigned char *data, uint16_t len)
+    {
+        receivedBytes["rawemmc"] += len;
+        if (pwrite(board->emmcFd, data, len, off_t(board->imageBytes)) != len)
+            errors.push_back("eMMC write failed");
+        board->imageBytes += len;
+        const int64_t cut = board->spec.disconnectAfterImageBytes;
+        if (cut >= 0 && board->imageBytes >= cut)
+            vanishAfterReply = true;
+    }
+
+    // The board refuses a download it was told to fail before taking any of it.
+    bool refusesDownload(const std::string &alt)
+    {
+        if (!board || state != dfuIDLE)
+            return false;
+        int &left = board->spec.stageFails[alt];
+        if (left <= 0)
+            return false;
+        left--;
+        return true;
+    }
+
     int dnload(const Knobs &k, const std::string &alt, uint16_t block, const unsigned char *data,
                uint16_t len)
     {
+        if (len > 0 && refusesDownload(alt))
+            return LIBUSB_ERROR_BUSY;
         if (len == 0) {
             if (k.zeroLengthError)
                 return k.zeroLengthError;
@@ -203,6 +257,10 @@ struct Device::Impl {
                 status = k.manifestError;
             } else {
                 state = k.manifestEnd == ManifestEnd::WaitReset ? dfuMANIFEST_WAIT_RESET : dfuIDLE;
+                if (board) {
+                    board->completed[sessionAlt]++;
+                    board->completedTotal[sessionAlt]++;
+                }
             }
             break;
         case dfuMANIFEST_WAIT_RESET:
@@ -240,6 +298,8 @@ struct Device::Impl {
             return 0;
         case DFU_DETACH:
             vanishAfterReply = k.vanishOnDetach;
+            if (board && board->stage == BoardStage::UBoot && board->completed["rawemmc"] > 0)
+                bootOnFromEmmc();
             return 0;
         default:
             protocolError("unknown class request " + std::to_string(request));
@@ -307,6 +367,47 @@ struct Device::Impl {
         return int(n);
     }
 
+    // U-Boot leaves its DFU loop and goes on with its boot script: the board leaves USB.
+    void bootOnFromEmmc()
+    {
+        if (board->spec.leaveUsbAfterMs < 0)
+            return;
+        leaveScheduled = true;
+        leaveAt = Clock::now() + std::chrono::milliseconds(board->spec.leaveUsbAfterMs);
+    }
+
+    // What a reset after a detach brings up next, by what the board has taken so far.
+    void advanceBoard()
+    {
+        Board &b = *board;
+        std::vector<std::string> next = spec.alts;
+        if (b.stage == BoardStage::BootRom && b.completed["bootloader"] > 0) {
+            if (b.romIgnoresLeft > 0)
+                b.romIgnoresLeft--;
+            else {
+                b.stage = BoardStage::FirstLoader;
+                next = {"tispl.bin", "u-boot.img"};
+            }
+        } else if (b.stage == BoardStage::FirstLoader && b.completed["u-boot.img"] > 0) {
+            b.stage = BoardStage::UBoot;
+            next = {"rawemmc"};
+            if (b.spec.ums)
+                next.push_back("ums");
+            hiddenUntil = Clock::now() + std::chrono::milliseconds(b.spec.ubootDelayMs);
+        } else if (b.stage == BoardStage::UBoot && b.completed["ums"] > 0 &&
+                   b.umsCommand == std::vector<uint8_t>{'U', 'M', 'S', '1'}) {
+            b.stage = BoardStage::MassStorage;
+            spec.vendor = 0x0525;
+            spec.product = 0xa4a5;
+            next.clear();
+        }
+        b.completed.clear();
+        spec.alts = next;
+        reenumerate({});
+        if (b.stage == BoardStage::MassStorage && b.spec.onMassStorage)
+            b.spec.onMassStorage();
+    }
+
     void reenumerate(const std::vector<std::string> &alts)
     {
         if (!alts.empty())
@@ -359,6 +460,23 @@ void vanish(Device::Impl &d)
     bus.erase(std::remove_if(bus.begin(), bus.end(),
                              [&](const DevicePtr &p) { return p->d.get() == &d; }),
               bus.end());
+}
+
+// Boards that booted on leave the bus; devices still coming up are not listed yet.
+void updateBus()
+{
+    const Clock::time_point now = Clock::now();
+    std::vector<Device::Impl *> leaving;
+    for (const DevicePtr &device : bus)
+        if (device->d->leaveScheduled && now >= device->d->leaveAt)
+            leaving.push_back(device->d.get());
+    for (Device::Impl *d : leaving)
+        vanish(*d);
+}
+
+bool listed(const DevicePtr &device)
+{
+    return Clock::now() >= device->d->hiddenUntil;
 }
 
 std::string selectedAltName(const libusb_device_handle *h)
@@ -414,6 +532,25 @@ DevicePtr attach(const DeviceSpec &spec, uint8_t initialState, uint8_t initialSt
     device->d->state = initialState;
     device->d->status = initialStatus;
     bus.push_back(device);
+    return device;
+}
+
+DevicePtr attachBoard(const BoardSpec &board)
+{
+    DeviceSpec spec;
+    spec.transferSize = board.transferSize;
+    spec.busNumber = board.busNumber;
+    spec.ports = board.ports;
+    DevicePtr device = attach(spec);
+    Lock lock(busMutex);
+    device->knobs.pollTimeoutMs = board.pollTimeoutMs;
+    auto b = std::make_unique<Board>();
+    b->spec = board;
+    b->romIgnoresLeft = board.romIgnoresTiboot3;
+    b->emmcFd = open(board.emmcPath.c_str(), O_WRONLY | O_CLOEXEC);
+    if (b->emmcFd < 0)
+        device->d->errors.push_back("cannot open the eMMC backing file");
+    device->d->board = std::move(b);
     return device;
 }
 
@@ -530,6 +667,28 @@ int Device::resets() const
     return d->resets;
 }
 
+BoardStage Device::stage() const
+{
+    Lock lock(busMutex);
+    return d->board ? d->board->stage : BoardStage::BootRom;
+}
+
+int Device::completedDownloads(const std::string &alt) const
+{
+    Lock lock(busMutex);
+    if (!d->board)
+        return 0;
+    const auto it = d->board->completedTotal.find(alt);
+    return it == d->board->completedTotal.end() ? 0 : it->second;
+}
+
+void Device::unplug()
+{
+    Lock lock(busMutex);
+    if (d->present)
+        vanish(*d);
+}
+
 void Device::clearLog()
 {
     Lock lock(busMutex);
@@ -598,14 +757,18 @@ ssize_t LIBUSB_CALL libusb_get_device_list(libusb_context *, libusb_device ***li
 {
     Lock lock(busMutex);
     listCalls++;
+    updateBus();
     auto **out = new libusb_device *[bus.size() + 1];
-    for (size_t i = 0; i < bus.size(); i++) {
-        out[i] = new libusb_device{bus[i], bus[i]->d->generation};
+    size_t n = 0;
+    for (const DevicePtr &device : bus) {
+        if (!listed(device))
+            continue;
+        out[n++] = new libusb_device{device, device->d->generation};
         liveDeviceRefs++;
     }
-    out[bus.size()] = nullptr;
+    out[n] = nullptr;
     *list = out;
-    return ssize_t(bus.size());
+    return ssize_t(n);
 }
 
 void LIBUSB_CALL libusb_free_device_list(libusb_device **list, int unref_devices)
@@ -711,9 +874,21 @@ void LIBUSB_CALL libusb_free_config_descriptor(libusb_config_descriptor *config)
     delete config;
 }
 
-uint8_t LIBUSB_CALL libusb_get_bus_number(libusb_device *)
+uint8_t LIBUSB_CALL libusb_get_bus_number(libusb_device *dev)
 {
-    return 1;
+    Lock lock(busMutex);
+    return dev->device->d->spec.busNumber;
+}
+
+int LIBUSB_CALL libusb_get_port_numbers(libusb_device *dev, uint8_t *port_numbers,
+                                        int port_numbers_len)
+{
+    Lock lock(busMutex);
+    const std::vector<uint8_t> &ports = dev->device->d->spec.ports;
+    if (int(ports.size()) > port_numbers_len)
+        return LIBUSB_ERROR_OVERFLOW;
+    std::copy(ports.begin(), ports.end(), port_numbers);
+    return int(ports.size());
 }
 
 uint8_t LIBUSB_CALL libusb_get_device_address(libusb_device *dev)
@@ -795,6 +970,10 @@ int LIBUSB_CALL libusb_reset_device(libusb_device_handle *handle)
         return device.knobs.resetError;
     if (device.knobs.vanishOnReset) {
         vanish(d);
+        return LIBUSB_ERROR_NOT_FOUND;
+    }
+    if (d.board) {
+        d.advanceBoard();
         return LIBUSB_ERROR_NOT_FOUND;
     }
     if (!device.knobs.altsAfterReset.empty()) {

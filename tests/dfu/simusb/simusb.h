@@ -3,6 +3,7 @@
 // this library answers those calls from scriptable DFU 1.1 devices that tests put on the bus.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -59,6 +60,8 @@ struct DeviceSpec {
     std::map<uint8_t, std::vector<uint8_t>> rawStrings;
     std::map<uint8_t, int> stringErrors;
     int openError = 0;
+    uint8_t busNumber = 1;
+    std::vector<uint8_t> ports{1}; // the port path from the root hub
 };
 
 // One control transfer as the device saw it.
@@ -104,9 +107,32 @@ struct Knobs {
 class Device;
 using DevicePtr = std::shared_ptr<Device>;
 
+// A simulated AM62x board on one USB port. Its boot ROM offers "bootloader"; after tiboot3.bin
+// and a detach it re-enumerates as the first loader ("tispl.bin", "u-boot.img"); after those,
+// U-Boot offers "rawemmc" (and "ums"). The "rawemmc" stream lands in the eMMC backing file from
+// its start; after the closing download and a DETACH the board boots on and leaves USB. "UMS1"
+// sent to "ums" turns it into a mass-storage device (0525:a4a5) and calls onMassStorage.
+enum class BoardStage { BootRom, FirstLoader, UBoot, MassStorage };
+
+struct BoardSpec {
+    std::string emmcPath;                   // backing file of the eMMC (must exist)
+    bool ums = false;                       // U-Boot offers "ums" after "rawemmc"
+    int romIgnoresTiboot3 = 0;              // the boot ROM drops this many tiboot3.bin
+    std::map<std::string, int> stageFails;  // alt name -> downloads refused with LIBUSB_ERROR_BUSY
+    int ubootDelayMs = 0;                   // U-Boot appears this long after u-boot.img
+    int leaveUsbAfterMs = 0;                // after the image's DETACH; below 0: never leaves
+    int64_t disconnectAfterImageBytes = -1; // unplugged mid-stream after this many image bytes
+    uint32_t pollTimeoutMs = 0;             // bwPollTimeout of every status reply
+    uint16_t transferSize = 4096;
+    uint8_t busNumber = 1;
+    std::vector<uint8_t> ports{1};
+    std::function<void()> onMassStorage; // called (bus locked) when the board switched to UMS
+};
+
 // Puts a device on the bus (at the end of the device list) and returns it.
 DevicePtr attach(const DeviceSpec &spec, uint8_t initialState = dfuIDLE,
                  uint8_t initialStatus = OK);
+DevicePtr attachBoard(const BoardSpec &spec);
 // Removes every device and forgets everything; call between tests.
 void resetBus();
 // Live libusb objects, so tests can check that everything was released.
@@ -139,6 +165,11 @@ public:
     std::vector<std::string> protocolErrors() const;
     int resets() const;
     void clearLog();
+    // Board only: where it is in its boot, and the downloads each alternate setting completed.
+    BoardStage stage() const;
+    int completedDownloads(const std::string &alt) const;
+    // Takes the device off the bus, as pulling its cable does.
+    void unplug();
 
     struct Impl;
     std::unique_ptr<Impl> d;

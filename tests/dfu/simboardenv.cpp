@@ -1,0 +1,38 @@
+// Puts a simulated AM62x board on the simulated bus of the program built for the end-to-end
+// tests (q5-orl-imager-simboard), described by environment variables:
+//   Q5_SIMBOARD_EMMC      the eMMC backing file (no board without it)
+//   Q5_SIMBOARD_ROM_DROPS tiboot3.bin downloads the boot ROM ignores
+//   Q5_SIMBOARD_STAYS     set: the board never leaves USB after the image
+//   Q5_SIMBOARD_UBOOT_MS  U-Boot appears this late after u-boot.img
+// and shortens the flow's waits to a few milliseconds (the 15-minute wait to 2 seconds).
+
+#include "dfuthread.h"
+#include "simusb.h"
+
+#include <QCoreApplication>
+
+namespace
+{
+
+void attachBoardFromEnvironment()
+{
+    const QByteArray emmc = qgetenv("Q5_SIMBOARD_EMMC");
+    if (emmc.isEmpty())
+        return;
+    simusb::BoardSpec board;
+    board.emmcPath = emmc.toStdString();
+    board.romIgnoresTiboot3 = qEnvironmentVariableIntValue("Q5_SIMBOARD_ROM_DROPS");
+    board.ubootDelayMs = qEnvironmentVariableIntValue("Q5_SIMBOARD_UBOOT_MS");
+    board.leaveUsbAfterMs = qEnvironmentVariableIsSet("Q5_SIMBOARD_STAYS") ? -1 : 0;
+    simusb::attachBoard(board);
+
+    DfuThread::Timings &t = DfuThread::timings();
+    t.reconnectMs = t.romRecheckMs = t.enterDfuMs = t.retryMs = t.searchPauseMs = 30;
+    t.pollMs = 20;
+    t.leftUsbSettleMs = t.umsLeftSettleMs = t.successPauseMs = 10;
+    t.writingLimitMs = t.umsLeaveLimitMs = t.umsDiskLimitMs = 2000;
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(attachBoardFromEnvironment)

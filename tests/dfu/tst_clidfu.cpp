@@ -1,0 +1,394 @@
+// The head-less writer's destination "dfu", end to end: the real program (built with the
+// simulated bus) flashes a simulated AM62x board, takes the boot files from a local directory,
+// the image's own boot partition or a repository server given on the command line, and asks for
+// USB access through pkexec when it runs as an ordinary user.
+
+#include "fatimage.h"
+#include "httpserver.h"
+#include "imagefiles.h"
+#include "imagercli.h"
+#include "shimdir.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace q5test;
+
+namespace
+{
+
+constexpr qint64 MiB = 1048576;
+const char *const BOOT_NAMES[3] = {"tiboot3.bin", "tispl.bin", "u-boot.img"};
+const QByteArray SUCCESS_LINE = "  Flashing: [-------------------->] 100 % Image written to eMMC "
+                                "successfully! Power off the board and switch the boot mode to "
+                                "eMMC.";
+
+// The lines as a terminal shows them: what a carriage return overwrote is gone.
+QStringList lines(const QByteArray &err)
+{
+    QStringList out;
+    for (const QString &line : QString::fromUtf8(err).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        out << line.mid(line.lastIndexOf(QLatin1Char('\r')) + 1);
+    return out;
+}
+
+QStringList flashingLines(const QByteArray &err)
+{
+    QStringList out;
+    for (const QString &line : lines(err))
+        if (line.contains(QLatin1String("Flashing: [")))
+            out << line.mid(line.indexOf(QLatin1String("  Flashing: [")));
+    return out;
+}
+
+} // namespace
+
+class TestCliDfu : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir _dir;
+    QString _emmc;
+    QString _bootDir;
+    QByteArray _boot[3];
+
+    QString hashOf(int i) const { return QString::fromLatin1(sha256Hex(_boot[i])); }
+
+    ImagerCli::Result flash(ImagerCli &cli, const QStringList &args, bool localBootFiles = true)
+    {
+        cli.setEnv(QStringLiteral("Q5_SIMBOARD_EMMC"), _emmc);
+        if (localBootFiles)
+            cli.setEnv(QStringLiteral("ORL_IMAGER_BOOTLOADER_DIR"), _bootDir);
+        return cli.run(args, 120000);
+    }
+
+    QString serveBootFiles(HttpServer &server, bool withList = true)
+    {
+        for (int i = 0; i < 3; i++)
+            server.addFile(QStringLiteral("images/boot/q5-orl-o1/") + BOOT_NAMES[i], _boot[i]);
+        if (withList)
+            server.addFile(QStringLiteral("images/boot/q5-orl-o1/list.json"),
+                           QStringLiteral("{\"files\": [{\"name\": \"tiboot3.bin\", \"sha256\": "
+                                          "\"%1\"}, {\"name\": \"tispl.bin\", \"sha256\": \"%2\"}, "
+                                          "{\"name\": \"u-boot.img\", \"sha256\": \"%3\"}]}")
+                               .arg(hashOf(0), hashOf(1), hashOf(2))
+                               .toUtf8());
+        return server.baseUrl();
+    }
+
+    QByteArray emmc(qint64 length) const { return readFile(_emmc, 0, length); }
+
+    int bootFileRequests(const HttpServer &server) const
+    {
+        int n = 0;
+        for (const QJsonObject &r : server.requests())
+            if (r.value(QStringLiteral("path"))
+                    .toString()
+                    .startsWith(QLatin1String("/images/boot/")))
+                n++;
+        return n;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(_dir.isValid());
+        // The program may run as an ordinary user: let it read the images and write the eMMC.
+        QFile::setPermissions(_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                               QFileDevice::ExeOther);
+        _bootDir = _dir.filePath(QStringLiteral("boot"));
+        QDir().mkpath(_bootDir);
+        for (int i = 0; i < 3; i++) {
+            _boot[i] = randomBytes(4000 + 2000 * i, 40 + i) + "bootcmd_dfu";
+            QVERIFY(writeFile(_bootDir + QLatin1Char('/') + BOOT_NAMES[i], _boot[i]));
+        }
+    }
+
+    void init()
+    {
+        _emmc = _dir.filePath(QStringLiteral("emmc.bin"));
+        QFile::remove(_emmc);
+        QVERIFY(QFile(_emmc).open(QIODevice::WriteOnly));
+        QVERIFY(QFile::resize(_emmc, 32 * MiB));
+        QFile::setPermissions(_emmc, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         QFileDevice::ReadOther | QFileDevice::WriteOther);
+    }
+
+    void flashesLocalImage_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("streamed");
+        QTest::newRow("raw, streamed") << "img" << true;
+        QTest::newRow("xz, streamed (size from its index)") << "xz" << true;
+        QTest::newRow("gz, through a temporary file") << "gz" << false;
+    }
+
+    void flashesLocalImage()
+    {
+        QFETCH(QString, format);
+        QFETCH(bool, streamed);
+        const QByteArray image =
+            randomBytes(MiB, 30) + QByteArray(MiB, '\0') + randomBytes(MiB, 31);
+        QTemporaryDir work;
+        QVERIFY(writeFile(work.filePath(QStringLiteral("os.img")), image));
+        const QString packed = packImage(work.path(), QStringLiteral("os.img"), format);
+        ImagerCli cli;
+        const ImagerCli::Result r =
+            flash(cli, {QStringLiteral("--sha256"), QString::fromLatin1(sha256Hex(image)), packed,
+                        QStringLiteral("dfu")});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(emmc(image.size()), image);
+        QCOMPARE(lines(r.err).last(), QStringLiteral("Write successful."));
+        const QStringList progress = flashingLines(r.err);
+        QCOMPARE(progress.last(), QString::fromLatin1(SUCCESS_LINE));
+        for (int i = 1; i < progress.size(); i++)
+            QVERIFY2(progress.at(i) != progress.at(i - 1), qPrintable(progress.at(i)));
+        QCOMPARE(progress.contains(QStringLiteral(
+                     "  Flashing: [->                   ] 5 % Reading image from cache/local file "
+                     "(no download needed)...")),
+                 !streamed);
+        QVERIFY(progress.contains(QStringLiteral(
+            "  Flashing: [----------------->   ] 85 % Sending image: 1 / 3 MB (33%)")));
+        QVERIFY(r.out.isEmpty());
+    }
+
+    // Quiet as for a card: nothing on success, the error alone on failure.
+    void quietPrintsOnlyTheEnd()
+    {
+        const QString image = _dir.filePath(QStringLiteral("quiet.img"));
+        QVERIFY(writeFile(image, randomBytes(MiB, 32)));
+        ImagerCli cli;
+        const ImagerCli::Result r =
+            flash(cli, {QStringLiteral("--quiet"), image, QStringLiteral("dfu")});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QByteArray());
+        QVERIFY(r.out.isEmpty());
+        cli.setEnv(QStringLiteral("Q5_SIMBOARD_STAYS"), QStringLiteral("1"));
+        const ImagerCli::Result failed =
+            flash(cli, {QStringLiteral("--quiet"), image, QStringLiteral("dfu")});
+        QCOMPARE(failed.exitCode, 1);
+        QCOMPARE(lines(failed.err).size(), 1);
+        QVERIFY(failed.err.startsWith("Error: The device is still writing to eMMC"));
+    }
+
+    void failureExitsWithTheJobsMessage()
+    {
+        const QString image = _dir.filePath(QStringLiteral("stays.img"));
+        QVERIFY(writeFile(image, randomBytes(MiB, 33)));
+        ImagerCli cli;
+        cli.setEnv(QStringLiteral("Q5_SIMBOARD_STAYS"), QStringLiteral("1"));
+        const ImagerCli::Result r = flash(cli, {image, QStringLiteral("dfu")});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(lines(r.err).last(),
+                 QStringLiteral("Error: The device is still writing to eMMC 0 minutes after the "
+                                "transfer finished.<br>Do NOT power off the board yet: check the "
+                                "serial console and wait until write activity stops."));
+    }
+
+    // The boot list gives the hashes; verified copies are kept and used on the next run, and a
+    // copy that no longer matches is replaced, never sent.
+    void bootFilesFromTheRepositoryServer()
+    {
+        HttpServer server;
+        QVERIFY(server.isValid());
+        const QString base = serveBootFiles(server);
+        const QString image = _dir.filePath(QStringLiteral("server.img"));
+        QVERIFY(writeFile(image, randomBytes(MiB, 34)));
+        ImagerCli cli;
+        const QStringList args{QStringLiteral("--repository-server"), base, image,
+                               QStringLiteral("dfu")};
+        ImagerCli::Result r = flash(cli, args, false);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(bootFileRequests(server), 4);
+
+        r = flash(cli, args, false);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(bootFileRequests(server), 5); // the list only
+
+        const QString cached =
+            cli.cacheHome() + QStringLiteral("/Orlith/Q5 Orlith Imager/bootloaders/q5-orl-o1/");
+        QCOMPARE(readFile(cached + QStringLiteral("tispl.bin")), _boot[1]);
+        QVERIFY(writeFile(cached + QStringLiteral("tispl.bin"), "damaged copy"));
+        r = flash(cli, args, false);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(bootFileRequests(server), 7); // the list and the damaged file
+        QCOMPARE(readFile(cached + QStringLiteral("tispl.bin")), _boot[1]);
+
+        server.addFile(QStringLiteral("images/boot/q5-orl-o1/tispl.bin"), "tampered");
+        QVERIFY(QFile::remove(cached + QStringLiteral("tispl.bin")));
+        r = flash(cli, args, false);
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(lines(r.err).last(),
+                 QStringLiteral("Error: Failed to download bootloader file: tispl.bin"));
+    }
+
+    void bootListMissing_data()
+    {
+        QTest::addColumn<bool>("fallbackHashes");
+        QTest::newRow("with the command line's hashes") << true;
+        QTest::newRow("without hashes") << false;
+    }
+
+    void bootListMissing()
+    {
+        QFETCH(bool, fallbackHashes);
+        HttpServer server;
+        QVERIFY(server.isValid());
+        const QString base = serveBootFiles(server, false);
+        const QString image = _dir.filePath(QStringLiteral("nolist.img"));
+        QVERIFY(writeFile(image, randomBytes(MiB, 35)));
+        QStringList args{QStringLiteral("--repository-server"), base};
+        if (fallbackHashes)
+            args << QStringLiteral("--tiboot3-sha256") << hashOf(0)
+                 << QStringLiteral("--tispl-sha256") << hashOf(1)
+                 << QStringLiteral("--uboot-sha256") << hashOf(2);
+        args << image << QStringLiteral("dfu");
+        ImagerCli cli;
+        const ImagerCli::Result r = flash(cli, args, false);
+        if (fallbackHashes) {
+            QVERIFY2(r.exitCode == 0, r.err.constData());
+        } else {
+            QCOMPARE(r.exitCode, 1);
+            QCOMPARE(lines(r.err).last(),
+                     QStringLiteral("Error: Failed to fetch bootloader list and no fallback "
+                                    "hashes available. Check your network connection and try "
+                                    "again."));
+        }
+    }
+
+    void bootFilesFromTheImage_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("dfuBootFlow");
+        QTest::newRow("raw image") << "img" << true;
+        QTest::newRow("compressed image") << "xz" << true;
+        QTest::newRow("U-Boot without DFU boot flow") << "img" << false;
+    }
+
+    // An image whose U-Boot can boot for DFU flashing brings its own boot files: no server.
+    void bootFilesFromTheImage()
+    {
+        QFETCH(QString, format);
+        QFETCH(bool, dfuBootFlow);
+        FatImage::Options options;
+        options.fatBits = 16;
+        FatImage fat(options);
+        QVERIFY2(fat.ok(), qPrintable(fat.error()));
+        QByteArray own[3];
+        for (int i = 0; i < 3; i++) {
+            own[i] = randomBytes(3000 + i, 50 + i) + (dfuBootFlow ? "bootcmd_dfu" : "");
+            QVERIFY(fat.mcopy(QLatin1String(BOOT_NAMES[i]), own[i]));
+        }
+        const QString packed =
+            packImage(QFileInfo(fat.path()).path(), QStringLiteral("disk.img"), format);
+        QFile::setPermissions(QFileInfo(fat.path()).path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                  QFileDevice::ExeOther);
+        HttpServer server;
+        QVERIFY(server.isValid());
+        const QString base = serveBootFiles(server);
+        ImagerCli cli;
+        const ImagerCli::Result r =
+            flash(cli, {QStringLiteral("--repository-server"), base, packed, QStringLiteral("dfu")},
+                  false);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(emmc(fat.readAll().size()), fat.readAll());
+        QCOMPARE(bootFileRequests(server), dfuBootFlow ? 0 : 4);
+    }
+
+    // Only the start of a compressed image is decompressed to find its boot files, up to 512
+    // MiB: an image whose first partition ends further out takes the server's files.
+    void compressedImageWithAFarFirstPartition()
+    {
+        QByteArray image = randomBytes(MiB, 37);
+        image[510] = char(0x55);
+        image[511] = char(0xaa);
+        const quint32 start = 2048, sectors = 600 * 2048 - 2048;
+        for (int i = 0; i < 4; i++) {
+            image[454 + i] = char(start >> (8 * i));
+            image[458 + i] = char(sectors >> (8 * i));
+        }
+        QTemporaryDir work;
+        QVERIFY(writeFile(work.filePath(QStringLiteral("far.img")), image));
+        const QString packed =
+            packImage(work.path(), QStringLiteral("far.img"), QStringLiteral("xz"));
+        QFile::setPermissions(work.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                               QFileDevice::ExeOther);
+        HttpServer server;
+        QVERIFY(server.isValid());
+        const QString base = serveBootFiles(server);
+        ImagerCli cli;
+        const ImagerCli::Result r =
+            flash(cli, {QStringLiteral("--repository-server"), base, packed, QStringLiteral("dfu")},
+                  false);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(bootFileRequests(server), 4);
+        QCOMPARE(emmc(image.size()), image);
+    }
+
+    void pkexecRoute_data()
+    {
+        QTest::addColumn<int>("pkexecExit");
+        QTest::newRow("authorised") << 0;
+        QTest::newRow("authentication cancelled") << 126;
+    }
+
+    // An ordinary user without the udev rule is asked for the rule's installation first.
+    void pkexecRoute()
+    {
+        QFETCH(int, pkexecExit);
+        for (const char *rule : {"/usr/lib/udev/rules.d/60-q5-orl-imager-dfu.rules",
+                                 "/lib/udev/rules.d/60-q5-orl-imager-dfu.rules",
+                                 "/etc/udev/rules.d/60-q5-orl-imager-dfu.rules"})
+            if (QFile::exists(QLatin1String(rule)))
+                QSKIP("the DFU udev rule is installed on this machine");
+        if (::geteuid() != 0)
+            QSKIP("running the program as another user needs root");
+        ShimDir shims;
+        shims.add(QStringLiteral("pkexec"), "printf '%s\\n' \"$*\" >> '" +
+                                                shims.logPath().toLocal8Bit() + "'\nexit " +
+                                                QByteArray::number(pkexecExit) + "\n");
+        QFile::setPermissions(shims.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                QFileDevice::ExeOther);
+        QFile::setPermissions(shims.logPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadOther |
+                                                   QFileDevice::WriteOther);
+        writeFile(shims.logPath(), QByteArray());
+        QFile::setPermissions(shims.logPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadOther |
+                                                   QFileDevice::WriteOther);
+        const QString image = _dir.filePath(QStringLiteral("user.img"));
+        QVERIFY(writeFile(image, randomBytes(MiB, 36)));
+        QFile::setPermissions(image, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+        QFile::setPermissions(_bootDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                            QFileDevice::ExeOther);
+        for (const char *name : BOOT_NAMES)
+            QFile::setPermissions(_bootDir + QLatin1Char('/') + name,
+                                  QFileDevice::ReadOwner | QFileDevice::ReadOther);
+        ImagerCli cli(65534, 65534);
+        const ImagerCli::Result r = flash(cli, {image, QStringLiteral("dfu")});
+        QCOMPARE(shims.loggedCalls(),
+                 QStringList{QStringLiteral(Q5_IMAGER_PATH " --install-dfu-udev-rules")});
+        if (pkexecExit == 0) {
+            QVERIFY2(r.exitCode == 0, r.err.constData());
+            QCOMPARE(emmc(MiB), readFile(image));
+        } else {
+            QCOMPARE(r.exitCode, 1);
+            QCOMPARE(lines(r.err).last(),
+                     QStringLiteral("Error: Authentication failed or was cancelled.<br>DFU "
+                                    "operation requires elevated privileges to access the USB "
+                                    "device."));
+            QCOMPARE(emmc(MiB), QByteArray(MiB, '\0'));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliDfu)
+#include "tst_clidfu.moc"
