@@ -44,6 +44,8 @@ public:
     // Reads the named files from the FAT first partition of an image file; throws
     // std::runtime_error with the reason.
     static QList<QByteArray> readBootBinaries(const QString &imagePath, const QStringList &names);
+    // Takes the SHA-256 of each boot file the boot list names; false when it lists no files.
+    static bool takeBootListHashes(const QByteArray &list, QByteArray (&hashes)[3]);
     static QSet<QString> listUmsDisks();
 
     // The flow's waits, in milliseconds; tests shorten them.

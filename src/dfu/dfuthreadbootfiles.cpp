@@ -355,15 +355,20 @@ void DfuThread::_fetchBootList()
                           "Check your network connection and try again."));
         return;
     }
-    const QJsonArray files = QJsonDocument::fromJson(body).object().value("files").toArray();
+    if (takeBootListHashes(body, _bootHashes))
+        qDebug() << "Updated bootloader hashes from list.json successfully.";
+}
+
+bool DfuThread::takeBootListHashes(const QByteArray &list, QByteArray (&hashes)[3])
+{
+    const QJsonArray files = QJsonDocument::fromJson(list).object().value("files").toArray();
     for (const QJsonValue &entry : files) {
         const QString name = entry.toObject().value("name").toString();
         const int index = bootFileNames().indexOf(name);
         if (index >= 0)
-            _bootHashes[index] = entry.toObject().value("sha256").toString().toLatin1();
+            hashes[index] = entry.toObject().value("sha256").toString().toLatin1();
     }
-    if (!files.isEmpty())
-        qDebug() << "Updated bootloader hashes from list.json successfully.";
+    return !files.isEmpty();
 }
 
 bool DfuThread::_takeCachedCopy(const QString &cached, const QByteArray &hash, const QString &out)

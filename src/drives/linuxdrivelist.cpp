@@ -35,8 +35,8 @@ const QStringList kSkippedPrefixes = {
     QStringLiteral("/dev/zram"),
 };
 
-// Returns lsblk's report, or an empty array when it could not be had.
-QJsonArray runLsblk()
+// Returns lsblk's report, or nothing when it could not be had.
+QByteArray runLsblk()
 {
     QProcess lsblk;
     lsblk.start(QStringLiteral("lsblk"), kLsblkArguments, QIODevice::ReadWrite);
@@ -55,7 +55,7 @@ QJsonArray runLsblk()
         }
         return {};
     }
-    return QJsonDocument::fromJson(output).object().value(QLatin1String("blockdevices")).toArray();
+    return output;
 }
 
 bool isSkipped(const QString &kname)
@@ -177,8 +177,14 @@ DeviceDescriptor describeDevice(const QJsonObject &obj, const QString &kname,
 
 std::vector<DeviceDescriptor> ListStorageDevices()
 {
+    return ParseLsblkReport(runLsblk());
+}
+
+std::vector<DeviceDescriptor> ParseLsblkReport(const QByteArray &json)
+{
     std::vector<DeviceDescriptor> devices;
-    const QJsonArray report = runLsblk();
+    const QJsonArray report =
+        QJsonDocument::fromJson(json).object().value(QLatin1String("blockdevices")).toArray();
     for (const QJsonValue &entry : report) {
         const QJsonObject obj = entry.toObject();
         const QString kname = obj.value(QLatin1String("kname")).toString();
