@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QtEndian>
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -51,16 +52,35 @@ bool isVolumeLabel(const dir_entry &entry)
     return !isLongNameEntry(entry) && (entry.attributes & AttrVolumeLabel);
 }
 
+// Byte offsets of the three runs of UTF-16 characters in a long-name entry, and their lengths.
+// They sit at odd offsets of the packed entry: they are read and written byte-wise, never through
+// a reference to a misaligned character array.
+constexpr struct {
+    int offset;
+    int count;
+} LongNameRuns[] = {{offsetof(longfn_entry, name1), 5},
+                    {offsetof(longfn_entry, name2), 6},
+                    {offsetof(longfn_entry, name3), 2}};
+
 QString longNameChars(const longfn_entry &lfn)
 {
+    const auto *raw = reinterpret_cast<const uchar *>(&lfn);
     QString chars;
-    for (char16_t c : lfn.name1)
-        chars += QChar(c);
-    for (char16_t c : lfn.name2)
-        chars += QChar(c);
-    for (char16_t c : lfn.name3)
-        chars += QChar(c);
+    for (const auto &run : LongNameRuns) {
+        for (int i = 0; i < run.count; i++)
+            chars += QChar(qFromLittleEndian<quint16>(raw + run.offset + 2 * i));
+    }
     return chars;
+}
+
+// Puts the 13 characters into the entry's three runs.
+void setLongNameChars(longfn_entry &lfn, const char16_t *chars)
+{
+    auto *raw = reinterpret_cast<uchar *>(&lfn);
+    for (const auto &run : LongNameRuns) {
+        for (int i = 0; i < run.count; i++)
+            qToLittleEndian<quint16>(*chars++, raw + run.offset + 2 * i);
+    }
 }
 
 // The lower-case "name.ext" form of an 8.3 entry, as it is compared with wanted names.
@@ -578,13 +598,7 @@ void DeviceWrapperFatPartition::_createDirEntry(const QString &longFilename, dir
         lfn.sequence = quint8(k | (k == runs ? LastLongEntryFlag : 0));
         lfn.attributes = AttrReadOnlyHiddenSystemVolume;
         lfn.checksum = checksum;
-        const char16_t *chars = units.constData() + (k - 1) * LongNameCharsPerEntry;
-        for (int i = 0; i < 5; i++)
-            lfn.name1[i] = chars[i];
-        for (int i = 0; i < 6; i++)
-            lfn.name2[i] = chars[5 + i];
-        for (int i = 0; i < 2; i++)
-            lfn.name3[i] = chars[11 + i];
+        setLongNameChars(lfn, units.constData() + (k - 1) * LongNameCharsPerEntry);
         dir_entry raw;
         std::memcpy(&raw, &lfn, sizeof(raw));
         writeDirEntryAtCurrentPos(raw);
