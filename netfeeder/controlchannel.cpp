@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QLocalSocket>
+#include <utility>
 
 namespace
 {
@@ -13,6 +14,8 @@ constexpr int connectTimeoutMs = 2000;
 constexpr int commandWaitMs = 1000;
 constexpr int lineRestWaitMs = 100;
 constexpr int writeWaitMs = 100;
+// Far more than the longest command: a longer line is no command and is not kept.
+constexpr qint64 maxLineLength = 1024;
 
 void log(const QString &text)
 {
@@ -41,8 +44,10 @@ void ControlChannel::run()
         }
         if (!waitForLine(socket))
             continue;
-        const QByteArray command = socket.readLine().trimmed();
-        if (command.isEmpty())
+        const QByteArray line = socket.readLine();
+        const bool overlong = std::exchange(_inOverlongLine, false) || line.size() > maxLineLength;
+        const QByteArray command = line.trimmed();
+        if (overlong || command.isEmpty())
             continue;
         sendLine(socket, QByteArrayLiteral("ok"));
         if (!execute(socket, command))
@@ -74,13 +79,21 @@ void ControlChannel::announceOrForgetSentFile(QLocalSocket &socket)
     _flags.fileNotificationWanted = false;
 }
 
-// A partial line stays buffered until its line feed arrives.
+// A partial line stays buffered until its line feed arrives. One that grows past the longest
+// line there is gets thrown away as it comes, up to and including its line feed, so that a peer
+// sending without line feeds cannot fill the memory of a process running as root.
 bool ControlChannel::waitForLine(QLocalSocket &socket)
 {
     if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(commandWaitMs))
         return false;
     if (!socket.canReadLine())
         socket.waitForReadyRead(lineRestWaitMs);
+    if (!socket.canReadLine() && socket.bytesAvailable() > maxLineLength) {
+        if (!_inOverlongLine)
+            log(QStringLiteral("[ipc] dropping a line longer than %1 bytes").arg(maxLineLength));
+        socket.skip(socket.bytesAvailable());
+        _inOverlongLine = true;
+    }
     return socket.canReadLine();
 }
 

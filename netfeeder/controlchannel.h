@@ -31,4 +31,6 @@ private:
     QString _interface;
     QString _serverIp;
     FeederFlags &_flags;
+    // The rest of a line too long to be a command is still to come.
+    bool _inOverlongLine = false;
 };

@@ -75,6 +75,19 @@ public:
         return _process.exitStatus() == QProcess::NormalExit ? _process.exitCode() : -1;
     }
 
+    // The program's peak resident memory (VmHWM) in KiB, or -1.
+    qint64 peakMemoryKiB() const
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(_process.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+        return -1;
+    }
+
     // Sends a signal to the program itself (`ip netns exec` has become the program).
     void sendSignal(int signal)
     {

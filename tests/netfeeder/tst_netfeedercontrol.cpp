@@ -37,6 +37,7 @@ private slots:
     void forgetsFileSentBeforeNotifyRequest();
     void reportsRefusedRequest();
     void switchesBlockSize();
+    void overlongLineIsDropped();
     void quitEndsInOrder();
     void closedChannelEndsInOrder();
     void endsDuringTransfer_data();
@@ -291,6 +292,24 @@ void TstNetfeederControl::switchesBlockSize()
     blocks.clear();
     QCOMPARE(client.fetch("tiboot3.bin", &blocks).size(), 1024);
     QCOMPARE(blocks, (QList<int>{512, 512, 0}));
+}
+
+// Whoever holds the other end cannot make the server (root) hold a line of any length: one far
+// longer than a command is neither kept nor acknowledged, and the next command is served.
+void TstNetfeederControl::overlongLineIsDropped()
+{
+    const qint64 before = _feeder->peakMemoryKiB();
+    QVERIFY(before > 0);
+    const QByteArray chunk(1 << 20, 'x');
+    for (int i = 0; i < 64; ++i) {
+        _channel->write(chunk);
+        while (_channel->bytesToWrite() > 0)
+            QVERIFY(_channel->waitForBytesWritten(5000));
+    }
+    QCOMPARE(exchange("\ngetFileSendProgress", 2), (QList<QByteArray>{"ok", "0.000000"}));
+    QCOMPARE(readLine(300), QByteArray());
+    const qint64 growth = _feeder->peakMemoryKiB() - before;
+    QVERIFY2(growth < 16 * 1024, qPrintable(QString::number(growth) + " KiB more"));
 }
 
 void TstNetfeederControl::quitEndsInOrder()
