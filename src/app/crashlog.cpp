@@ -127,6 +127,12 @@ const char *signalName(int signal)
         return "SIGBUS";
     case SIGFPE:
         return "SIGFPE";
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGINT:
+        return "SIGINT";
+    case SIGHUP:
+        return "SIGHUP";
     default:
         return "signal";
     }
@@ -275,7 +281,9 @@ void CrashLog::_installFatalHandlers()
     action.sa_sigaction = &CrashLog::_signalHandler;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
     sigemptyset(&action.sa_mask);
-    for (int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT})
+    // The signals that end a run from outside are recorded too, so that the log of a run
+    // stopped in the middle of a write says why it ended there.
+    for (int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTERM, SIGINT, SIGHUP})
         sigaction(signal, &action, nullptr);
 
     std::set_terminate(&CrashLog::_terminateHandler);

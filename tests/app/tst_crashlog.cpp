@@ -137,7 +137,7 @@ int logMessages(int argc, char *argv[])
     return 0;
 }
 
-int waitForAbort()
+int waitForSignal()
 {
     std::printf("ready\n");
     std::fflush(stdout);
@@ -179,8 +179,8 @@ int run(int argc, char *argv[])
         return logMessages(argc, argv);
     if (mode == "segv")
         segfault();
-    if (mode == "abort-wait")
-        return waitForAbort();
+    if (mode == "signal-wait")
+        return waitForSignal();
     if (mode == "throw-std")
         throw std::runtime_error("disk on fire");
     if (mode == "throw-other")
@@ -494,18 +494,30 @@ private slots:
 #endif
     }
 
-    void abortSentByAnotherProcess()
+    void signalSentByAnotherProcess_data()
     {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("SIGABRT") << int(SIGABRT) << QByteArray("=== FATAL SIGABRT (6)");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << QByteArray("=== FATAL SIGTERM (15)");
+        QTest::newRow("SIGINT") << int(SIGINT) << QByteArray("=== FATAL SIGINT (2)");
+        QTest::newRow("SIGHUP") << int(SIGHUP) << QByteArray("=== FATAL SIGHUP (1)");
+    }
+
+    void signalSentByAnotherProcess()
+    {
+        QFETCH(int, signal);
+        QFETCH(QByteArray, line);
         QProcess p;
-        startChild(p, {"abort-wait"});
+        startChild(p, {"signal-wait"});
         QVERIFY(p.waitForReadyRead(kChildTimeoutMs));
         QCOMPARE(p.readAllStandardOutput(), QByteArray("ready\n"));
-        QCOMPARE(::kill(static_cast<pid_t>(p.processId()), SIGABRT), 0);
+        QCOMPARE(::kill(static_cast<pid_t>(p.processId()), signal), 0);
         const ChildEnd end = finishChild(p);
         QVERIFY(end.crashed);
-        QCOMPARE(end.code, SIGABRT);
+        QCOMPARE(end.code, signal);
         const QByteArray log = newestLog();
-        QVERIFY2(log.contains("\n=== FATAL SIGABRT (6) sent by process " +
+        QVERIFY2(log.contains("\n" + line + " sent by process " +
                               QByteArray::number(QCoreApplication::applicationPid()) +
                               "\nStack:\n"),
                  log.constData());
