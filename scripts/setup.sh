@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 build_dir=${1:-build}
 [ $# -gt 0 ] && shift
 
-packages="cmake g++ ninja-build pkg-config
+packages="cmake g++ clang libclang-rt-14-dev ninja-build pkg-config
   qt6-base-dev qt6-declarative-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools
   qt6-declarative-dev-tools qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtqml-workerscript qml6-module-qtquick-window

@@ -1,0 +1,52 @@
+// Bytes of arbitrary content sent by whoever sits at the other end of netfeeder's control channel
+// (netfeeder runs as root): the real channel thread reads them line by line and answers, up to
+// the "quit" that follows them. The local socket lives in a private temporary directory.
+
+#include "controlchannel.h"
+#include "feederflags.h"
+#include "fuzzinput.h"
+#include "tftpserver.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <thread>
+
+namespace
+{
+QTemporaryDir *dir = nullptr;
+QLocalServer *mainProgram = nullptr;
+TFTP *server = nullptr;
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    q5fuzz::initialize(argc, argv);
+    dir = new QTemporaryDir;
+    qputenv("TMPDIR", QFile::encodeName(dir->path()));
+    mainProgram = new QLocalServer;
+    if (!mainProgram->listen(QStringLiteral("NetfeederCommChannel")))
+        std::abort();
+    server = new TFTP(0, 512, dir->path());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FeederFlags flags;
+    ControlChannel channel(*server, QStringLiteral("q5fuzz0"), QStringLiteral("10.42.0.11"), flags);
+    std::thread feeder([&channel] { channel.run(); });
+
+    // A "quit" of its own ends every exchange: the channel must get to it whatever came before.
+    QLocalSocket *peer = nullptr;
+    if (mainProgram->waitForNewConnection(5000)) {
+        peer = mainProgram->nextPendingConnection();
+        peer->write(reinterpret_cast<const char *>(data), qint64(size));
+        peer->write("\nquit\n");
+        while (peer->bytesToWrite() > 0 && peer->waitForBytesWritten(1000)) {
+        }
+    }
+    feeder.join();
+    delete peer;
+    return 0;
+}
