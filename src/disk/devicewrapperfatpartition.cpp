@@ -29,6 +29,8 @@ constexpr quint32 Fat16LastClusterValue = 0xFFF7;
 constexpr quint32 Fat32MaxClusterCount = 0x0FFFFFF5;
 // The FAT standard's limit for one directory; more means a corrupt or hostile chain.
 constexpr quint64 MaxDirectoryBytes = 65536 * 32;
+// Files are read in pieces of at most this size, so that memory follows the data read.
+constexpr quint64 ReadPieceBytes = 1024 * 1024;
 // 20 long-name entries carry the longest name (255 characters and its NUL).
 constexpr int MaxLongNameBuffer = 20 * LongNameCharsPerEntry;
 
@@ -373,20 +375,21 @@ void DeviceWrapperFatPartition::updateFSinfo(int deltaClusters, quint32 nextFree
 QList<quint32> DeviceWrapperFatPartition::getClusterChain(quint32 firstCluster, quint32 maxLength)
 {
     QList<quint32> chain;
-    std::vector<bool> seen(size_t(_clusterCount) + 2, false);
+    // Grows with the chain read, not with the cluster count the boot sector claims.
+    QSet<quint32> seen;
     const quint32 lastClusterValue = _type == FAT16 ? Fat16LastClusterValue : Fat32LastClusterValue;
 
     for (quint32 cluster = firstCluster;
          cluster <= lastClusterValue && quint32(chain.size()) < maxLength;
          cluster = getFAT(cluster)) {
         _checkCluster(cluster);
-        if (seen[cluster])
+        if (seen.contains(cluster))
             throw std::runtime_error("Corrupt file system. Circular references in FAT table");
         // No file can be longer than its 32-bit size field allows.
         if (quint32(chain.size()) == _maxFileClusters())
             throw std::runtime_error("Corrupt file system. Cluster chain too long");
         chain.append(cluster);
-        seen[cluster] = true;
+        seen.insert(cluster);
     }
     return chain;
 }
@@ -646,13 +649,19 @@ QByteArray DeviceWrapperFatPartition::readFile(const QString &filename, quint64 
     const quint64 size =
         std::min<quint64>(entry.fileSize, quint64(chain.size()) * _bytesPerCluster);
 
-    QByteArray result(qsizetype(size), '\0');
-    quint64 done = 0;
+    // Grown as the clusters are read: a chain pointing past the end of the device fails after
+    // the data that is there, not after reserving memory for everything the chain claims.
+    QByteArray result;
     for (quint32 cluster : chain) {
-        const quint64 chunk = std::min<quint64>(_bytesPerCluster, size - done);
         seekCluster(cluster);
-        read(result.data() + done, chunk);
-        done += chunk;
+        quint64 left = std::min<quint64>(_bytesPerCluster, size - quint64(result.size()));
+        while (left) {
+            const quint64 piece = std::min(left, ReadPieceBytes);
+            const qsizetype at = result.size();
+            result.resize(at + qsizetype(piece));
+            read(result.data() + at, piece);
+            left -= piece;
+        }
     }
     return result;
 }

@@ -6,13 +6,28 @@
 #include "fatimage.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 
 namespace
 {
+
+// The process's peak resident memory (VmHWM) in KiB.
+qint64 peakMemoryKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
 
 enum class Damage {
     NoBootSignature,
@@ -297,6 +312,103 @@ private slots:
             error = QString::fromUtf8(e.what());
         }
         QCOMPARE(error, expected);
+    }
+
+    // A file of large clusters whose chain points far past the end of a small device: the read
+    // fails where the device ends, without first reserving the 512 MiB the entry claims.
+    void chainPastTheDeviceEndIsNotAllocated()
+    {
+        constexpr quint32 sector = 4096;
+        constexpr quint32 sectorsPerCluster = 128;
+        constexpr quint32 clusterCount = 4100;
+        constexpr quint32 fileSize = 512u * 1024 * 1024;
+        constexpr quint32 chainLength = fileSize / (sector * sectorsPerCluster);
+        QByteArray image(4 * 1024 * 1024, '\0');
+        auto *bs = reinterpret_cast<uchar *>(image.data());
+        qToLittleEndian<quint16>(sector, bs + 11);
+        bs[13] = sectorsPerCluster;
+        qToLittleEndian<quint16>(1, bs + 14);   // reserved sectors
+        bs[16] = 1;                             // FATs
+        qToLittleEndian<quint16>(128, bs + 17); // root entries: one sector
+        qToLittleEndian<quint16>(3, bs + 22);   // sectors per FAT
+        qToLittleEndian<quint32>(1 + 3 + 1 + clusterCount * sectorsPerCluster, bs + 32);
+        bs[510] = 0x55;
+        bs[511] = 0xAA;
+        uchar *fat = bs + sector;
+        for (quint32 cluster = 2; cluster < chainLength + 1; cluster++)
+            qToLittleEndian<quint16>(quint16(cluster + 1), fat + cluster * 2);
+        qToLittleEndian<quint16>(0xFFFF, fat + (chainLength + 1) * 2);
+        dir_entry entry{};
+        std::memcpy(entry.name, "BIG     BIN", 11);
+        entry.attributes = 0x20;
+        entry.firstClusterLow = 2;
+        entry.fileSize = fileSize;
+        std::memcpy(bs + 4 * sector, &entry, sizeof(entry));
+
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("small.img")));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(image), image.size());
+        DeviceWrapper dw(&file);
+        DeviceWrapperFatPartition fat16(&dw, 0, quint64(fileSize) * 2);
+        const qint64 before = peakMemoryKiB();
+        QString error;
+        try {
+            fat16.readFile(QStringLiteral("big.bin"));
+        } catch (const std::runtime_error &e) {
+            error = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(error, QStringLiteral("Error reading from device: unexpected end of device"));
+        const qint64 growth = peakMemoryKiB() - before;
+        QVERIFY2(growth < 64 * 1024, qPrintable(QString::number(growth) + " KiB more at the peak"));
+    }
+
+    // A boot sector claiming 268 million clusters in a sparse image: reading a one-cluster file
+    // takes memory for that file, not for everything the boot sector claims.
+    void claimedClusterCountIsNotAllocated()
+    {
+        constexpr quint32 reserved = 32;
+        constexpr quint32 clusterCount = 0x0FFFFFF0;
+        constexpr quint32 fatSectors = (clusterCount + 2) * 4 / 512 + 1;
+        constexpr quint64 data = quint64(reserved + fatSectors) * 512;
+        uchar bs[512] = {};
+        qToLittleEndian<quint16>(512, bs + 11);
+        bs[13] = 1;
+        qToLittleEndian<quint16>(reserved, bs + 14);
+        bs[16] = 1;
+        qToLittleEndian<quint32>(reserved + fatSectors + clusterCount, bs + 32);
+        qToLittleEndian<quint32>(fatSectors, bs + 36);
+        qToLittleEndian<quint32>(2, bs + 44); // root directory cluster
+        bs[510] = 0x55;
+        bs[511] = 0xAA;
+        uchar fat[16] = {};
+        qToLittleEndian<quint32>(0x0FFFFFFF, fat + 8);  // root directory: one cluster
+        qToLittleEndian<quint32>(0x0FFFFFFF, fat + 12); // the file: one cluster
+        dir_entry entry{};
+        std::memcpy(entry.name, "A       TXT", 11);
+        entry.attributes = 0x20;
+        entry.firstClusterLow = 3;
+        entry.fileSize = 5;
+
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("sparse.img")));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(qint64(data) + 4096));
+        QVERIFY(file.write(reinterpret_cast<const char *>(bs), sizeof(bs)) == sizeof(bs));
+        QVERIFY(file.seek(reserved * 512));
+        QVERIFY(file.write(reinterpret_cast<const char *>(fat), sizeof(fat)) == sizeof(fat));
+        QVERIFY(file.seek(qint64(data)));
+        QVERIFY(file.write(reinterpret_cast<const char *>(&entry), sizeof(entry)));
+        QVERIFY(file.seek(qint64(data) + 512));
+        QVERIFY(file.write("hello") == 5);
+        QVERIFY(file.flush());
+
+        DeviceWrapper dw(&file);
+        DeviceWrapperFatPartition fat32(&dw, 0, quint64(file.size()));
+        const qint64 before = peakMemoryKiB();
+        QCOMPARE(fat32.readFile(QStringLiteral("a.txt")), QByteArray("hello"));
+        const qint64 growth = peakMemoryKiB() - before;
+        QVERIFY2(growth < 16 * 1024, qPrintable(QString::number(growth) + " KiB more at the peak"));
     }
 
     void sizeBeyondTheChainIsNotAllocated()
