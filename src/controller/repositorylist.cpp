@@ -157,17 +157,27 @@ void RepositoryList::_mergeReply(const QJsonObject &document, const QString &req
         return;
     }
     const QJsonObject complete = _complete.object();
+    const QJsonArray incoming = document.value(QStringLiteral("os_list")).toArray();
+    qsizetype budget = MAX_LIST_ENTRIES;
+    const QJsonArray list =
+        _insertSubitems(complete.value(QStringLiteral("os_list")).toArray(), incoming,
+                        _countEntries(incoming, 0), requestUrl, 0, budget);
+    if (budget < 0) {
+        qDebug() << "Not merging sub-list" << requestUrl << "- the list would hold more than"
+                 << MAX_LIST_ENTRIES << "entries";
+        return;
+    }
     QJsonObject merged;
     merged.insert(QStringLiteral("imager"), complete.value(QStringLiteral("imager")));
-    merged.insert(QStringLiteral("os_list"),
-                  _insertSubitems(complete.value(QStringLiteral("os_list")).toArray(),
-                                  document.value(QStringLiteral("os_list")).toArray(), requestUrl,
-                                  0));
+    merged.insert(QStringLiteral("os_list"), list);
     _complete = QJsonDocument(merged);
 }
 
+// Every entry costs one from the budget, and the incoming entries their count wherever they are
+// inserted; once the budget is spent the result is incomplete and not to be used.
 QJsonArray RepositoryList::_insertSubitems(const QJsonArray &list, const QJsonArray &incoming,
-                                           const QString &url, int depth)
+                                           qsizetype incomingEntries, const QString &url, int depth,
+                                           qsizetype &budget)
 {
     if (depth > MAX_SUBITEMS_DEPTH) {
         qDebug() << "Aborting insertion of subitems, exceeded maximum configured limit of "
@@ -176,18 +186,32 @@ QJsonArray RepositoryList::_insertSubitems(const QJsonArray &list, const QJsonAr
     }
     QJsonArray out;
     for (const QJsonValue &value : list) {
+        if (--budget < 0)
+            return {};
         QJsonObject entry = value.toObject();
         if (entry.contains(QStringLiteral("subitems"))) {
             entry.insert(QStringLiteral("subitems"),
                          _insertSubitems(entry.value(QStringLiteral("subitems")).toArray(),
-                                         incoming, url, depth + 1));
+                                         incoming, incomingEntries, url, depth + 1, budget));
         } else if (entry.value(QStringLiteral("subitems_url")).toString() == url) {
+            budget -= incomingEntries;
             entry.insert(QStringLiteral("subitems"), incoming);
             entry.remove(QStringLiteral("subitems_url"));
         }
         out.append(entry);
     }
     return out;
+}
+
+qsizetype RepositoryList::_countEntries(const QJsonArray &list, int depth)
+{
+    qsizetype count = list.size();
+    if (depth < MAX_SUBITEMS_DEPTH) {
+        for (const QJsonValue &value : list)
+            count += _countEntries(value.toObject().value(QStringLiteral("subitems")).toArray(),
+                                   depth + 1);
+    }
+    return count;
 }
 
 void RepositoryList::_queueSubitemFetches(const QJsonArray &list, int depth)

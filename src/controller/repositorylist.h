@@ -40,6 +40,10 @@ public:
 
     static constexpr int MAX_SUBITEMS_DEPTH = 16;
     static constexpr int MAX_SUBLIST_REQUESTS = 256;
+    // Entries the merged document may hold in all. Sub-lists inserted wherever they are named
+    // would otherwise multiply: a few small lists, each naming the next many times, would make a
+    // document of billions of entries.
+    static constexpr qsizetype MAX_LIST_ENTRIES = 10000;
 
 signals:
     void listPrepared();
@@ -53,7 +57,9 @@ private:
     void _mergeReply(const QJsonObject &document, const QString &requestUrl);
     void _queueSubitemFetches(const QJsonArray &list, int depth);
     static QJsonArray _insertSubitems(const QJsonArray &list, const QJsonArray &incoming,
-                                      const QString &url, int depth);
+                                      qsizetype incomingEntries, const QString &url, int depth,
+                                      qsizetype &budget);
+    static qsizetype _countEntries(const QJsonArray &list, int depth);
     QJsonArray _filterByHardware(const QJsonArray &list, int depth) const;
 
     QNetworkAccessManager *_manager;

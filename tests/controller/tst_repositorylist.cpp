@@ -269,6 +269,37 @@ private slots:
         QVERIFY(!linesStartingWith(takeLog(), "Not fetching sub-list").isEmpty());
     }
 
+    // Three small lists, each naming the next forty times, would multiply into 64,000 entries
+    // (and a few more lists into billions): the merge that would pass the cap is not made.
+    void fannedOutSubListsAreNotMultiplied()
+    {
+        const auto fanOut = [this](const QString &next) {
+            QJsonArray list;
+            for (int i = 0; i < 40; ++i)
+                list.append(next.isEmpty() ? entry(QString("leaf%1").arg(i))
+                                           : entry(QString("to %1 %2").arg(next).arg(i),
+                                                   {{"subitems_url", _server->url("/fan/" + next)}}));
+            return json({{"os_list", list}});
+        };
+        _server->addFile("fan/list.json", fanOut("a.json"));
+        _server->addFile("fan/a.json", fanOut("b.json"));
+        _server->addFile("fan/b.json", fanOut(QString()));
+        ImageWriter w;
+        fetch(w, QUrl(_server->url("/fan/list.json")), 3);
+
+        const std::function<qsizetype(const QJsonArray &)> count = [&](const QJsonArray &list) {
+            qsizetype n = list.size();
+            for (const QJsonValue &v : list)
+                n += count(v.toObject().value("subitems").toArray());
+            return n;
+        };
+        const QJsonArray list = osList(w);
+        QVERIFY2(count(list) <= RepositoryList::MAX_LIST_ENTRIES,
+                 qPrintable(QString::number(count(list))));
+        QCOMPARE(count(findEntry(list, "to a.json 0").value("subitems").toArray()), 40);
+        QVERIFY(!linesStartingWith(takeLog(), "Not merging sub-list").isEmpty());
+    }
+
     void stalledAndEndlessRepliesAreCut_data()
     {
         QTest::addColumn<QString>("path");
