@@ -298,6 +298,16 @@ void TstNetfeederControl::switchesBlockSize()
 // longer than a command is neither kept nor acknowledged, and the next command is served.
 void TstNetfeederControl::overlongLineIsDropped()
 {
+    // Under the address sanitizer freed buffers stay in its quarantine and would count as held:
+    // this server runs without it, so that its peak memory is what it keeps.
+    const QByteArray sanitizerOptions = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", sanitizerOptions + ":quarantine_size_mb=0");
+    cleanup();
+    init();
+    qputenv("ASAN_OPTIONS", sanitizerOptions);
+    if (QTest::currentTestFailed())
+        return;
+
     const qint64 before = _feeder->peakMemoryKiB();
     QVERIFY(before > 0);
     const QByteArray chunk(1 << 20, 'x');
