@@ -337,6 +337,9 @@ void DownloadExtractThread::extractImageRun()
             _writeFuture.waitForFinished();
             _writeThreadStarted = false;
         }
+        // What could not be extracted is no image to keep, even when it arrived whole: a cache
+        // file left behind would be taken for the image next time, and fail the same way.
+        _discardCacheFile();
         if (!_cancelRequested) {
             DownloadThread::cancelDownload();
             emit error(tr("Error extracting archive: %1").arg(QString::fromUtf8(e.what())));
