@@ -1,6 +1,7 @@
 #pragma once
 // A FUSE-backed bad memory card (fakecard.py): one file whose reads do not give back what was
-// written. Mounted in the constructor, unmounted in the destructor on every path.
+// written, or that fails every request once part of it was written (a card pulled out). Mounted
+// in the constructor, unmounted in the destructor on every path.
 
 #include "testenv.h"
 
@@ -15,15 +16,16 @@ namespace q5test {
 
 class FakeCard {
 public:
-    enum Mode { Wrap, Short };
+    enum Mode { Wrap, Short, Vanish };
 
     FakeCard(qint64 claimedBytes, Mode mode, qint64 storedBytes)
     {
+        static const char *const modeNames[] = {"wrap", "short", "vanish"};
         _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         _process.start(QStringLiteral("/usr/bin/python3"),
                        {QStringLiteral(Q5_SOURCE_DIR "/tests/support/fakecard.py"), _dir.path(),
                         QString::number(claimedBytes),
-                        mode == Wrap ? QStringLiteral("wrap") : QStringLiteral("short"),
+                        QString::fromLatin1(modeNames[mode]),
                         QString::number(storedBytes)});
         _process.waitForStarted(10000);
         QDeadlineTimer deadline(10000);

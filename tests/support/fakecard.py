@@ -6,6 +6,8 @@ usage: fakecard.py MOUNTPOINT CLAIMED_BYTES MODE STORED_BYTES
                 written far out overwrites the start (a counterfeit card).
   MODE "short": writes beyond STORED_BYTES are accepted and dropped; reads there return no
                 bytes at all (a card whose far end has vanished).
+  MODE "vanish": a good card until STORED_BYTES have been written to it in all; from then on
+                every read, write and sync fails with EIO (a card pulled out mid-write).
 Mounted with direct_io so that the kernel page cache cannot hide what the card returns.
 """
 import errno
@@ -21,7 +23,8 @@ class FakeCard(fuse.Operations):
         self.claimed = claimed
         self.mode = mode
         self.stored = stored
-        self.data = bytearray(stored)
+        self.data = bytearray(claimed if mode == "vanish" else stored)
+        self.written = 0
         now = time.time()
         self.times = dict(st_atime=now, st_mtime=now, st_ctime=now)
 
@@ -52,8 +55,15 @@ class FakeCard(fuse.Operations):
             offset += n
             length -= n
 
+    def _vanished(self):
+        return self.mode == "vanish" and self.written >= self.stored
+
     def read(self, path, size, offset, fh):
+        if self._vanished():
+            raise fuse.FuseOSError(errno.EIO)
         size = max(0, min(size, self.claimed - offset))
+        if self.mode == "vanish":
+            return bytes(self.data[offset:offset + size])
         if self.mode == "short":
             size = max(0, min(size, self.stored - offset))
             return bytes(self.data[offset:offset + size])
@@ -63,6 +73,12 @@ class FakeCard(fuse.Operations):
         return bytes(out)
 
     def write(self, path, buf, offset, fh):
+        if self._vanished():
+            raise fuse.FuseOSError(errno.EIO)
+        if self.mode == "vanish":
+            self.data[offset:offset + len(buf)] = buf
+            self.written += len(buf)
+            return len(buf)
         if self.mode == "short":
             keep = max(0, min(len(buf), self.stored - offset))
             self.data[offset:offset + keep] = buf[:keep]
@@ -77,6 +93,8 @@ class FakeCard(fuse.Operations):
         return 0
 
     def fsync(self, path, datasync, fh):
+        if self._vanished():
+            raise fuse.FuseOSError(errno.EIO)
         return 0
 
 

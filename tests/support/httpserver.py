@@ -12,9 +12,12 @@ one JSON line to the --log file. Paths:
                                stall=A        stop sending at absolute offset A and wait until the
                                               client goes away (at most 120 s)
                                rate=N         send at most N bytes per second
+                               pause=A,S      at absolute offset A send nothing for S seconds,
+                                              then go on (a stall the client should sit out)
   /status/<code>             answers with that status and a short body
   /redirect?to=<url>         302 to the given URL
   /loop                      302 to /loop, for ever
+  /endless                   200 without a length, then 0xEE bytes for as long as the client reads
   /flaky/<code>/<n>/<file>   the first n requests of this path answer <code> without a Location,
                              the later ones serve <file>
   POST anything              the body is recorded and 200 "ok" answered
@@ -108,6 +111,8 @@ class Handler(BaseHTTPRequestHandler):
             self._simple(302, b"", {"Location": query["to"][0]})
         elif url.path == "/loop":
             self._simple(302, b"", {"Location": "/loop"})
+        elif url.path == "/endless":
+            self._endless()
         elif url.path.startswith("/flaky/"):
             code, limit, rest = int(parts[2]), int(parts[3]), "/".join(parts[4:])
             with STATE_LOCK:
@@ -157,6 +162,12 @@ class Handler(BaseHTTPRequestHandler):
             if stall < stop:
                 stop, action = stall, "stall"
         rate = int(query.get("rate", ["0"])[0])
+        if "pause" in query:
+            at, seconds = (int(x) for x in query["pause"][0].split(","))
+            if start < at < stop:
+                self._send_range(path, start, at, rate)
+                time.sleep(seconds)
+                start = at
         self._send_range(path, start, stop, rate)
         if action == "drop":
             self.connection.shutdown(socket.SHUT_RDWR)
@@ -169,6 +180,18 @@ class Handler(BaseHTTPRequestHandler):
             except OSError:
                 pass
             self.close_connection = True
+
+    def _endless(self):
+        self.send_response(200)
+        self.send_header("Connection", "close")
+        self.end_headers()
+        chunk = b"\xee" * 65536
+        try:
+            while True:
+                self.wfile.write(chunk)
+        except OSError:
+            pass
+        self.close_connection = True
 
     def _send_range(self, path, start, stop, rate):
         self.wfile.flush()
