@@ -21,4 +21,4 @@ ctest --test-dir build-tsan --output-on-failure --timeout 600 \
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQ5_FUZZ=ON -DQ5_BUILD_TESTS=OFF
 cmake --build build-fuzz -j "$(nproc)" --target fuzz_targets
-ctest --test-dir build-fuzz --output-on-failure --timeout 600 -L fuzz
+ctest --test-dir build-fuzz --output-on-failure --timeout 600 -L fuzz -j "$(nproc)"
