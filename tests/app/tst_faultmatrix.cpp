@@ -11,6 +11,7 @@
 #include "testenv.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QProcessEnvironment>
@@ -357,6 +358,16 @@ void tst_FaultMatrix::faults()
     const QString tmp = plan.env.value("TMPDIR");
     QCOMPARE(QDir(tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList());
+    // Nor in the program's cache: no download, boot file or temporary file of a failed run.
+    QStringList cached;
+    QDirIterator it(plan.env.value("XDG_CACHE_HOME"), QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (!file.endsWith("/q5-orl-imager.lock"))
+            cached << file;
+    }
+    QCOMPARE(cached, QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_FaultMatrix)
