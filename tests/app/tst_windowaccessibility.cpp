@@ -1,6 +1,7 @@
 // The main window as assistive technology and the language switch see it: the real controller
 // and window from the program's resources, read through Qt's accessibility interface; a file
-// dropped on the window; the translations compiled into the resources.
+// dropped on the window; the translations compiled into the resources, for the window's own
+// texts and for the messages of the controller and its job threads.
 
 #include "imagewriter.h"
 
@@ -82,6 +83,9 @@ private slots:
         QVERIFY(!_engine->rootObjects().isEmpty());
         _window = qobject_cast<QQuickWindow *>(_engine->rootObjects().constFirst());
         QVERIFY(_window);
+        // As the program connects them: the controller's answers reach the window.
+        QVERIFY(connect(_imageWriter.get(), SIGNAL(error(QVariant)), _window,
+                        SLOT(onError(QVariant))));
         QVERIFY(QTest::qWaitForWindowExposed(_window));
     }
 
@@ -175,12 +179,62 @@ private slots:
         QTRY_VERIFY(find(tree(_window), QAccessible::Button, boardButton));
         QTRY_COMPARE(QGuiApplication::layoutDirection(), direction);
     }
+
+    // A failure found by the controller and one found by the job thread, after a switch to
+    // German: the error box shows both in German.
+    void errorsShowInTheChosenLanguage_data()
+    {
+        QTest::addColumn<int>("imageBytes");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("controller") << 1000 << "card.img"
+                                    << "Die Eingabedatei ist kein gültiges Datenträgerabbild.";
+        QTest::newRow("job thread") << 1024 << "missing/card.img"
+                                    << "Speichergerät „%1“ kann nicht geöffnet werden.";
+    }
+
+    void errorsShowInTheChosenLanguage()
+    {
+        QFETCH(int, imageBytes);
+        QFETCH(QString, destination);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString image = dir.filePath("image.img");
+        QFile f(image);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(imageBytes, '\0'));
+        f.close();
+        const QString card = dir.filePath(destination);
+        QFile(card).open(QIODevice::WriteOnly);
+
+        _imageWriter->changeLanguage(QStringLiteral("Deutsch"));
+        auto backToEnglish =
+            qScopeGuard([this] { _imageWriter->changeLanguage(QStringLiteral("English")); });
+        _imageWriter->setSrc(QUrl::fromLocalFile(image));
+        _imageWriter->setDst(card, 64 * 1024 * 1024);
+        _imageWriter->startWrite();
+
+        const QString expected = message.contains("%1") ? message.arg(card) : message;
+        auto shown = [&] {
+            for (const Node &n : tree(_window)) {
+                if (n.role == QAccessible::StaticText && n.name.startsWith(expected))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shown(), 20000);
+        QVERIFY(find(tree(_window), QAccessible::Dialog, QStringLiteral("Fehler")));
+        press(tree(_window), QAccessible::Button, QStringLiteral("WEITER"));
+        QTRY_VERIFY(!find(tree(_window), QAccessible::Dialog, QStringLiteral("Fehler")));
+    }
 };
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_CONTROLS_MATERIAL_VARIANT", "Dense");
+    // No storage service to ask for a device the program cannot open itself.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName("Orlith");
     QCoreApplication::setApplicationName("Q5 Orlith Imager test");
