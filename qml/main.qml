@@ -211,6 +211,14 @@ ApplicationWindow {
                         Material.background: window.progressTrackColor
                         Material.accent: window.writingAccentColor
                         Accessible.name: progressText.text
+                        // The Material track is a shade of the accent colour: draw it in its own.
+                        background: Rectangle {
+                            implicitWidth: 200
+                            implicitHeight: 4
+                            y: (progressBar.height - height) / 2
+                            height: 4
+                            color: window.progressTrackColor
+                        }
                     }
                 }
 
