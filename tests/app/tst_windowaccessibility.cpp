@@ -84,8 +84,8 @@ private slots:
         _window = qobject_cast<QQuickWindow *>(_engine->rootObjects().constFirst());
         QVERIFY(_window);
         // As the program connects them: the controller's answers reach the window.
-        QVERIFY(connect(_imageWriter.get(), SIGNAL(error(QVariant)), _window,
-                        SLOT(onError(QVariant))));
+        QVERIFY(
+            connect(_imageWriter.get(), SIGNAL(error(QVariant)), _window, SLOT(onError(QVariant))));
         QVERIFY(QTest::qWaitForWindowExposed(_window));
     }
 
