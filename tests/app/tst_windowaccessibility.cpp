@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -37,6 +38,17 @@ QList<Node> tree(QQuickWindow *window)
     QList<Node> nodes;
     collect(QAccessible::queryAccessibleInterface(window), nodes);
     return nodes;
+}
+
+QQuickItem *textItem(QQuickItem *item, const QString &text)
+{
+    if (item->inherits("QQuickText") && item->property("text").toString() == text)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = textItem(child, text))
+            return found;
+    }
+    return nullptr;
 }
 
 const Node *find(const QList<Node> &nodes, QAccessible::Role role, const QString &name)
@@ -178,6 +190,54 @@ private slots:
         QCOMPARE(_imageWriter->getCurrentLanguage(), language);
         QTRY_VERIFY(find(tree(_window), QAccessible::Button, boardButton));
         QTRY_COMPARE(QGuiApplication::layoutDirection(), direction);
+    }
+
+    // After a switch to a right-to-left language the page is mirrored (the board's button on
+    // the right) and the rows of the choosers are aligned to the right.
+    void layoutFollowsTheLanguagesDirection_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("boardButton");
+        QTest::addColumn<QString>("storageButton");
+        QTest::addColumn<QString>("closeMark");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("Hebrew") << "עברית"
+                                << "בחירת לוח"
+                                << "בחירת אחסון"
+                                << "סגירה" << true;
+        QTest::newRow("English") << "English"
+                                 << "CHOOSE DEVICE"
+                                 << "CHOOSE STORAGE"
+                                 << "Close" << false;
+    }
+
+    void layoutFollowsTheLanguagesDirection()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, boardButton);
+        QFETCH(QString, storageButton);
+        QFETCH(QString, closeMark);
+        QFETCH(bool, rightToLeft);
+        _imageWriter->changeLanguage(language);
+        auto backToEnglish =
+            qScopeGuard([this] { _imageWriter->changeLanguage(QStringLiteral("English")); });
+        QTRY_VERIFY(find(tree(_window), QAccessible::Button, boardButton));
+        auto boardRightOfStorage = [&] {
+            const QList<Node> nodes = tree(_window);
+            return find(nodes, QAccessible::Button, boardButton)->iface->rect().x() >
+                   find(nodes, QAccessible::Button, storageButton)->iface->rect().x();
+        };
+        QTRY_COMPARE(boardRightOfStorage(), rightToLeft);
+
+        press(tree(_window), QAccessible::Button, boardButton);
+        const QString all = QStringLiteral("[ All ]");
+        QTRY_VERIFY(find(tree(_window), QAccessible::ListItem, all));
+        QQuickItem *name = textItem(_window->contentItem(), all);
+        QVERIFY(name);
+        QCOMPARE(Qt::Alignment(name->property("effectiveHorizontalAlignment").toInt()),
+                 Qt::Alignment(rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+        press(tree(_window), QAccessible::Button, closeMark);
+        QTRY_VERIFY(!find(tree(_window), QAccessible::ListItem, all));
     }
 
     // A failure found by the controller and one found by the job thread, after a switch to
