@@ -11,8 +11,8 @@ export PATH="$PATH:/usr/sbin:/sbin" MTOOLS_SKIP_CHECK=1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rm -rf "$out"
-for t in partitiontable fatpartition customization bootfiles dfufile imagesize dhcp tftp lsblk \
-    repositorylist controlchannel runlogmask; do
+for t in partitiontable fatpartition customization bootfiles dfufile imagesize imagedecoder dhcp \
+    tftp lsblk repositorylist controlchannel runlogmask; do
     mkdir -p "$out/fuzz_$t"
 done
 
@@ -99,6 +99,9 @@ gzip -c "$work/image.img" >"$out/fuzz_imagesize/image.img.gz"
 zstd -q -c "$work/image.img" >"$out/fuzz_imagesize/image.img.zst"
 (cd "$work" && zip -q image.zip image.img config.txt && 7z a -bd -bso0 image.7z image.img >/dev/null)
 cp "$work/image.zip" "$work/image.7z" "$out/fuzz_imagesize/"
+xz -T1 -c "$work/config.txt" >"$out/fuzz_imagedecoder/small.xz"
+cp "$out/fuzz_imagesize/image.img.xz" "$out/fuzz_imagesize/image.img.gz" \
+    "$out/fuzz_imagesize/image.img.zst" "$out/fuzz_imagedecoder/"
 
 # BOOTP/DHCP requests as a board's ROM and udhcpc send them, and TFTP requests.
 /usr/bin/python3 - "$out" <<'EOF'
