@@ -10,6 +10,9 @@ namespace
 {
 // The xz index of a real image is a few kilobytes; a larger claim is not believed.
 constexpr uint64_t MAX_XZ_INDEX_BYTES = 999999;
+// What decoding such an index may take; its record count, a number from the file, must not
+// decide the allocation.
+constexpr uint64_t MAX_XZ_INDEX_MEMORY = 64ull * 1024 * 1024;
 } // namespace
 
 LocalImageSize local_zip_size(const QString &path)
@@ -54,7 +57,7 @@ quint64 local_xz_size(const QString &path)
     f.seek(fileSize - tailSize);
     const QByteArray tail = f.read(tailSize);
     lzma_index *index = nullptr;
-    uint64_t memlimit = UINT64_MAX;
+    uint64_t memlimit = MAX_XZ_INDEX_MEMORY;
     size_t pos = 0;
     if (tail.size() != tailSize ||
         lzma_index_buffer_decode(&index, &memlimit, nullptr,
