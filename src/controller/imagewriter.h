@@ -168,9 +168,12 @@ protected slots:
 private:
     // Board flashing over USB DFU (imagewriterdfu.cpp).
     void _startDfuJob();
+    void _startDfuThread();
+    void _dropRemoteImageSize();
     bool _chooseDfuTempDirectory(QString &dir, bool &customize);
     void _reportDfuProgress();
     void _removeLeftoverDfuFiles();
+    void _removeLeftoverNetworkBootFiles();
     void _initCacheState();
     void _takeInstanceLock();
     void _recreateUnwritableSettings();
