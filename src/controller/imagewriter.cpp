@@ -392,6 +392,7 @@ void ImageWriter::cancelWrite()
         _formatThread->cancel();
     if (_thread)
         _thread->cancelDownload();
+    _dropRemoteImageSize();
 
     QThread *running = nullptr;
     if (_formatThread && _formatThread->isRunning())
