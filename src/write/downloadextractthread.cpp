@@ -66,6 +66,7 @@ protected:
             _owner->extractImageRun();
         else
             _owner->extractMultiFileRun();
+        _owner->_handOverRelease();
     }
 
 private:
@@ -90,6 +91,7 @@ DownloadExtractThread::~DownloadExtractThread()
         _extractThread->terminate();
         _extractThread->wait(1000);
     }
+    _handOverAcquire();
     // The job thread may still be reading into the buffers: stop it before freeing them.
     wait();
     std::free(_abuf[0]);
@@ -128,6 +130,17 @@ void DownloadExtractThread::waitForExtractThread()
 {
     if (_ethreadStarted)
         _extractThread->wait();
+    _handOverAcquire();
+}
+
+void DownloadExtractThread::_handOverRelease()
+{
+    _handOver.fetch_add(1, std::memory_order_release);
+}
+
+void DownloadExtractThread::_handOverAcquire()
+{
+    _handOver.fetch_add(0, std::memory_order_acq_rel);
 }
 
 void DownloadExtractThread::_onDownloadSuccess()
@@ -302,7 +315,9 @@ bool DownloadExtractThread::_takePendingWriteResult()
     if (!_writeThreadStarted)
         return true;
     _writeThreadStarted = false;
-    if (_writeFuture.result() != 0)
+    const size_t written = _writeFuture.result();
+    _handOverAcquire();
+    if (written != 0)
         return true;
     if (!_cancelRequested)
         _onWriteError();
@@ -335,6 +350,7 @@ void DownloadExtractThread::extractImageRun()
         // A write in flight still uses one of the buffers: let it finish first.
         if (_writeThreadStarted) {
             _writeFuture.waitForFinished();
+            _handOverAcquire();
             _writeThreadStarted = false;
         }
         if (!_cancelRequested) {
@@ -452,7 +468,13 @@ void DownloadExtractThread::_writeImage(const std::function<ssize_t(char *, size
 
         if (!_takePendingWriteResult())
             return;
-        _writeFuture = QtConcurrent::run([this, buf, len]() { return _writeFile(buf, len); });
+        _handOverRelease();
+        _writeFuture = QtConcurrent::run([this, buf, len]() {
+            _handOverAcquire();
+            const size_t written = _writeFile(buf, len);
+            _handOverRelease();
+            return written;
+        });
         _writeThreadStarted = true;
         _activeBuf = _activeBuf ? 0 : 1;
     }

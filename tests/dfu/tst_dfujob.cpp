@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QUrl>
 #include <QtEndian>
 
@@ -175,6 +176,10 @@ private slots:
 
     void cleanup()
     {
+        // No pool thread outlives a test: the next job's writes start on threads its own
+        // extraction thread creates, so the thread sanitizer sees this test's set-up before them
+        // rather than through Qt's queue alone.
+        QThreadPool::globalInstance()->waitForDone();
         qInstallMessageHandler(nullptr);
         _bus.reset();
         QCOMPARE(simusb::openHandles(), 0);
