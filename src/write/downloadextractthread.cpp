@@ -140,7 +140,7 @@ void DownloadExtractThread::_handOverRelease()
 
 void DownloadExtractThread::_handOverAcquire()
 {
-    _handOver.fetch_add(0, std::memory_order_acq_rel);
+    (void)_handOver.load(std::memory_order_acquire);
 }
 
 void DownloadExtractThread::_onDownloadSuccess()
