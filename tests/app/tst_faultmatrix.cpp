@@ -9,6 +9,7 @@
 #include "imagefiles.h"
 #include "loopdevice.h"
 #include "testenv.h"
+#include "tmpfsmount.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -17,7 +18,6 @@
 #include <QProcessEnvironment>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 #include <csignal>
 #include <functional>
@@ -32,31 +32,6 @@ constexpr qint64 ImageSize = 6 * MiB;
 const QByteArray Success = "Write successful.";
 
 enum class Outcome { Succeeds, Fails, Killed };
-
-// A tmpfs of a given size, unmounted on every path.
-class SmallDisk
-{
-public:
-    SmallDisk(const QString &dir, const QString &size) : _dir(dir)
-    {
-        QDir().mkpath(dir);
-        _mounted = run("mount", {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", dir}).ok();
-    }
-    // A loop device detached just before lets go of its backing file a moment later.
-    ~SmallDisk()
-    {
-        for (int attempt = 0; _mounted && attempt < 50; attempt++) {
-            _mounted = !run("umount", {_dir}).ok();
-            if (_mounted)
-                QThread::msleep(100);
-        }
-    }
-    bool isValid() const { return _mounted; }
-
-private:
-    QString _dir;
-    bool _mounted = false;
-};
 
 // One run of the program and what the row needs around it.
 struct Plan {
@@ -211,10 +186,10 @@ void tst_FaultMatrix::prepare(const QString &fault, Plan &plan)
         plan.args << QStringLiteral("http://127.0.0.1:%1/disk.img").arg(port);
     } else if (fault == "cache full") {
         QVERIFY(loopDrive(plan, 16 * MiB));
-        auto disk = std::make_shared<SmallDisk>(path("cachedisk"), "1m");
+        auto disk = std::make_shared<TmpfsMount>(MiB);
         QVERIFY(disk->isValid());
         plan.keep.push_back(disk);
-        plan.cacheFile = path("cachedisk/disk.cache");
+        plan.cacheFile = disk->path() + "/disk.cache";
         plan.args << "--sha256" << QString::fromLatin1(sha256Hex(_image)) << "--cache-file"
                   << plan.cacheFile << url;
     } else if (fault == "vanish" || fault == "wrap") {
@@ -227,10 +202,10 @@ void tst_FaultMatrix::prepare(const QString &fault, Plan &plan)
         plan.head = [card] { return readFile(card->path(), 0, 4096); };
         plan.args << path("local.img");
     } else if (fault == "counterfeit") {
-        auto disk = std::make_shared<SmallDisk>(path("small"), "1536k");
+        auto disk = std::make_shared<TmpfsMount>(1536 * 1024);
         QVERIFY(disk->isValid());
         plan.keep.push_back(disk);
-        const QString card = path("small/card.img");
+        const QString card = disk->path() + "/card.img";
         QVERIFY(writeFile(card, QByteArray()));
         QVERIFY(QFile::resize(card, 64 * MiB));
         auto loop = std::make_shared<LoopDevice>(card);
@@ -241,10 +216,10 @@ void tst_FaultMatrix::prepare(const QString &fault, Plan &plan)
         plan.args << path("local.img");
     } else if (fault == "tmp full") {
         QVERIFY(loopDrive(plan, 16 * MiB));
-        auto disk = std::make_shared<SmallDisk>(path("tmpdisk"), "1m");
+        auto disk = std::make_shared<TmpfsMount>(MiB);
         QVERIFY(disk->isValid());
         plan.keep.push_back(disk);
-        plan.env.insert("TMPDIR", path("tmpdisk"));
+        plan.env.insert("TMPDIR", disk->path());
         plan.args << _server->url("/disk.img.7z");
     } else if (fault == "corrupt") {
         QVERIFY(loopDrive(plan, 16 * MiB));
