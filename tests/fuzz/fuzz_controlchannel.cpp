@@ -10,6 +10,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
 #include <thread>
 
 namespace
@@ -24,6 +26,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     q5fuzz::initialize(argc, argv);
     dir = new QTemporaryDir;
     qputenv("TMPDIR", QFile::encodeName(dir->path()));
+    // The link-speed commands run pkexec, ip and ethtool: none is found here, so a flood of them
+    // costs no processes (and changes no interface of this machine).
+    qputenv("PATH", QFile::encodeName(dir->path()));
     mainProgram = new QLocalServer;
     if (!mainProgram->listen(QStringLiteral("NetfeederCommChannel")))
         std::abort();
@@ -35,7 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FeederFlags flags;
     ControlChannel channel(*server, QStringLiteral("q5fuzz0"), QStringLiteral("10.42.0.11"), flags);
-    std::thread feeder([&channel] { channel.run(); });
+    std::atomic<bool> ended{false};
+    std::thread feeder([&channel, &ended] {
+        channel.run();
+        ended = true;
+    });
 
     // A "quit" of its own ends every exchange: the channel must get to it whatever came before.
     QLocalSocket *peer = nullptr;
@@ -45,6 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         peer->write("\nquit\n");
         while (peer->bytesToWrite() > 0 && peer->waitForBytesWritten(1000)) {
         }
+    }
+    // The answers are read as the main program reads them.
+    while (!ended) {
+        if (peer && peer->waitForReadyRead(5))
+            peer->readAll();
+        else if (!peer)
+            QThread::msleep(5);
     }
     feeder.join();
     delete peer;
