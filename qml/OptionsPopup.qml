@@ -57,26 +57,23 @@ ApplicationWindow {
             Layout.fillWidth: true
             Accessible.name: popup.title
 
-            TabButton {
+            OptionsTabButton {
                 objectName: "generalTab"
                 text: qsTr("General")
-                Accessible.name: text
                 onClicked: {
                     generalPage.contentY = 0
                     if (chkSetUser.checked && fieldUserPassword.text.length === 0)
                         fieldUserPassword.forceActiveFocus()
                 }
             }
-            TabButton {
+            OptionsTabButton {
                 objectName: "servicesTab"
                 text: qsTr("Services")
-                Accessible.name: text
                 onClicked: servicesPage.contentY = 0
             }
-            TabButton {
+            OptionsTabButton {
                 objectName: "optionsTab"
                 text: qsTr("Options")
-                Accessible.name: text
                 onClicked: optionsPage.contentY = 0
             }
         }
@@ -387,6 +384,7 @@ ApplicationWindow {
                                     }
                                     ImButton {
                                         objectName: "deleteKeyButton" + index
+                                        normalColor: "#e4e7f2"
                                         text: qsTr("Delete Key")
                                         Accessible.name: qsTr("Delete Key %1").arg(index + 1)
                                         onClicked: publicKeyModel.remove(index)
@@ -400,6 +398,7 @@ ApplicationWindow {
                             spacing: 10
                             ImButton {
                                 objectName: "addSshKeyButton"
+                                normalColor: "#e4e7f2"
                                 text: qsTr("Add SSH Key")
                                 enabled: radioPubKeyAuthentication.checked
                                 onClicked: popup.addPublicKeyRow("")
@@ -407,6 +406,7 @@ ApplicationWindow {
                             ImButton {
                                 id: sshKeygenButton
                                 objectName: "sshKeygenButton"
+                                normalColor: "#e4e7f2"
                                 text: qsTr("RUN SSH-KEYGEN")
                                 enabled: false
                                 onClicked: {
@@ -645,6 +645,8 @@ ApplicationWindow {
     function refuse(field, page) {
         field.indicateError = true
         bar.currentIndex = page
+        // From the top, so that a warning above the field shows too.
+        pages.children[page].contentY = 0
         field.forceActiveFocus()
     }
 

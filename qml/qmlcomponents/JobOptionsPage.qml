@@ -42,6 +42,7 @@ OptionsPage {
             }
             ImButton {
                 objectName: "serialReloadButton"
+                normalColor: "#e4e7f2"
                 text: "\u27f2"
                 Accessible.name: qsTr("Reload the serial ports")
                 Layout.preferredWidth: 48
