@@ -1,6 +1,8 @@
 #!/bin/bash
 # Write-pipeline benchmark: our --cli writer against dd, xz, zstd and sha256sum on the same data,
 # in one run, alternating, several rounds; prints medians (wall and CPU seconds) and ratios.
+# The .xz writes are compared with the decoder alone (writing to /dev/null) and with the decoder
+# piped into dd onto a drive like ours, which pays for writing the drive as we do.
 # Every run that writes gets a fresh sparse loop device (its backing file is made anew), so
 # neither side pays for the other's block allocations. Ends with the peak RSS of our writer for
 # a 2 GiB image (raw, .xz of many blocks, .zst).
@@ -40,9 +42,10 @@ with open(out, "wb") as f:
 PY
 }
 pack() {  # image [blocks-only]: makes image.T2.xz (blocks, as xz -T0 makes them),
-          # image.T1.xz (one block) unless blocks-only, image.zst
+          # image.T1.xz (one block) and image.gz unless blocks-only, image.zst
     xz -T2 "-$xz_preset" -c "$1" > "$1.T2.xz"
     [ -n "${2:-}" ] || xz -T1 "-$xz_preset" -c "$1" > "$1.T1.xz"
+    [ -n "${2:-}" ] || pigz -6 -c "$1" > "$1.gz"
     zstd -q -T0 -3 -c "$1" > "$1.zst"
 }
 
@@ -82,8 +85,13 @@ for r in $(seq "$rounds"); do
 
     read -r t c m < <(measure "xz -T0 -dc $img.T2.xz"); record xz_t0 "$t" "$c" "$m"
     fresh_drive $drive_mib; read -r t c m < <(measure "$(ours --disable-verify "$img.T2.xz" "$loop")"); record xz_blocks "$t" "$c" "$m"
+    fresh_drive $drive_mib; read -r t c m < <(measure "xz -T0 -dc $img.T2.xz | $dd_to_drive of=$loop"); record xz_t0_dd "$t" "$c" "$m"
     read -r t c m < <(measure "xz -T1 -dc $img.T1.xz"); record xz_t1 "$t" "$c" "$m"
     fresh_drive $drive_mib; read -r t c m < <(measure "$(ours --disable-verify "$img.T1.xz" "$loop")"); record xz_single "$t" "$c" "$m"
+    fresh_drive $drive_mib; read -r t c m < <(measure "xz -T1 -dc $img.T1.xz | $dd_to_drive of=$loop"); record xz_t1_dd "$t" "$c" "$m"
+
+    fresh_drive $drive_mib; read -r t c m < <(measure "gzip -dc $img.gz | $dd_to_drive of=$loop"); record gzip_dd "$t" "$c" "$m"
+    fresh_drive $drive_mib; read -r t c m < <(measure "$(ours --disable-verify "$img.gz" "$loop")"); record gz "$t" "$c" "$m"
 
     fresh_drive $drive_mib; read -r t c m < <(measure "zstd -q -dc $img.zst | $dd_to_drive of=$loop"); record zstd_dd "$t" "$c" "$m"
     fresh_drive $drive_mib; read -r t c m < <(measure "$(ours --disable-verify "$img.zst" "$loop")"); record zst "$t" "$c" "$m"
@@ -114,7 +122,10 @@ line "raw write vs dd bs=4M conv=fsync" raw dd_raw
 line "raw write vs dd bs=4M conv=fsync (CPU against dd + sha256sum)" raw dd_raw sha256sum
 line ".xz (xz -T2, blocks) write vs xz -T0 -dc > /dev/null" xz_blocks xz_t0
 line ".xz (xz -T1, one block) write vs xz -T1 -dc > /dev/null" xz_single xz_t1
+line ".xz (xz -T2, blocks) write vs xz -T0 -dc | dd bs=4M conv=fsync" xz_blocks xz_t0_dd
+line ".xz (xz -T1, one block) write vs xz -T1 -dc | dd bs=4M conv=fsync" xz_single xz_t1_dd
 line ".zst write vs zstd -dc | dd bs=4M conv=fsync" zst zstd_dd
+line ".gz write vs gzip -dc | dd bs=4M conv=fsync" gz gzip_dd
 awk -v o="$(median "${wall[verify]}")" -v r="$(median "${wall[dd_verify]}")" \
     'BEGIN{printf "verification read-back vs dd iflag=direct | sha256sum: ours %.2f s, reference %.2f s, ratio %.2f\n", o, r, o/r}'
 

@@ -11,7 +11,7 @@ packages="cmake g++ ninja-build pkg-config
   qt6-declarative-dev-tools qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtqml-workerscript qml6-module-qtquick-window
   qml6-module-qttest libcurl4-gnutls-dev libarchive-dev libgnutls28-dev libusb-1.0-0-dev
-  liblzma-dev
+  liblzma-dev libzstd-dev zlib1g-dev
   xz-utils zstd bzip2 gzip pigz p7zip-full zip unzip dosfstools mtools fdisk parted util-linux
   qml6-module-qtqml-models qml6-module-qtquick qml6-module-qtqml wpasupplicant tigervnc-tools openssh-client openssl perl
   dbus python3-dbus python3-gi fusefat python3-fusepy fuse socat lrzsz busybox udhcpc

@@ -1,8 +1,10 @@
 #include "downloadextractthread.h"
 
+#include "gzipimagedecoder.h"
 #include "linuxdrivelist.h"
 #include "mountutils.h"
 #include "xzimagedecoder.h"
+#include "zstdimagedecoder.h"
 
 #include <QDebug>
 #include <QDir>
@@ -313,16 +315,15 @@ void DownloadExtractThread::extractImageRun()
 {
     if (!_canSeek() && !_spoolIfSevenZip())
         return;
-    // The first piece of input tells an .xz image (decoded on every core) from everything
-    // else (the archive library); it is handed on to whichever decoder reads the image.
+    // The first piece of input tells an .xz, .zst or .gz image (decoded straight into the write
+    // blocks, .xz on every core) from everything else (the archive library); it is handed on to
+    // whichever decoder reads the image.
     _peekedLength = _on_read(nullptr, &_peekedData);
     _peekPending = true;
-    const bool xz = _peekedLength > 0 &&
-                    XzImageDecoder::hasXzMagic(_peekedData, static_cast<size_t>(_peekedLength));
     struct archive *a = nullptr;
     try {
-        if (xz) {
-            _writeXzImage();
+        if (std::unique_ptr<ImageDecoder> decoder = _directDecoder()) {
+            _writeDecodedImage(*decoder);
         } else {
             a = _openImageArchive();
             _readImageHeader(a);
@@ -348,10 +349,23 @@ void DownloadExtractThread::extractImageRun()
         _on_close(nullptr);
 }
 
-void DownloadExtractThread::_writeXzImage()
+std::unique_ptr<ImageDecoder> DownloadExtractThread::_directDecoder()
 {
-    XzImageDecoder decoder([this](const void **buff) { return _on_read(nullptr, buff); },
-                           _cancelRequested);
+    if (_peekedLength <= 0)
+        return nullptr;
+    const size_t len = static_cast<size_t>(_peekedLength);
+    auto input = [this](const void **buff) { return _on_read(nullptr, buff); };
+    if (XzImageDecoder::hasMagic(_peekedData, len))
+        return std::make_unique<XzImageDecoder>(input, _cancelRequested);
+    if (ZstdImageDecoder::hasMagic(_peekedData, len))
+        return std::make_unique<ZstdImageDecoder>(input, _cancelRequested);
+    if (GzipImageDecoder::hasMagic(_peekedData, len))
+        return std::make_unique<GzipImageDecoder>(input, _cancelRequested);
+    return nullptr;
+}
+
+void DownloadExtractThread::_writeDecodedImage(ImageDecoder &decoder)
+{
     _peekPending = false;
     decoder.setPendingInput(_peekedData, static_cast<size_t>(_peekedLength));
     _writeImage(

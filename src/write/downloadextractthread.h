@@ -12,6 +12,7 @@
 #include <mutex>
 
 class _extractThreadClass;
+class ImageDecoder;
 class QTemporaryFile;
 
 // Decompresses and unpacks while downloading: received blocks go through a bounded queue to
@@ -92,7 +93,8 @@ protected:
 private:
     bool _takePendingWriteResult();
     bool _spoolIfSevenZip();
-    void _writeXzImage();
+    std::unique_ptr<ImageDecoder> _directDecoder();
+    void _writeDecodedImage(ImageDecoder &decoder);
     struct archive *_openImageArchive();
     static void _readImageHeader(struct archive *a);
     static bool _isPlainImage(struct archive *a);

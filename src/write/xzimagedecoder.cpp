@@ -36,14 +36,14 @@ uint32_t decoderThreads()
 }
 } // namespace
 
-bool XzImageDecoder::hasXzMagic(const void *data, size_t len)
+bool XzImageDecoder::hasMagic(const void *data, size_t len)
 {
     static const unsigned char magic[] = {0xFD, '7', 'z', 'X', 'Z', 0x00};
-    return len >= sizeof(magic) && std::memcmp(data, magic, sizeof(magic)) == 0;
+    return startsWith(data, len, magic, sizeof(magic));
 }
 
 XzImageDecoder::XzImageDecoder(InputFunction input, const std::atomic<bool> &cancelled)
-    : _input(std::move(input)), _cancelled(cancelled)
+    : ImageDecoder(std::move(input), cancelled)
 {
     lzma_mt options;
     std::memset(&options, 0, sizeof(options));
@@ -64,39 +64,18 @@ XzImageDecoder::~XzImageDecoder()
     lzma_end(&_strm);
 }
 
-void XzImageDecoder::setPendingInput(const void *data, size_t len)
-{
-    _strm.next_in = static_cast<const uint8_t *>(data);
-    _strm.avail_in = len;
-}
-
-bool XzImageDecoder::_fetchInput()
-{
-    const void *buff = nullptr;
-    const ssize_t got = _input(&buff);
-    if (got < 0)
-        throw std::runtime_error("archive data error");
-    if (got == 0) {
-        _inputEnded = true;
-        return false;
-    }
-    _strm.next_in = static_cast<const uint8_t *>(buff);
-    _strm.avail_in = static_cast<size_t>(got);
-    return true;
-}
-
 size_t XzImageDecoder::read(char *out, size_t len)
 {
     _strm.next_out = reinterpret_cast<uint8_t *>(out);
     _strm.avail_out = len;
-    while (_strm.avail_out > 0 && !_streamEnded && !_cancelled) {
-        if (_strm.avail_in == 0 && !_inputEnded)
-            _fetchInput();
-        const lzma_ret ret = lzma_code(&_strm, _inputEnded ? LZMA_FINISH : LZMA_RUN);
+    while (_strm.avail_out > 0 && !_streamEnded && !cancelled()) {
+        if (_strm.avail_in == 0)
+            nextInput(_strm.next_in, _strm.avail_in);
+        const lzma_ret ret = lzma_code(&_strm, inputEnded() ? LZMA_FINISH : LZMA_RUN);
         if (ret == LZMA_STREAM_END)
             _streamEnded = true;
         else if (ret != LZMA_OK)
             throw std::runtime_error(errorText(ret));
     }
-    return _cancelled ? 0 : len - _strm.avail_out;
+    return cancelled() ? 0 : len - _strm.avail_out;
 }
