@@ -91,6 +91,8 @@ ApplicationWindow {
 
                 ColumnLayout {
                     width: parent.width - 14
+                    // Clear of the scroll bar, which sits on the left in a right-to-left language.
+                    x: Qt.application.layoutDirection === Qt.RightToLeft ? 14 : 0
                     spacing: 0
 
                     RowLayout {
@@ -310,6 +312,8 @@ ApplicationWindow {
 
                 ColumnLayout {
                     width: parent.width - 14
+                    // Clear of the scroll bar, which sits on the left in a right-to-left language.
+                    x: Qt.application.layoutDirection === Qt.RightToLeft ? 14 : 0
                     spacing: 0
 
                     ImCheckBox {
@@ -352,6 +356,7 @@ ApplicationWindow {
                         Text {
                             text: qsTr("Set authorized_keys for '%1':").arg(fieldUserName.text)
                             font.family: "Noto Sans"
+                            horizontalAlignment: Text.AlignLeft
                             color: radioPubKeyAuthentication.checked && chkSSH.checked ? "black" : "grey"
                             wrapMode: Text.Wrap
                             Layout.fillWidth: true

@@ -9,6 +9,8 @@ OptionsPage {
 
     ColumnLayout {
         width: parent.width - 14
+        // Clear of the scroll bar, which sits on the left in a right-to-left language.
+        x: Qt.application.layoutDirection === Qt.RightToLeft ? 14 : 0
         spacing: 0
 
         ImCheckBox {
