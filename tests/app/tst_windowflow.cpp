@@ -36,6 +36,8 @@ const QPoint kOsButton(400, 216);
 const QPoint kStorageButton(639, 216);
 const QPoint kNextButton(650, 289);
 const QPoint kFirstBoardRow(400, 101);
+// Where the sample image's boot partition starts.
+constexpr qint64 kPartitionOffset = 4 * 1024 * 1024;
 } // namespace
 
 class tst_WindowFlow : public QObject
@@ -44,9 +46,10 @@ class tst_WindowFlow : public QObject
 
 private:
     QString _shots;
-    QString _sample;       // the raw sample image
-    QByteArray _sampleXz;  // what the server offers
-    QByteArray _sampleSha; // of the raw image
+    QString _sample;        // the raw sample image
+    QByteArray _sampleXz;   // what the server offers
+    QByteArray _sampleSha;  // of the raw image
+    QByteArray _sampleHead; // the raw image's partition table and the gap up to its partition
 
     QString shot(const QString &name) const { return _shots + QLatin1Char('/') + name + ".png"; }
 
@@ -201,6 +204,7 @@ private slots:
         QVERIFY(raw.ok());
         QCOMPARE(raw.out.size(), kSampleMiB * 1024 * 1024);
         _sampleSha = sha256Hex(raw.out);
+        _sampleHead = raw.out.left(kPartitionOffset);
     }
 
     // Board by a click, image by keys through a sub-list and back, the loop device by keys,
@@ -305,7 +309,20 @@ private slots:
                  program.readAll().constData());
         QThread::msleep(1000);
         seen = x.picture(window, shot("14-success"));
-        QCOMPARE(sha256Hex(loop.read(0, qint64(kSampleMiB) * 1024 * 1024)), _sampleSha);
+        // The image as written, but for the first-boot settings the customization window put
+        // into its boot partition.
+        QCOMPARE(loop.read(0, kPartitionOffset), _sampleHead);
+        auto fileOnCard = [&loop](const QString &name) {
+            return sh(QStringLiteral("MTOOLS_SKIP_CHECK=1 mtype -i %1@@%2 ::/%3")
+                          .arg(loop.device())
+                          .arg(kPartitionOffset)
+                          .arg(name));
+        };
+        QCOMPARE(fileOnCard("cmdline.txt").out,
+                 QByteArray("console=ttyS2,115200 root=/dev/mmcblk1p2 rootwait"));
+        const QByteArray settings = fileOnCard("config.ini").out;
+        QVERIFY2(settings.startsWith("firstboot=1\nuserpasswd='$6$"), settings.constData());
+        QVERIFY2(settings.contains("\nvnc=1\nvncpassword='"), settings.constData());
 
         QVERIFY(step("15-after-success", keys({"Escape"})));
         x.keys(window, {"ctrl+q"}); // the window may be gone before the key is released
@@ -334,7 +351,6 @@ private slots:
     void customizationPagesInEachLanguage()
     {
         QFETCH(QString, language);
-        QFETCH(QString, title);
         const QString prefix = "options-" + language.left(2) + "-";
         QTemporaryDir home;
         const QString list = home.filePath("list.json");
@@ -360,7 +376,7 @@ private slots:
         // Without a delay: the window opens on the press, and a late release of the modifiers
         // would leave them held for the keys that follow.
         QVERIFY(x.client("xdotool", {"key", "--window", main, "ctrl+shift+x"}).ok());
-        const QString dialog = x.waitForWindow(title);
+        const QString dialog = x.waitForNewWindow({main});
         QVERIFY2(!dialog.isEmpty(), program.readAll().constData());
         QVERIFY(x.waitForContent(dialog, shot(prefix + "01-general")));
         QVERIFY(x.focus(dialog));
