@@ -8,7 +8,7 @@ import "qmlcomponents"
 ImPopupFrame {
     id: msgpopup
 
-    property alias text: body.text
+    property string text
     property string imageSource: ""
     property bool continueButton: true
     property bool quitButton: false
@@ -42,6 +42,9 @@ ImPopupFrame {
 
         Text {
             id: body
+            // A message that starts with a name in Latin letters still reads right to left in a
+            // right-to-left language.
+            text: (Qt.application.layoutDirection === Qt.RightToLeft ? "\u200F" : "") + msgpopup.text
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.leftMargin: 10
@@ -54,7 +57,7 @@ ImPopupFrame {
             verticalAlignment: Text.AlignVCenter
             activeFocusOnTab: true
             Accessible.role: Accessible.StaticText
-            Accessible.name: text.replace(/<br>/g, " ").replace(/<[^>]*>/g, "")
+            Accessible.name: msgpopup.text.replace(/<br>/g, " ").replace(/<[^>]*>/g, "")
         }
 
         RowLayout {

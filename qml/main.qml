@@ -139,7 +139,7 @@ ApplicationWindow {
                         text: window.boardName.length > 0 ? window.boardName : qsTr("CHOOSE DEVICE")
                         onClicked: {
                             hwpopup.open()
-                            hwlist.forceActiveFocus()
+                            hwpopup.focusList()
                         }
                     }
                 }
@@ -181,7 +181,7 @@ ApplicationWindow {
                         onClicked: {
                             imageWriter.startDriveListPolling()
                             dstpopup.open()
-                            dstlist.forceActiveFocus()
+                            dstpopup.focusList()
                         }
                     }
                 }
@@ -216,6 +216,14 @@ ApplicationWindow {
                         Material.background: window.progressTrackColor
                         Material.accent: window.writingAccentColor
                         Accessible.name: progressText.text
+                        // The Material track is a shade of the accent colour: draw it in its own.
+                        background: Rectangle {
+                            implicitWidth: 200
+                            implicitHeight: 4
+                            y: (progressBar.height - height) / 2
+                            height: 4
+                            color: window.progressTrackColor
+                        }
                     }
                 }
 
@@ -262,96 +270,41 @@ ApplicationWindow {
                     }
                 }
 
-                Text {
+                InfoText {
                     objectName: "customRepoText"
-                    Layout.columnSpan: 3
                     Layout.preferredWidth: grid.width
                     Layout.maximumWidth: grid.width
                     visible: window.embedded && imageWriter.customRepo()
                     text: qsTr("Using custom repository: %1").arg(imageWriter.constantOsListUrl())
-                    color: "white"
-                    font.family: "Noto Sans"
-                    font.pixelSize: 18
-                    horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WrapAnywhere
                 }
 
-                Text {
+                InfoText {
                     id: networkInfo
                     objectName: "networkInfo"
-                    Layout.columnSpan: 3
                     Layout.preferredWidth: grid.width
                     Layout.maximumWidth: grid.width
                     visible: window.embedded
                     text: qsTr("Network not ready yet")
-                    color: "white"
-                    font.family: "Noto Sans"
-                    font.pixelSize: 18
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
                 }
 
-                Text {
+                InfoText {
                     objectName: "keyboardHelp"
-                    Layout.columnSpan: 3
                     Layout.preferredWidth: grid.width
                     Layout.maximumWidth: grid.width
                     visible: !imageWriter.hasMouse()
                     text: qsTr("Keyboard navigation: <tab> navigate to next button <space> press button/select item <arrow up/down> go up/down in lists")
                     textFormat: Text.PlainText
-                    color: "white"
-                    font.family: "Noto Sans"
-                    font.pixelSize: 18
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
                 }
 
-                Rectangle {
+                LanguageBar {
                     id: languageBar
                     objectName: "languageBar"
                     Layout.columnSpan: 3
                     Layout.preferredWidth: grid.width
                     Layout.maximumWidth: grid.width
-                    Layout.preferredHeight: languageRow.implicitHeight + 10
                     visible: window.embedded
-                    color: "#ffffe3"
-                    radius: 5
-
-                    RowLayout {
-                        id: languageRow
-                        anchors.fill: parent
-                        anchors.leftMargin: 10
-                        anchors.rightMargin: 10
-                        spacing: 10
-
-                        Text {
-                            text: qsTr("Language: ")
-                            font.family: "Noto Sans"
-                        }
-                        ImComboBox {
-                            id: languageCombo
-                            objectName: "languageCombo"
-                            Layout.fillWidth: true
-                            model: imageWriter.getTranslations()
-                            Accessible.name: qsTr("Language: ")
-                            Component.onCompleted: currentIndex = find(imageWriter.getCurrentLanguage())
-                            onActivated: imageWriter.changeLanguage(currentText)
-                        }
-                        Text {
-                            text: qsTr("Keyboard: ")
-                            font.family: "Noto Sans"
-                        }
-                        ImComboBox {
-                            id: keyboardCombo
-                            objectName: "keyboardCombo"
-                            Layout.fillWidth: true
-                            enabled: window.embedded
-                            model: imageWriter.getKeymapLayoutList()
-                            Accessible.name: qsTr("Keyboard: ")
-                            Component.onCompleted: currentIndex = find(imageWriter.getCurrentKeyboard())
-                            onActivated: imageWriter.changeKeyboard(currentText)
-                        }
-                    }
+                    keyboardEnabled: window.embedded
                 }
 
                 Item {
@@ -362,423 +315,28 @@ ApplicationWindow {
         }
     }
 
-    // ---- the board chooser ----
+    // ---- the three choosers ----
 
-    ListModel {
-        id: hwmodel
-        ListElement {
-            name: "[ All ]"
-            tags: "[]"
-            icon: ""
-            description: ""
-            tooltip: ""
-            matching_type: "exclusive"
-            emmc: false
-            isDefault: false
-        }
-    }
-
-    ImListPopup {
+    BoardPopup {
         id: hwpopup
         objectName: "hwpopup"
-        title: qsTr("Board")
-
-        ImListView {
-            id: hwlist
-            objectName: "hwlist"
-            anchors.fill: parent
-            model: hwmodel
-            currentIndex: -1
-            Accessible.name: qsTr("Board")
-            delegate: hwdelegate
-            Keys.onSpacePressed: window.selectHWitem(currentIndex)
-            Keys.onEnterPressed: window.selectHWitem(currentIndex)
-            Keys.onReturnPressed: window.selectHWitem(currentIndex)
-        }
+        onChosen: function (row) { window.selectHWitem(row) }
     }
 
-    Component {
-        id: hwdelegate
-
-        Item {
-            id: hwrow
-            width: ListView.view.width
-            height: Math.max(80, hwtexts.implicitHeight + 20)
-            Accessible.role: Accessible.ListItem
-            Accessible.name: name + (description ? ". " + description : "")
-            Accessible.onPressAction: window.selectHWitem(index)
-
-            Rectangle {
-                anchors.fill: parent
-                color: hwmouse.containsMouse && !hwrow.ListView.isCurrentItem ? "#f5f5f5" : "transparent"
-                RowSeparator {}
-            }
-
-            RowLayout {
-                anchors.fill: parent
-                anchors.leftMargin: 25
-                anchors.rightMargin: 25
-                spacing: 15
-
-                Image {
-                    source: icon
-                    visible: icon.length > 0
-                    Layout.preferredWidth: 64
-                    Layout.preferredHeight: 64
-                    sourceSize.width: 64
-                    sourceSize.height: 64
-                    fillMode: Image.PreserveAspectFit
-                }
-                ColumnLayout {
-                    id: hwtexts
-                    Layout.fillWidth: true
-                    spacing: 2
-                    Text {
-                        text: name
-                        font.family: "Noto Sans"
-                        font.bold: true
-                        Layout.fillWidth: true
-                        elide: Text.ElideRight
-                    }
-                    Text {
-                        text: description
-                        visible: description.length > 0
-                        color: "#1a1a1a"
-                        font.family: "Noto Sans"
-                        Layout.fillWidth: true
-                        wrapMode: Text.Wrap
-                    }
-                }
-            }
-
-            MouseArea {
-                id: hwmouse
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    hwlist.currentIndex = index
-                    window.selectHWitem(index)
-                }
-            }
-            ToolTip.visible: tooltip.length > 0 && hwmouse.containsMouse
-            ToolTip.delay: 1000
-            ToolTip.text: tooltip
-        }
-    }
-
-    // ---- the operating-system chooser ----
-
-    ListModel {
-        id: osmodel
-    }
-
-    Component {
-        id: subpageModel
-        ListModel {}
-    }
-
-    ImListPopup {
+    OsPopup {
         id: ospopup
         objectName: "ospopup"
-        title: qsTr("Operating System")
-        property string categorySelected: ""
-        onCloseClicked: ospopup.goBack()
-
-        SwipeView {
-            id: osswipeview
-            objectName: "osswipeview"
-            anchors.fill: parent
-            interactive: false
-            clip: true
-
-            ImListView {
-                id: oslist
-                objectName: "oslist"
-                model: osmodel
-                currentIndex: -1
-                Accessible.name: qsTr("Operating System")
-                delegate: osdelegate
-                Keys.onSpacePressed: window.selectOSitemAt(oslist, true)
-                Keys.onEnterPressed: window.selectOSitemAt(oslist, true)
-                Keys.onReturnPressed: window.selectOSitemAt(oslist, true)
-                Keys.onRightPressed: window.openSubitemsAt(oslist)
-            }
-        }
-
-        function focusCurrentList() {
-            osswipeview.currentItem.forceActiveFocus()
-        }
-
-        function goBack() {
-            if (osswipeview.currentIndex > 0)
-                osswipeview.setCurrentIndex(osswipeview.currentIndex - 1)
-        }
+        onEntryChosen: function (entry, firstRow) { window.selectOSitem(entry, firstRow) }
     }
 
-    Component {
-        id: subpage
-
-        ImListView {
-            id: sublist
-            currentIndex: -1
-            delegate: osdelegate
-            Accessible.name: ospopup.categorySelected
-            Keys.onSpacePressed: window.selectOSitemAt(sublist, false)
-            Keys.onEnterPressed: window.selectOSitemAt(sublist, false)
-            Keys.onReturnPressed: window.selectOSitemAt(sublist, false)
-            Keys.onRightPressed: window.openSubitemsAt(sublist)
-            Keys.onLeftPressed: window.leaveSubpage()
-        }
-    }
-
-    Component {
-        id: osdelegate
-
-        Item {
-            id: osrow
-            width: ListView.view.width
-            height: Math.max(60, ostexts.implicitHeight + 20)
-            readonly property string badge: window.badgeText(model)
-            Accessible.role: Accessible.ListItem
-            Accessible.name: name + (description ? ". " + description : "") + (badge ? ". " + badge : "")
-            Accessible.onPressAction: window.selectOSitem(ListView.view.model.get(index), true)
-
-            Rectangle {
-                anchors.fill: parent
-                color: osmouse.containsMouse && !osrow.ListView.isCurrentItem ? "#f5f5f5" : "transparent"
-                RowSeparator {}
-            }
-
-            RowLayout {
-                anchors.fill: parent
-                anchors.leftMargin: 25
-                anchors.rightMargin: 25
-                spacing: 15
-
-                Image {
-                    source: icon === "icons/ic_build_48px.svg" ? "icons/cat_misc_utility_images.png" : icon
-                    Layout.preferredWidth: 40
-                    Layout.preferredHeight: 40
-                    sourceSize.width: 40
-                    sourceSize.height: 40
-                    fillMode: Image.PreserveAspectFit
-                }
-                ColumnLayout {
-                    id: ostexts
-                    Layout.fillWidth: true
-                    spacing: 2
-                    RowLayout {
-                        Layout.fillWidth: true
-                        spacing: 6
-                        Text {
-                            text: name
-                            font.family: "Noto Sans"
-                            font.bold: true
-                            elide: Text.ElideRight
-                            Layout.fillWidth: true
-                        }
-                        Image {
-                            id: infoMark
-                            source: "icons/ic_info_16px.png"
-                            visible: typeof website === "string" && website.length > 0
-                            Layout.preferredWidth: 16
-                            Layout.preferredHeight: 16
-                            Accessible.role: Accessible.Link
-                            Accessible.name: qsTr("Website of %1").arg(name)
-                            MouseArea {
-                                anchors.fill: parent
-                                anchors.margins: -4
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: Qt.openUrlExternally(website)
-                            }
-                        }
-                    }
-                    Text {
-                        text: description
-                        visible: description.length > 0
-                        color: "#1a1a1a"
-                        font.family: "Noto Sans"
-                        wrapMode: Text.Wrap
-                        Layout.fillWidth: true
-                    }
-                    Text {
-                        text: qsTr("Released: %1").arg(release_date)
-                        visible: typeof release_date === "string" && release_date.length > 0
-                        color: "#646464"
-                        font.family: "Noto Sans"
-                        font.weight: Font.Light
-                        Layout.fillWidth: true
-                        elide: Text.ElideRight
-                    }
-                    Text {
-                        text: osrow.badge
-                        visible: osrow.badge.length > 0
-                        color: "#646464"
-                        font.family: "Noto Sans"
-                        font.weight: Font.Light
-                        Layout.fillWidth: true
-                        elide: Text.ElideRight
-                    }
-                }
-                Image {
-                    source: "icons/ic_chevron_right_40px.svg"
-                    visible: window.hasSubitems(model)
-                    mirror: Qt.application.layoutDirection === Qt.RightToLeft
-                    Layout.preferredWidth: 40
-                    Layout.preferredHeight: 40
-                    sourceSize.width: 40
-                    sourceSize.height: 40
-                }
-            }
-
-            MouseArea {
-                id: osmouse
-                anchors.fill: parent
-                hoverEnabled: true
-                z: -1
-                cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    osrow.ListView.view.currentIndex = index
-                    window.selectOSitem(osrow.ListView.view.model.get(index), true)
-                }
-            }
-            ToolTip.visible: typeof tooltip === "string" && tooltip.length > 0 && osmouse.containsMouse
-            ToolTip.delay: 1000
-            ToolTip.text: typeof tooltip === "string" ? tooltip : ""
-        }
-    }
-
-    // ---- the destination chooser ----
-
-    ImListPopup {
+    StoragePopup {
         id: dstpopup
         objectName: "dstpopup"
-        title: qsTr("Storage")
-        onClosed: imageWriter.stopDriveListPolling()
-
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: 0
-
-            FixedDestination {
-                id: dfuEntry
-                objectName: "dfuEntry"
-                visible: window.showHeader
-                title: qsTr("DFU Mode (eMMC)")
-                description: qsTr("Program the device via USB DFU (Device Firmware Update)")
-                iconSource: Qt.resolvedUrl("icons/ic_usb_40px.svg")
-                onChosen: window.selectDfu()
-            }
-            FixedDestination {
-                id: uniflashEntry
-                objectName: "uniflashEntry"
-                visible: window.showHeader
-                title: qsTr("Network Boot")
-                description: qsTr("Writes the image to the card's internal eMMC memory over the network")
-                iconSource: Qt.resolvedUrl("icons/ti_logo.png")
-                onChosen: window.selectUniflash()
-            }
-
-            ImListView {
-                id: dstlist
-                objectName: "dstlist"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                model: driveListModel
-                currentIndex: -1
-                Accessible.name: qsTr("Storage")
-                delegate: dstdelegate
-                Keys.onSpacePressed: window.selectDstAt(currentIndex)
-                Keys.onEnterPressed: window.selectDstAt(currentIndex)
-                Keys.onReturnPressed: window.selectDstAt(currentIndex)
-
-                Text {
-                    objectName: "noDrivesText"
-                    anchors.centerIn: parent
-                    visible: dstlist.count === 0
-                    text: qsTr("No storage devices found")
-                    font.family: "Noto Sans"
-                    font.bold: true
-                }
-            }
-
-            ImCheckBox {
-                id: excludeSystemDrives
-                objectName: "excludeSystemDrives"
-                Layout.leftMargin: 20
-                Layout.bottomMargin: 5
-                checked: true
-                text: qsTr("Exclude System Drives")
-            }
-        }
-    }
-
-    Component {
-        id: dstdelegate
-
-        Item {
-            id: dstrow
-            width: ListView.view.width
-            height: 60
-            readonly property bool unselectable: isReadOnly || (isSystem && excludeSystemDrives.checked)
-            readonly property string line: description + " - " + (size / 1000000000).toFixed(1) + " " + qsTr("GB")
-            readonly property string detail: window.driveDetail(mountpoints, isReadOnly, isSystem)
-            Accessible.role: Accessible.ListItem
-            Accessible.name: line + (detail ? ". " + detail : "")
-            Accessible.onPressAction: window.selectDstAt(index)
-
-            Rectangle {
-                anchors.fill: parent
-                color: dstmouse.containsMouse && !dstrow.ListView.isCurrentItem ? "#f5f5f5" : "transparent"
-                RowSeparator {}
-            }
-            RowLayout {
-                anchors.fill: parent
-                anchors.leftMargin: 25
-                anchors.rightMargin: 25
-                spacing: 15
-                Image {
-                    source: isUsb ? "icons/ic_usb_40px.svg" : isScsi ? "icons/ic_storage_40px.svg" : "icons/ic_sd_storage_40px.svg"
-                    Layout.preferredWidth: 40
-                    Layout.preferredHeight: 40
-                    sourceSize.width: 40
-                    sourceSize.height: 40
-                    opacity: dstrow.unselectable ? 0.4 : 1
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 2
-                    Text {
-                        text: dstrow.line
-                        font.family: "Noto Sans"
-                        font.bold: true
-                        color: dstrow.unselectable ? "grey" : "#1a1a1a"
-                        Layout.fillWidth: true
-                        elide: Text.ElideRight
-                    }
-                    Text {
-                        text: dstrow.detail
-                        visible: text.length > 0
-                        font.family: "Noto Sans"
-                        color: dstrow.unselectable ? "grey" : "#646464"
-                        Layout.fillWidth: true
-                        elide: Text.ElideRight
-                    }
-                }
-            }
-            MouseArea {
-                id: dstmouse
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: dstrow.unselectable ? Qt.ForbiddenCursor : Qt.PointingHandCursor
-                onClicked: {
-                    if (dstrow.unselectable)
-                        return
-                    dstlist.currentIndex = index
-                    window.selectDstItem(device, description, size, isReadOnly)
-                }
-            }
+        showBoardDestinations: window.showHeader
+        onDfuChosen: window.selectDfu()
+        onUniflashChosen: window.selectUniflash()
+        onDriveChosen: function (device, description, size, readOnly) {
+            window.selectDstItem(device, description, size, readOnly)
         }
     }
 
@@ -849,9 +407,9 @@ ApplicationWindow {
     // ---- choosing a board ----
 
     function selectHWitem(row) {
-        if (row < 0 || row >= hwmodel.count)
+        if (row < 0 || row >= hwpopup.boardCount())
             return
-        var board = hwmodel.get(row)
+        var board = hwpopup.board(row)
         imageWriter.setHWFilterList(board.tags, board.matching_type === "inclusive")
         reloadOsList(true)
         clearOsChoice()
@@ -864,9 +422,7 @@ ApplicationWindow {
     }
 
     function clearOsChoice() {
-        oslist.currentIndex = -1
-        osswipeview.setCurrentIndex(0)
-        ospopup.categorySelected = ""
+        ospopup.reset()
         imageWriter.setSrc("")
         osName = ""
         osUrl = ""
@@ -890,115 +446,30 @@ ApplicationWindow {
                     && first.description.indexOf("(Recommended)") < 0)
                 first.description += " (Recommended)"
         }
-        osmodel.clear()
-        for (var i = 0; i < list.length; i++)
-            osmodel.append(OsList.osEntry(list[i]))
-    }
-
-    function backEntry() {
-        return OsList.osEntry({
-            name: qsTr("Back"),
-            description: qsTr("Go back to main menu"),
-            icon: "icons/ic_chevron_left_40px.svg",
-            subitems_url: "internal://back"
-        })
-    }
-
-    function badgeText(entry) {
-        var url = entry.url
-        if (!url || url === "internal://format")
-            return ""
-        if (entry.extract_sha256 && imageWriter.isCached(url, entry.extract_sha256))
-            return qsTr("Cached on your computer")
-        if (url.indexOf("file://") === 0)
-            return qsTr("Local file")
-        return qsTr("Online - %1 GB download").arg((entry.image_download_size / 1073741824).toFixed(1))
-    }
-
-    function hasSubitems(entry) {
-        return entry.subitems_json.length > 0
-            || (entry.subitems_url.length > 0 && entry.subitems_url !== "internal://back")
-    }
-
-    function selectOSitemAt(list, firstRow) {
-        if (list.currentIndex >= 0)
-            selectOSitem(list.model.get(list.currentIndex), firstRow)
-    }
-
-    function openSubitemsAt(list) {
-        if (list.currentIndex < 0)
-            return
-        var entry = list.model.get(list.currentIndex)
-        if (hasSubitems(entry))
-            selectOSitem(entry, true)
-    }
-
-    function leaveSubpage() {
-        ospopup.goBack()
-        ospopup.categorySelected = ""
-        ospopup.focusCurrentList()
-    }
-
-    // The page after the current one, created when it does not exist yet.
-    function nextPage() {
-        var index = osswipeview.currentIndex + 1
-        if (index >= osswipeview.count)
-            osswipeview.addItem(subpage.createObject(osswipeview, {model: subpageModel.createObject(osswipeview)}))
-        return osswipeview.itemAt(index)
-    }
-
-    function showPage(page, firstRow) {
-        page.currentIndex = firstRow ? 0 : -1
-        osswipeview.setCurrentIndex(osswipeview.currentIndex + 1)
-        page.forceActiveFocus()
-    }
-
-    function fillPage(page, entries) {
-        page.model.clear()
-        page.model.append(backEntry())
-        for (var i = 0; i < entries.length; i++) {
-            var entry = entries[i]
-            if (entry.subitems) {
-                entry.subitems_json = JSON.stringify(entry.subitems)
-                delete entry.subitems
-            }
-            page.model.append(OsList.osEntry(entry))
-        }
+        ospopup.fill(list)
     }
 
     function selectOSitem(entry, firstRow) {
-        var page
-        if (entry.subitems_json.length > 0) {
-            page = nextPage()
-            fillPage(page, JSON.parse(entry.subitems_json))
-            showPage(page, firstRow)
-            ospopup.categorySelected = entry.name
-        } else if (entry.subitems_url === "internal://back") {
-            leaveSubpage()
-        } else if (entry.subitems_url.length > 0) {
-            console.log("Failure: Backend should have pre-flattened the JSON!")
-            showPage(nextPage(), firstRow)
-        } else if (entry.url.length === 0) {
-            if (!embedded) {
+        if (ospopup.navigate(entry, firstRow))
+            return
+        if (entry.url.length === 0) {
+            if (!embedded)
                 imageWriter.openFileDialog()
-            } else if (imageWriter.mountUsbSourceMedia()) {
-                page = nextPage()
-                fillPage(page, JSON.parse(imageWriter.getUsbSourceOSlist()))
-                showPage(page, firstRow)
-            } else {
+            else if (imageWriter.mountUsbSourceMedia())
+                ospopup.openPage(JSON.parse(imageWriter.getUsbSourceOSlist()), firstRow)
+            else
                 showError(qsTr("Connect an USB stick containing images first.<br>The images must be located in the root folder of the USB stick."))
-            }
-        } else {
-            imageWriter.setBootloaderHashes(entry.tiboot3_sha256, entry.tispl_sha256, entry.uboot_sha256)
-            imageWriter.setSrc(entry.url, entry.image_download_size, entry.extract_size,
-                               entry.extract_sha256, entry.contains_multiple_files,
-                               ospopup.categorySelected, entry.name, entry.init_format)
-            osName = entry.name
-            osUrl = entry.url
-            ospopup.close()
-            ospopup.goBack()
-            updateWriteButton()
+            return
         }
+        imageWriter.setBootloaderHashes(entry.tiboot3_sha256, entry.tispl_sha256, entry.uboot_sha256)
+        imageWriter.setSrc(entry.url, entry.image_download_size, entry.extract_size,
+                           entry.extract_sha256, entry.contains_multiple_files,
+                           ospopup.categorySelected, entry.name, entry.init_format)
+        osName = entry.name
+        osUrl = entry.url
+        ospopup.close()
+        ospopup.goBack()
+        updateWriteButton()
     }
 
     function updateWriteButton() {
@@ -1006,15 +477,6 @@ ApplicationWindow {
     }
 
     // ---- choosing a destination ----
-
-    function driveDetail(mountpoints, readOnly, system) {
-        var text = mountpoints.length > 0 ? qsTr("Mounted as %1").arg(mountpoints.join(", ")) : ""
-        if (readOnly)
-            text += (text ? " " : "") + qsTr("[WRITE PROTECTED]")
-        else if (system)
-            text += (text ? " " : "") + "[" + qsTr("SYSTEM") + "]"
-        return text
-    }
 
     function selectDfu() {
         dstpopup.close()
@@ -1033,25 +495,6 @@ ApplicationWindow {
         isDfuMode = false
         isUniflashMode = true
         updateWriteButton()
-    }
-
-    function selectDstAt(row) {
-        var item = dstlist.itemAtIndex(row)
-        if (!item)
-            return
-        if (item.unselectable && !isReadOnlyAt(row))
-            return
-        selectDstItem(driveRole(row, "device"), driveRole(row, "description"), driveRole(row, "size"),
-                      isReadOnlyAt(row))
-    }
-
-    function isReadOnlyAt(row) {
-        return driveRole(row, "isReadOnly") === true
-    }
-
-    function driveRole(row, role) {
-        var roles = {device: 0x101, description: 0x102, size: 0x103, isReadOnly: 0x106}
-        return driveListModel.data(driveListModel.index(row, 0), roles[role])
     }
 
     function selectDstItem(device, description, size, readOnly) {
@@ -1257,14 +700,12 @@ ApplicationWindow {
     function fetchOSlist() {
         var doc = JSON.parse(imageWriter.getFilteredOSlist())
         var list = OsList.oslistFromJson(doc)
-        osmodel.clear()
-        for (var i = 0; i < list.length; i++)
-            osmodel.append(OsList.osEntry(list[i]))
+        ospopup.fill(list)
         var imager = doc.imager
         if (!imager || Object.keys(imager).length === 0)
             return
         if (imager.devices)
-            fillBoardList(imager.devices)
+            hwpopup.fill(imager.devices)
         if (!repositorySettingsApplied) {
             repositorySettingsApplied = true
             applyRepositorySettings(imager)
@@ -1273,27 +714,6 @@ ApplicationWindow {
 
     function onOsListPrepared() {
         fetchOSlist()
-    }
-
-    function fillBoardList(devices) {
-        hwmodel.clear()
-        var highlighted = -1
-        for (var i = 0; i < devices.length; i++) {
-            var d = devices[i]
-            hwmodel.append({
-                name: String(d.name || ""),
-                tags: JSON.stringify(d.tags || []),
-                icon: String(d.icon || ""),
-                description: String(d.description || ""),
-                tooltip: String(d.tooltip || ""),
-                matching_type: String(d.matching_type || "exclusive"),
-                emmc: d.emmc === true,
-                isDefault: d["default"] === true
-            })
-            if (d["default"] === true)
-                highlighted = i
-        }
-        hwlist.currentIndex = highlighted
     }
 
     // Offered once per run: the update notice and the preselections of the repository list.
@@ -1317,7 +737,7 @@ ApplicationWindow {
     }
 
     function selectNamedOs(name) {
-        var entry = OsList.findNamedImage(OsList.modelEntries(osmodel), name)
+        var entry = OsList.findNamedImage(ospopup.topLevelEntries(), name)
         if (entry)
             selectOSitem(OsList.osEntry(entry), false)
     }
@@ -1328,9 +748,9 @@ ApplicationWindow {
         interval: 100
         onTriggered: {
             for (var row = 0; row < driveListModel.rowCount(); row++) {
-                if (window.driveRole(row, "device") === device) {
-                    window.selectDstItem(device, window.driveRole(row, "description"),
-                                         window.driveRole(row, "size"), window.isReadOnlyAt(row))
+                var drive = dstpopup.driveAt(row)
+                if (drive.device === device) {
+                    window.selectDstItem(device, drive.description, drive.size, drive.isReadOnly)
                     return
                 }
             }

@@ -78,3 +78,9 @@ function findNamedImage(entries, name) {
     }
     return null
 }
+
+// Whether choosing the entry opens a further page.
+function hasSubitems(entry) {
+    return entry.subitems_json.length > 0
+        || (entry.subitems_url.length > 0 && entry.subitems_url !== "internal://back")
+}

@@ -2,258 +2,487 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>DfuWrapper</name>
+    <name>BoardPopup</name>
     <message>
-        <source>Failed to initialize libusb: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Board</source>
+        <translation>Platine</translation>
+    </message>
+</context>
+<context>
+    <name>DfuThread</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
-        <source>DFU not initialized</source>
-        <translation type="unfinished"></translation>
+        <source>Initializing DFU...</source>
+        <translation>DFU wird initialisiert...</translation>
     </message>
     <message>
-        <source>Device search cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <source>DFU mode requires an image URL</source>
+        <translation>Der DFU-Modus benötigt eine Abbild-URL</translation>
+    </message>
+    <message>
+        <source>Sending image to device (this may take several minutes)...</source>
+        <translation>Abbild wird an das Gerät gesendet (dies kann einige Minuten dauern)...</translation>
+    </message>
+    <message>
+        <source>Reading image from cache/local file (no download needed)...</source>
+        <translation>Abbild wird aus dem Cache bzw. der lokalen Datei gelesen (kein Download nötig)...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed at the end of the image: %1</source>
+        <translation>DFU-Übertragung am Ende des Abbilds fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Downloading image...</source>
+        <translation>Abbild wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>Image not found: %1</source>
+        <translation>Abbild nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader files...</source>
+        <translation>Bootloader-Dateien werden abgerufen...</translation>
+    </message>
+    <message>
+        <source>Sending bootloader files...</source>
+        <translation>Bootloader-Dateien werden gesendet...</translation>
+    </message>
+    <message>
+        <source>Waiting for device to enter DFU mode...</source>
+        <translation>Warten, bis das Gerät in den DFU-Modus wechselt...</translation>
+    </message>
+    <message>
+        <source>Sending %1...</source>
+        <translation>%1 wird gesendet...</translation>
+    </message>
+    <message>
+        <source>%1 sent</source>
+        <translation>%1 gesendet</translation>
+    </message>
+    <message>
+        <source>Waiting for device to reconnect...</source>
+        <translation>Warten, bis sich das Gerät wieder verbindet...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed (%1), retrying...</source>
+        <translation>DFU-Übertragung fehlgeschlagen (%1), neuer Versuch...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>DFU-Übertragung beim Senden von %1 fehlgeschlagen: %2&lt;br&gt;&lt;br&gt;Schalten Sie die Platine aus, stellen Sie die Boot-Schalter wieder auf DFU-Modus, schalten Sie sie ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;%3</source>
+        <translation>DFU-Übertragung beim Senden von %1 fehlgeschlagen: %2&lt;br&gt;&lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Device is writing to eMMC (do not power off)...</source>
+        <translation>Das Gerät schreibt in den eMMC (nicht ausschalten)...</translation>
+    </message>
+    <message>
+        <source>The image was written, but the board did not leave USB mass storage mode after it was ejected, so the boot binaries may not have been updated.&lt;br&gt;Power off the board, set the boot switches to DFU mode again and retry.</source>
+        <translation>Das Abbild wurde geschrieben, aber die Platine hat den USB-Massenspeichermodus nach dem Auswerfen nicht verlassen; die Boot-Dateien wurden daher möglicherweise nicht aktualisiert.&lt;br&gt;Schalten Sie die Platine aus, stellen Sie die Boot-Schalter wieder auf DFU-Modus und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The device is still writing to eMMC %1 minutes after the transfer finished.&lt;br&gt;Do NOT power off the board yet: check the serial console and wait until write activity stops.</source>
+        <translation>Das Gerät schreibt %1 Minuten nach Ende der Übertragung noch immer in den eMMC.&lt;br&gt;Schalten Sie die Platine NOCH NICHT aus: Prüfen Sie die serielle Konsole und warten Sie, bis der Schreibvorgang endet.</translation>
+    </message>
+    <message>
+        <source>Image written to eMMC successfully! Power off the board and switch the boot mode to eMMC.</source>
+        <translation>Abbild erfolgreich in den eMMC geschrieben! Schalten Sie die Platine aus und stellen Sie den Boot-Modus auf eMMC.</translation>
+    </message>
+    <message>
+        <source>Sending image: %1 / %2 MB (%3%)</source>
+        <translation>Abbild wird gesendet: %1 / %2 MB (%3%)</translation>
+    </message>
+    <message>
+        <source>Failed to create temp file for %1</source>
+        <translation>Temporäre Datei für %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Failed to download bootloader file: %1</source>
+        <translation>Bootloader-Datei konnte nicht heruntergeladen werden: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader list...</source>
+        <translation>Bootloader-Liste wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>Failed to fetch bootloader list and no fallback hashes available. Check your network connection and try again.</source>
+        <translation>Die Bootloader-Liste konnte nicht abgerufen werden, und es gibt keine Ersatz-Prüfsummen. Prüfen Sie Ihre Netzwerkverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for DFU image</source>
+        <translation>Temporäre Datei für das DFU-Abbild konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for DFU image</source>
+        <translation>Temporäre Datei für das DFU-Abbild konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Failed to initialise USB: %1</source>
+        <translation>USB konnte nicht initialisiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start the DFU transfer: %1</source>
+        <translation>DFU-Übertragung konnte nicht gestartet werden: %1</translation>
     </message>
     <message>
         <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein DFU-Gerät gefunden (VID:0x%1 PID:0x%2 alt:%3) nach %4 Versuchen</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: no partition table found at its start.</source>
+        <translation>Dieses Abbild kann nicht angepasst werden: An seinem Anfang steht keine Partitionstabelle.</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: its first partition ends at %1 MB, beyond the %2 MB that can be held back for customization.</source>
+        <translation>Dieses Abbild kann nicht angepasst werden: Seine erste Partition endet bei %1 MB, jenseits der %2 MB, die für die Anpassung zurückgehalten werden können.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for customizing the image: %1</source>
+        <translation>Temporäre Datei zum Anpassen des Abbilds konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for customizing the image: %1</source>
+        <translation>Temporäre Datei zum Anpassen des Abbilds konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Error writing temporary file for customizing the image: %1</source>
+        <translation>Fehler beim Schreiben der temporären Datei zum Anpassen des Abbilds: %1</translation>
+    </message>
+    <message>
+        <source>Failed to read back the customized image: %1</source>
+        <translation>Das angepasste Abbild konnte nicht zurückgelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed: %1</source>
+        <translation>DFU-Übertragung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Download corrupt. Hash does not match.&lt;br&gt;The data already sent to the board is incomplete: write the image again before booting it.</source>
+        <translation>Download beschädigt. Prüfsumme stimmt nicht überein.&lt;br&gt;Die bereits an die Platine gesendeten Daten sind unvollständig: Schreiben Sie das Abbild erneut, bevor Sie davon starten.</translation>
+    </message>
+    <message>
+        <source>Customizing image...</source>
+        <translation>Abbild wird angepasst...</translation>
+    </message>
+    <message>
+        <source>Failed to reopen image for customization: %1</source>
+        <translation>Abbild konnte zum Anpassen nicht erneut geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Switching the board to USB mass storage mode...</source>
+        <translation>Platine wird in den USB-Massenspeichermodus geschaltet...</translation>
+    </message>
+    <message>
+        <source>The board switched to USB mass storage mode, but no disk appeared within %1 seconds.&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>Die Platine ist in den USB-Massenspeichermodus gewechselt, aber innerhalb von %1 Sekunden ist kein Datenträger erschienen.&lt;br&gt;&lt;br&gt;Schalten Sie die Platine aus, stellen Sie die Boot-Schalter wieder auf DFU-Modus, schalten Sie sie ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Writing image to the board over USB mass storage...</source>
+        <translation>Abbild wird per USB-Massenspeicher auf die Platine geschrieben...</translation>
+    </message>
+</context>
+<context>
+    <name>DfuWrapper</name>
+    <message>
+        <source>Failed to initialize libusb: %1</source>
+        <translation>libusb konnte nicht initialisiert werden: %1</translation>
+    </message>
+    <message>
+        <source>DFU not initialized</source>
+        <translation>DFU nicht initialisiert</translation>
+    </message>
+    <message>
+        <source>Device search cancelled by user</source>
+        <translation>Gerätesuche vom Benutzer abgebrochen</translation>
+    </message>
+    <message>
+        <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
+        <translation>Kein DFU-Gerät gefunden (VID:0x%1 PID:0x%2 alt:%3) nach %4 Versuchen</translation>
     </message>
     <message>
         <source>Failed to open DFU device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU-Gerät konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>Found DFU device: %1:%2 alt:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU-Gerät gefunden: %1:%2 alt:%3</translation>
     </message>
     <message>
         <source>No DFU device</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein DFU-Gerät</translation>
     </message>
     <message>
         <source>Cannot claim interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle kann nicht belegt werden: %1</translation>
     </message>
     <message>
         <source>Cannot set alternate interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative Schnittstelle kann nicht gesetzt werden: %1</translation>
     </message>
     <message>
         <source>Error getting DFU status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Abfragen des DFU-Status: %1</translation>
     </message>
     <message>
         <source>Failed to load file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht geladen werden: %1</translation>
     </message>
     <message>
         <source>Downloading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird heruntergeladen...</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Image size is not known, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbildgröße unbekannt, Übertragung nicht möglich</translation>
     </message>
     <message>
         <source>Streaming %1 MB to device (this may take several minutes)...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB werden an das Gerät übertragen (dies kann einige Minuten dauern)...</translation>
     </message>
     <message>
         <source>Transfer has not been started</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung wurde nicht gestartet</translation>
     </message>
     <message>
         <source>Transfer overran the declared image size of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung hat die angegebene Abbildgröße von %1 Bytes überschritten</translation>
     </message>
     <message>
         <source>Failed to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>Image file is empty, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbilddatei ist leer, Übertragung nicht möglich</translation>
     </message>
     <message>
         <source>File read error during streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesefehler der Datei während der Übertragung</translation>
     </message>
     <message>
         <source>Transfer cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung vom Benutzer abgebrochen</translation>
     </message>
     <message>
         <source>Download error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadfehler: %1</translation>
     </message>
     <message>
         <source>DFU device error: state=%1 status=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU-Gerätefehler: Zustand=%1 Status=%2</translation>
     </message>
     <message>
         <source>Device had a stale DFU session, restarting transfer from the beginning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hatte eine veraltete DFU-Sitzung, die Übertragung beginnt von vorn...</translation>
     </message>
     <message>
         <source>Transferred %1 / %2 MB...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 MB übertragen...</translation>
     </message>
     <message>
         <source>Status poll error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der Statusabfrage: %1</translation>
     </message>
     <message>
         <source>Device disconnected unexpectedly during manifest phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät wurde in der Manifest-Phase unerwartet getrennt</translation>
     </message>
     <message>
         <source>DFU error in manifest phase: status=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU-Fehler in der Manifest-Phase: Status=%1</translation>
     </message>
     <message>
         <source>Device stayed in state %1 for more than %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät blieb länger als %2 Sekunden im Zustand %1</translation>
     </message>
     <message>
         <source>Transfer incomplete: sent %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung unvollständig: %1 von %2 Bytes gesendet</translation>
     </message>
     <message>
         <source>Waiting for device to complete writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten, bis das Gerät das Schreiben abgeschlossen hat...</translation>
     </message>
     <message>
         <source>Triggering eMMC boot partition write...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben der eMMC-Boot-Partition wird ausgelöst...</translation>
+    </message>
+    <message>
+        <source>File is empty, nothing to send: %1</source>
+        <translation>Datei ist leer, nichts zu senden: %1</translation>
+    </message>
+    <message>
+        <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
+        <translation>Mehr als ein DFU-Gerät bietet %1 an (an USB %2 und %3); schließen Sie nur die zu flashende Platine an</translation>
     </message>
 </context>
 <context>
     <name>DownloadExtractThread</name>
     <message>
         <source>Error extracting archive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Entpacken des Archivs: %1</translation>
     </message>
     <message>
         <source>Error mounting FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Einhängen der FAT32-Partition</translation>
     </message>
     <message>
         <source>Operating system did not mount FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Betriebssystem hat die FAT32-Partition nicht eingehängt</translation>
     </message>
     <message>
         <source>Error changing to directory &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Wechseln in das Verzeichnis „%1“</translation>
+    </message>
+    <message>
+        <source>Not enough space in the temporary directory for the 7-Zip archive</source>
+        <translation>Nicht genug Platz im temporären Verzeichnis für das 7-Zip-Archiv</translation>
     </message>
 </context>
 <context>
     <name>DownloadThread</name>
     <message>
         <source>Download corrupt. Hash does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Download beschädigt. Prüfsumme stimmt nicht überein</translation>
     </message>
     <message>
         <source>Error downloading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Herunterladen: %1</translation>
     </message>
     <message>
         <source>starting download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download wird gestartet</translation>
     </message>
     <message>
         <source>unmounting drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk wird ausgehängt</translation>
     </message>
     <message>
         <source>opening drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk wird geöffnet</translation>
     </message>
     <message>
         <source>Cannot open storage device &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichergerät „%1“ kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>discarding existing data on drive</source>
-        <translation type="unfinished"></translation>
+        <translation>vorhandene Daten auf dem Laufwerk werden verworfen</translation>
     </message>
     <message>
         <source>zeroing out first and last MB of drive</source>
-        <translation type="unfinished"></translation>
+        <translation>erstes und letztes MB des Laufwerks werden genullt</translation>
     </message>
     <message>
         <source>Write error while zero&apos;ing out MBR</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibfehler beim Nullen des MBR</translation>
     </message>
     <message>
         <source>Write error while trying to zero out last part of card.&lt;br&gt;Card could be advertising wrong capacity (possible counterfeit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibfehler beim Nullen des letzten Teils der Karte.&lt;br&gt;Die Karte gibt möglicherweise eine falsche Kapazität an (eventuell eine Fälschung).</translation>
     </message>
     <message>
         <source>Error writing file to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Datei auf den Datenträger</translation>
     </message>
     <message>
         <source>Error writing to storage (while flushing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben auf den Speicher (beim Leeren des Puffers)</translation>
     </message>
     <message>
         <source>Error writing to storage (while fsync)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben auf den Speicher (bei fsync)</translation>
     </message>
     <message>
         <source>Error writing first block (partition table)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben des ersten Blocks (Partitionstabelle)</translation>
     </message>
     <message>
         <source>Customizing image</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbild wird angepasst</translation>
     </message>
     <message>
         <source>Error reading from storage.&lt;br&gt;SD card may be broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen vom Speicher.&lt;br&gt;Die SD-Karte ist möglicherweise defekt.</translation>
     </message>
     <message>
         <source>Verifying write failed. Contents of SD card is different from what was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überprüfung des Schreibvorgangs fehlgeschlagen. Der Inhalt der SD-Karte weicht von dem ab, was geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>The storage device &apos;%1&apos; is still in use: a file system on it is mounted or another program has it open. Close what uses it and try again.</source>
+        <translation>Das Speichergerät „%1“ wird noch verwendet: Ein Dateisystem darauf ist eingehängt oder ein anderes Programm hat es geöffnet. Schließen Sie, was es verwendet, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to customize the image</source>
+        <translation>Nicht genug Arbeitsspeicher, um das Abbild anzupassen</translation>
+    </message>
+    <message>
+        <source>Customizing the image failed</source>
+        <translation>Anpassen des Abbilds fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>DriveDelegate</name>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Mounted as %1</source>
+        <translation>Eingehängt als %1</translation>
+    </message>
+    <message>
+        <source>[WRITE PROTECTED]</source>
+        <translation>[SCHREIBGESCHÜTZT]</translation>
+    </message>
+    <message>
+        <source>SYSTEM</source>
+        <translation>SYSTEM</translation>
     </message>
 </context>
 <context>
     <name>DriveFormatThread</name>
     <message>
         <source>Error formatting (through udisks2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Formatieren (über udisks2)</translation>
     </message>
     <message>
         <source>Partitioning did not create expected FAT partition %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Partitionierung hat die erwartete FAT-Partition %1 nicht angelegt</translation>
     </message>
     <message>
         <source>Error starting sfdisk</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Starten von sfdisk</translation>
     </message>
     <message>
         <source>Error partitioning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Partitionieren: %1</translation>
     </message>
     <message>
         <source>Error starting mkfs.fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Starten von mkfs.fat</translation>
     </message>
     <message>
         <source>Error running mkfs.fat: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Ausführen von mkfs.fat: %1</translation>
     </message>
 </context>
 <context>
     <name>Drivelist</name>
     <message>
         <source>Internal SD card reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner SD-Kartenleser</translation>
     </message>
 </context>
 <context>
@@ -265,10 +494,6 @@
 </context>
 <context>
     <name>ImageWriter</name>
-    <message>
-        <source>Flashing a board to %1 is not available in this version.</source>
-        <translation>Das Flashen einer Platine über %1 ist in dieser Version nicht verfügbar.</translation>
-    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>Die Speicherkapazität reicht nicht aus.&lt;br&gt;Benötigt werden mindestens %1 GB.</translation>
@@ -287,7 +512,7 @@
     </message>
     <message>
         <source>Downloading and writing image</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbild wird heruntergeladen und geschrieben</translation>
     </message>
     <message>
         <source>IP: %1</source>
@@ -297,16 +522,59 @@
         <source>Error synchronizing time. Trying again in 3 seconds</source>
         <translation>Fehler beim Abgleich der Uhrzeit. Neuer Versuch in 3 Sekunden</translation>
     </message>
+    <message>
+        <source>DFU mode not selected</source>
+        <translation>DFU-Modus nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>Authentifizierung fehlgeschlagen oder abgebrochen.&lt;br&gt;Der DFU-Vorgang benötigt erweiterte Rechte für den Zugriff auf das USB-Gerät.</translation>
+    </message>
+    <message>
+        <source>could not be created</source>
+        <translation>konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>liegt im Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>Kein verwendbares temporäres Verzeichnis zum Entpacken des Abbilds gefunden.&lt;br&gt;Versucht: %1&lt;br&gt;Das ist ein Berechtigungsproblem, kein Speicherplatzproblem.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>Nicht genug Speicherplatz, um das Abbild anzupassen.&lt;br&gt;Benötigt werden etwa %1 MB, verfügbar sind nur %2 MB.&lt;br&gt;Geben Sie Speicherplatz frei oder schreiben Sie das Abbild ohne Anpassung.</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>STP ist auf Ihrem Ethernet-Switch aktiviert. Das Beziehen einer IP-Adresse dauert lange.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageBar</name>
+    <message>
+        <source>Language: </source>
+        <translation>Sprache: </translation>
+    </message>
+    <message>
+        <source>Keyboard: </source>
+        <translation>Tastatur: </translation>
+    </message>
 </context>
 <context>
     <name>LocalFileExtractThread</name>
     <message>
         <source>opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbilddatei wird geöffnet</translation>
     </message>
     <message>
         <source>Error opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Abbilddatei</translation>
     </message>
 </context>
 <context>
@@ -329,6 +597,44 @@
     </message>
 </context>
 <context>
+    <name>OsDelegate</name>
+    <message>
+        <source>Website of %1</source>
+        <translation>Website von %1</translation>
+    </message>
+    <message>
+        <source>Released: %1</source>
+        <translation>Veröffentlicht: %1</translation>
+    </message>
+    <message>
+        <source>Cached on your computer</source>
+        <translation>Auf Ihrem Computer zwischengespeichert</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Lokale Datei</translation>
+    </message>
+    <message>
+        <source>Online - %1 GB download</source>
+        <translation>Online – %1 GB Download</translation>
+    </message>
+</context>
+<context>
+    <name>OsPopup</name>
+    <message>
+        <source>Operating System</source>
+        <translation>Betriebssystem</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Go back to main menu</source>
+        <translation>Zurück zum Hauptmenü</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -336,42 +642,136 @@
     </message>
 </context>
 <context>
+    <name>StoragePopup</name>
+    <message>
+        <source>Storage</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>DFU Mode (eMMC)</source>
+        <translation>DFU-Modus (eMMC)</translation>
+    </message>
+    <message>
+        <source>Program the device via USB DFU (Device Firmware Update)</source>
+        <translation>Das Gerät über USB-DFU (Device Firmware Update) programmieren</translation>
+    </message>
+    <message>
+        <source>Network Boot</source>
+        <translation>Netzwerk-Boot</translation>
+    </message>
+    <message>
+        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
+        <translation>Schreibt das Abbild über das Netzwerk in den internen eMMC-Speicher der Platine</translation>
+    </message>
+    <message>
+        <source>No storage devices found</source>
+        <translation>Keine Speichergeräte gefunden</translation>
+    </message>
+    <message>
+        <source>Exclude System Drives</source>
+        <translation>Systemlaufwerke ausschließen</translation>
+    </message>
+</context>
+<context>
     <name>Transfer</name>
     <message>
         <source>Transfer cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgebrochen</translation>
     </message>
     <message>
         <source>Cannot find serial port!</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Schnittstelle nicht gefunden!</translation>
     </message>
     <message>
         <source>Unable to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>Unable to open port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>Status timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Status</translation>
     </message>
     <message>
         <source>Block %1 was refused %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Block %1 wurde %2 Mal abgelehnt</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung</translation>
     </message>
     <message>
         <source>Incorrect start of XMODEM transmission (0x%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Beginn der XMODEM-Übertragung (0x%1)</translation>
     </message>
     <message>
         <source>Unable to read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteInPlaceThread</name>
+    <message>
+        <source>Process cancelled by user. Please power cycle the board before retrying!</source>
+        <translation>Vorgang vom Benutzer abgebrochen. Bitte schalten Sie die Platine aus und wieder ein, bevor Sie es erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>Uniflash not supported for this board. This error indicates corrupted json configuration!</source>
+        <translation>Uniflash wird für diese Platine nicht unterstützt. Dieser Fehler weist auf eine beschädigte JSON-Konfiguration hin!</translation>
+    </message>
+    <message>
+        <source>Failed downloading boot files!</source>
+        <translation>Herunterladen der Boot-Dateien fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Downloading boot files</source>
+        <translation>Boot-Dateien werden heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Timeout while downloading boot files!</source>
+        <translation>Zeitüberschreitung beim Herunterladen der Boot-Dateien!</translation>
+    </message>
+    <message>
+        <source>Error comm start with netfeeder server</source>
+        <translation>Fehler beim Aufbau der Verbindung zum netfeeder-Server</translation>
+    </message>
+    <message>
+        <source>Netfeeder binary not found. Probably package corrupted!</source>
+        <translation>netfeeder-Programm nicht gefunden. Vermutlich ist das Paket beschädigt!</translation>
+    </message>
+    <message>
+        <source>Downloading image</source>
+        <translation>Abbild wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Download extract failed!</source>
+        <translation>Herunterladen und Entpacken fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>The board is awaiting to boot</source>
+        <translation>Die Platine wartet auf den Start</translation>
+    </message>
+    <message>
+        <source>Error connecting Netfeeder server</source>
+        <translation>Fehler beim Verbinden mit dem netfeeder-Server</translation>
+    </message>
+    <message>
+        <source>Error starting communication with board</source>
+        <translation>Fehler beim Aufbau der Verbindung zur Platine</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>Error sending file with XMODEM: </source>
+        <translation>Fehler beim Senden der Datei per XMODEM: </translation>
+    </message>
+    <message>
+        <source>TFTP server failed to send image file!</source>
+        <translation>Der TFTP-Server konnte die Abbilddatei nicht senden!</translation>
     </message>
 </context>
 <context>
@@ -449,42 +849,6 @@
         <translation>Tastaturbedienung: &lt;Tab&gt; zur nächsten Schaltfläche &lt;Leertaste&gt; Schaltfläche drücken/Eintrag wählen &lt;Pfeil hoch/runter&gt; in Listen nach oben/unten</translation>
     </message>
     <message>
-        <source>Language: </source>
-        <translation>Sprache: </translation>
-    </message>
-    <message>
-        <source>Keyboard: </source>
-        <translation>Tastatur: </translation>
-    </message>
-    <message>
-        <source>Website of %1</source>
-        <translation>Website von %1</translation>
-    </message>
-    <message>
-        <source>Released: %1</source>
-        <translation>Veröffentlicht: %1</translation>
-    </message>
-    <message>
-        <source>Program the device via USB DFU (Device Firmware Update)</source>
-        <translation>Das Gerät über USB-DFU (Device Firmware Update) programmieren</translation>
-    </message>
-    <message>
-        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
-        <translation>Schreibt das Abbild über das Netzwerk in den internen eMMC-Speicher der Platine</translation>
-    </message>
-    <message>
-        <source>No storage devices found</source>
-        <translation>Keine Speichergeräte gefunden</translation>
-    </message>
-    <message>
-        <source>Exclude System Drives</source>
-        <translation>Systemlaufwerke ausschließen</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
@@ -509,40 +873,8 @@
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Go back to main menu</source>
-        <translation>Zurück zum Hauptmenü</translation>
-    </message>
-    <message>
-        <source>Cached on your computer</source>
-        <translation>Auf Ihrem Computer zwischengespeichert</translation>
-    </message>
-    <message>
-        <source>Local file</source>
-        <translation>Lokale Datei</translation>
-    </message>
-    <message>
-        <source>Online - %1 GB download</source>
-        <translation>Online – %1 GB Download</translation>
-    </message>
-    <message>
         <source>Connect an USB stick containing images first.&lt;br&gt;The images must be located in the root folder of the USB stick.</source>
         <translation>Schließen Sie zuerst einen USB-Stick mit Abbildern an.&lt;br&gt;Die Abbilder müssen im Hauptverzeichnis des USB-Sticks liegen.</translation>
-    </message>
-    <message>
-        <source>Mounted as %1</source>
-        <translation>Eingehängt als %1</translation>
-    </message>
-    <message>
-        <source>[WRITE PROTECTED]</source>
-        <translation>[SCHREIBGESCHÜTZT]</translation>
-    </message>
-    <message>
-        <source>SYSTEM</source>
-        <translation>SYSTEM</translation>
     </message>
     <message>
         <source>Boot Mode Switch</source>
@@ -646,7 +978,7 @@
     </message>
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>q5-orl-imager: keine Anzeige zum Öffnen des Fensters (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); verwenden Sie --cli, um ein Abbild über die Befehlszeile zu schreiben</translation>
     </message>
 </context>
 </TS>

@@ -2,258 +2,487 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>DfuWrapper</name>
+    <name>BoardPopup</name>
     <message>
-        <source>Failed to initialize libusb: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Board</source>
+        <translation>Carte</translation>
+    </message>
+</context>
+<context>
+    <name>DfuThread</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
     </message>
     <message>
-        <source>DFU not initialized</source>
-        <translation type="unfinished"></translation>
+        <source>Initializing DFU...</source>
+        <translation>Initialisation du DFU...</translation>
     </message>
     <message>
-        <source>Device search cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <source>DFU mode requires an image URL</source>
+        <translation>Le mode DFU nécessite l&apos;URL d&apos;une image</translation>
+    </message>
+    <message>
+        <source>Sending image to device (this may take several minutes)...</source>
+        <translation>Envoi de l&apos;image vers l&apos;appareil (cela peut prendre plusieurs minutes)...</translation>
+    </message>
+    <message>
+        <source>Reading image from cache/local file (no download needed)...</source>
+        <translation>Lecture de l&apos;image depuis le cache ou un fichier local (aucun téléchargement nécessaire)...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed at the end of the image: %1</source>
+        <translation>Le transfert DFU a échoué à la fin de l&apos;image : %1</translation>
+    </message>
+    <message>
+        <source>Downloading image...</source>
+        <translation>Téléchargement de l&apos;image...</translation>
+    </message>
+    <message>
+        <source>Image not found: %1</source>
+        <translation>Image introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader files...</source>
+        <translation>Récupération des fichiers du chargeur d&apos;amorçage...</translation>
+    </message>
+    <message>
+        <source>Sending bootloader files...</source>
+        <translation>Envoi des fichiers du chargeur d&apos;amorçage...</translation>
+    </message>
+    <message>
+        <source>Waiting for device to enter DFU mode...</source>
+        <translation>En attente du passage de l&apos;appareil en mode DFU...</translation>
+    </message>
+    <message>
+        <source>Sending %1...</source>
+        <translation>Envoi de %1...</translation>
+    </message>
+    <message>
+        <source>%1 sent</source>
+        <translation>%1 envoyé</translation>
+    </message>
+    <message>
+        <source>Waiting for device to reconnect...</source>
+        <translation>En attente de la reconnexion de l&apos;appareil...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed (%1), retrying...</source>
+        <translation>Le transfert DFU a échoué (%1), nouvelle tentative...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>Le transfert DFU a échoué lors de l&apos;envoi de %1 : %2&lt;br&gt;&lt;br&gt;Éteignez la carte, remettez les interrupteurs de démarrage en mode DFU, rétablissez l&apos;alimentation et réessayez.</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;%3</source>
+        <translation>Le transfert DFU a échoué lors de l&apos;envoi de %1 : %2&lt;br&gt;&lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Device is writing to eMMC (do not power off)...</source>
+        <translation>L&apos;appareil écrit sur l&apos;eMMC (ne pas éteindre)...</translation>
+    </message>
+    <message>
+        <source>The image was written, but the board did not leave USB mass storage mode after it was ejected, so the boot binaries may not have been updated.&lt;br&gt;Power off the board, set the boot switches to DFU mode again and retry.</source>
+        <translation>L&apos;image a été écrite, mais la carte n&apos;a pas quitté le mode stockage de masse USB après l&apos;éjection ; les binaires de démarrage n&apos;ont peut-être pas été mis à jour.&lt;br&gt;Éteignez la carte, remettez les interrupteurs de démarrage en mode DFU et réessayez.</translation>
+    </message>
+    <message>
+        <source>The device is still writing to eMMC %1 minutes after the transfer finished.&lt;br&gt;Do NOT power off the board yet: check the serial console and wait until write activity stops.</source>
+        <translation>L&apos;appareil écrit encore sur l&apos;eMMC %1 minutes après la fin du transfert.&lt;br&gt;N&apos;éteignez PAS encore la carte : consultez la console série et attendez la fin de l&apos;écriture.</translation>
+    </message>
+    <message>
+        <source>Image written to eMMC successfully! Power off the board and switch the boot mode to eMMC.</source>
+        <translation>Image écrite sur l&apos;eMMC avec succès ! Éteignez la carte et passez le mode de démarrage sur eMMC.</translation>
+    </message>
+    <message>
+        <source>Sending image: %1 / %2 MB (%3%)</source>
+        <translation>Envoi de l&apos;image : %1 / %2 Mo (%3%)</translation>
+    </message>
+    <message>
+        <source>Failed to create temp file for %1</source>
+        <translation>Impossible de créer le fichier temporaire pour %1</translation>
+    </message>
+    <message>
+        <source>Failed to download bootloader file: %1</source>
+        <translation>Impossible de télécharger le fichier du chargeur d&apos;amorçage : %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader list...</source>
+        <translation>Récupération de la liste des chargeurs d&apos;amorçage...</translation>
+    </message>
+    <message>
+        <source>Failed to fetch bootloader list and no fallback hashes available. Check your network connection and try again.</source>
+        <translation>Impossible de récupérer la liste des chargeurs d&apos;amorçage et aucun hachage de secours n&apos;est disponible. Vérifiez votre connexion réseau et réessayez.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for DFU image</source>
+        <translation>Impossible de créer le fichier temporaire pour l&apos;image DFU</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for DFU image</source>
+        <translation>Impossible d&apos;ouvrir le fichier temporaire de l&apos;image DFU</translation>
+    </message>
+    <message>
+        <source>Failed to initialise USB: %1</source>
+        <translation>Impossible d&apos;initialiser l&apos;USB : %1</translation>
+    </message>
+    <message>
+        <source>Failed to start the DFU transfer: %1</source>
+        <translation>Impossible de démarrer le transfert DFU : %1</translation>
     </message>
     <message>
         <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil DFU trouvé (VID:0x%1 PID:0x%2 alt:%3) après %4 tentatives</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: no partition table found at its start.</source>
+        <translation>Impossible de personnaliser cette image : aucune table de partitions au début.</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: its first partition ends at %1 MB, beyond the %2 MB that can be held back for customization.</source>
+        <translation>Impossible de personnaliser cette image : sa première partition se termine à %1 Mo, au-delà des %2 Mo qui peuvent être retenus pour la personnalisation.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for customizing the image: %1</source>
+        <translation>Impossible de créer le fichier temporaire pour personnaliser l&apos;image : %1</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for customizing the image: %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier temporaire pour personnaliser l&apos;image : %1</translation>
+    </message>
+    <message>
+        <source>Error writing temporary file for customizing the image: %1</source>
+        <translation>Erreur lors de l&apos;écriture du fichier temporaire pour personnaliser l&apos;image : %1</translation>
+    </message>
+    <message>
+        <source>Failed to read back the customized image: %1</source>
+        <translation>Impossible de relire l&apos;image personnalisée : %1</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed: %1</source>
+        <translation>Le transfert DFU a échoué : %1</translation>
+    </message>
+    <message>
+        <source>Download corrupt. Hash does not match.&lt;br&gt;The data already sent to the board is incomplete: write the image again before booting it.</source>
+        <translation>Téléchargement corrompu. Le hachage ne correspond pas.&lt;br&gt;Les données déjà envoyées à la carte sont incomplètes : écrivez de nouveau l&apos;image avant de démarrer.</translation>
+    </message>
+    <message>
+        <source>Customizing image...</source>
+        <translation>Personnalisation de l&apos;image...</translation>
+    </message>
+    <message>
+        <source>Failed to reopen image for customization: %1</source>
+        <translation>Impossible de rouvrir l&apos;image pour la personnaliser : %1</translation>
+    </message>
+    <message>
+        <source>Switching the board to USB mass storage mode...</source>
+        <translation>Passage de la carte en mode stockage de masse USB...</translation>
+    </message>
+    <message>
+        <source>The board switched to USB mass storage mode, but no disk appeared within %1 seconds.&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>La carte est passée en mode stockage de masse USB, mais aucun disque n&apos;est apparu en %1 secondes.&lt;br&gt;&lt;br&gt;Éteignez la carte, remettez les interrupteurs de démarrage en mode DFU, rétablissez l&apos;alimentation et réessayez.</translation>
+    </message>
+    <message>
+        <source>Writing image to the board over USB mass storage...</source>
+        <translation>Écriture de l&apos;image sur la carte via le stockage de masse USB...</translation>
+    </message>
+</context>
+<context>
+    <name>DfuWrapper</name>
+    <message>
+        <source>Failed to initialize libusb: %1</source>
+        <translation>Impossible d&apos;initialiser libusb : %1</translation>
+    </message>
+    <message>
+        <source>DFU not initialized</source>
+        <translation>DFU non initialisé</translation>
+    </message>
+    <message>
+        <source>Device search cancelled by user</source>
+        <translation>Recherche de l&apos;appareil annulée par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
+        <translation>Aucun appareil DFU trouvé (VID:0x%1 PID:0x%2 alt:%3) après %4 tentatives</translation>
     </message>
     <message>
         <source>Failed to open DFU device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir l&apos;appareil DFU : %1</translation>
     </message>
     <message>
         <source>Found DFU device: %1:%2 alt:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil DFU trouvé : %1:%2 alt:%3</translation>
     </message>
     <message>
         <source>No DFU device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil DFU</translation>
     </message>
     <message>
         <source>Cannot claim interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de réserver l&apos;interface : %1</translation>
     </message>
     <message>
         <source>Cannot set alternate interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de définir l&apos;interface alternative : %1</translation>
     </message>
     <message>
         <source>Error getting DFU status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la lecture de l&apos;état DFU : %1</translation>
     </message>
     <message>
         <source>Failed to load file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le fichier : %1</translation>
     </message>
     <message>
         <source>Downloading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de %1...</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement a échoué : %1</translation>
     </message>
     <message>
         <source>Image size is not known, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de l&apos;image inconnue, transfert impossible</translation>
     </message>
     <message>
         <source>Streaming %1 MB to device (this may take several minutes)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de %1 Mo vers l&apos;appareil (cela peut prendre plusieurs minutes)...</translation>
     </message>
     <message>
         <source>Transfer has not been started</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transfert n&apos;a pas été démarré</translation>
     </message>
     <message>
         <source>Transfer overran the declared image size of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transfert a dépassé la taille déclarée de l&apos;image (%1 octets)</translation>
     </message>
     <message>
         <source>Failed to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier : %1</translation>
     </message>
     <message>
         <source>Image file is empty, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image est vide, transfert impossible</translation>
     </message>
     <message>
         <source>File read error during streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du fichier pendant le transfert</translation>
     </message>
     <message>
         <source>Transfer cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert annulé par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Download error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de téléchargement : %1</translation>
     </message>
     <message>
         <source>DFU device error: state=%1 status=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de l&apos;appareil DFU : état=%1 statut=%2</translation>
     </message>
     <message>
         <source>Device had a stale DFU session, restarting transfer from the beginning...</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil avait une session DFU obsolète, reprise du transfert depuis le début...</translation>
     </message>
     <message>
         <source>Transferred %1 / %2 MB...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 Mo transférés...</translation>
     </message>
     <message>
         <source>Status poll error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;interrogation de l&apos;état : %1</translation>
     </message>
     <message>
         <source>Device disconnected unexpectedly during manifest phase</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil s&apos;est déconnecté de façon inattendue pendant la phase de manifeste</translation>
     </message>
     <message>
         <source>DFU error in manifest phase: status=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur DFU pendant la phase de manifeste : statut=%1</translation>
     </message>
     <message>
         <source>Device stayed in state %1 for more than %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil est resté dans l&apos;état %1 plus de %2 secondes</translation>
     </message>
     <message>
         <source>Transfer incomplete: sent %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert incomplet : %1 octets envoyés sur %2</translation>
     </message>
     <message>
         <source>Waiting for device to complete writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de la fin de l&apos;écriture par l&apos;appareil...</translation>
     </message>
     <message>
         <source>Triggering eMMC boot partition write...</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclenchement de l&apos;écriture de la partition de démarrage de l&apos;eMMC...</translation>
+    </message>
+    <message>
+        <source>File is empty, nothing to send: %1</source>
+        <translation>Le fichier est vide, rien à envoyer : %1</translation>
+    </message>
+    <message>
+        <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
+        <translation>Plusieurs appareils DFU proposent %1 (sur USB %2 et %3) ; ne branchez que la carte à flasher</translation>
     </message>
 </context>
 <context>
     <name>DownloadExtractThread</name>
     <message>
         <source>Error extracting archive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;extraction de l&apos;archive : %1</translation>
     </message>
     <message>
         <source>Error mounting FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du montage de la partition FAT32</translation>
     </message>
     <message>
         <source>Operating system did not mount FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système d&apos;exploitation n&apos;a pas monté la partition FAT32</translation>
     </message>
     <message>
         <source>Error changing to directory &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du passage au répertoire « %1 »</translation>
+    </message>
+    <message>
+        <source>Not enough space in the temporary directory for the 7-Zip archive</source>
+        <translation>Espace insuffisant dans le répertoire temporaire pour l&apos;archive 7-Zip</translation>
     </message>
 </context>
 <context>
     <name>DownloadThread</name>
     <message>
         <source>Download corrupt. Hash does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement corrompu. Le hachage ne correspond pas</translation>
     </message>
     <message>
         <source>Error downloading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de téléchargement : %1</translation>
     </message>
     <message>
         <source>starting download</source>
-        <translation type="unfinished"></translation>
+        <translation>démarrage du téléchargement</translation>
     </message>
     <message>
         <source>unmounting drive</source>
-        <translation type="unfinished"></translation>
+        <translation>démontage du lecteur</translation>
     </message>
     <message>
         <source>opening drive</source>
-        <translation type="unfinished"></translation>
+        <translation>ouverture du lecteur</translation>
     </message>
     <message>
         <source>Cannot open storage device &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le périphérique de stockage « %1 ».</translation>
     </message>
     <message>
         <source>discarding existing data on drive</source>
-        <translation type="unfinished"></translation>
+        <translation>suppression des données existantes du lecteur</translation>
     </message>
     <message>
         <source>zeroing out first and last MB of drive</source>
-        <translation type="unfinished"></translation>
+        <translation>mise à zéro du premier et du dernier Mo du lecteur</translation>
     </message>
     <message>
         <source>Write error while zero&apos;ing out MBR</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;écriture lors de la mise à zéro du MBR</translation>
     </message>
     <message>
         <source>Write error while trying to zero out last part of card.&lt;br&gt;Card could be advertising wrong capacity (possible counterfeit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;écriture lors de la mise à zéro de la fin de la carte.&lt;br&gt;La carte annonce peut-être une capacité erronée (contrefaçon possible).</translation>
     </message>
     <message>
         <source>Error writing file to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;écriture du fichier sur le disque</translation>
     </message>
     <message>
         <source>Error writing to storage (while flushing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;écriture sur le stockage (lors du vidage du tampon)</translation>
     </message>
     <message>
         <source>Error writing to storage (while fsync)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;écriture sur le stockage (pendant fsync)</translation>
     </message>
     <message>
         <source>Error writing first block (partition table)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;écriture du premier bloc (table de partitions)</translation>
     </message>
     <message>
         <source>Customizing image</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisation de l&apos;image</translation>
     </message>
     <message>
         <source>Error reading from storage.&lt;br&gt;SD card may be broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du stockage.&lt;br&gt;La carte SD est peut-être défectueuse.</translation>
     </message>
     <message>
         <source>Verifying write failed. Contents of SD card is different from what was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification de l&apos;écriture a échoué. Le contenu de la carte SD diffère de ce qui y a été écrit.</translation>
+    </message>
+    <message>
+        <source>The storage device &apos;%1&apos; is still in use: a file system on it is mounted or another program has it open. Close what uses it and try again.</source>
+        <translation>Le périphérique de stockage « %1 » est encore utilisé : un système de fichiers y est monté ou un autre programme l&apos;a ouvert. Fermez ce qui l&apos;utilise et réessayez.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to customize the image</source>
+        <translation>Mémoire insuffisante pour personnaliser l&apos;image</translation>
+    </message>
+    <message>
+        <source>Customizing the image failed</source>
+        <translation>La personnalisation de l&apos;image a échoué</translation>
+    </message>
+</context>
+<context>
+    <name>DriveDelegate</name>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>Mounted as %1</source>
+        <translation>Monté sur %1</translation>
+    </message>
+    <message>
+        <source>[WRITE PROTECTED]</source>
+        <translation>[PROTÉGÉ EN ÉCRITURE]</translation>
+    </message>
+    <message>
+        <source>SYSTEM</source>
+        <translation>SYSTÈME</translation>
     </message>
 </context>
 <context>
     <name>DriveFormatThread</name>
     <message>
         <source>Error formatting (through udisks2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du formatage (via udisks2)</translation>
     </message>
     <message>
         <source>Partitioning did not create expected FAT partition %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le partitionnement n&apos;a pas créé la partition FAT attendue %1</translation>
     </message>
     <message>
         <source>Error starting sfdisk</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au lancement de sfdisk</translation>
     </message>
     <message>
         <source>Error partitioning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de partitionnement : %1</translation>
     </message>
     <message>
         <source>Error starting mkfs.fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au lancement de mkfs.fat</translation>
     </message>
     <message>
         <source>Error running mkfs.fat: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;exécution de mkfs.fat : %1</translation>
     </message>
 </context>
 <context>
     <name>Drivelist</name>
     <message>
         <source>Internal SD card reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur de cartes SD interne</translation>
     </message>
 </context>
 <context>
@@ -265,10 +494,6 @@
 </context>
 <context>
     <name>ImageWriter</name>
-    <message>
-        <source>Flashing a board to %1 is not available in this version.</source>
-        <translation>Le flashage d&apos;une carte par %1 n&apos;est pas disponible dans cette version.</translation>
-    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>La capacité de stockage est insuffisante.&lt;br&gt;Il faut au moins %1 Go.</translation>
@@ -287,7 +512,7 @@
     </message>
     <message>
         <source>Downloading and writing image</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement et écriture de l&apos;image</translation>
     </message>
     <message>
         <source>IP: %1</source>
@@ -297,16 +522,59 @@
         <source>Error synchronizing time. Trying again in 3 seconds</source>
         <translation>Erreur de synchronisation de l&apos;heure. Nouvel essai dans 3 secondes</translation>
     </message>
+    <message>
+        <source>DFU mode not selected</source>
+        <translation>Mode DFU non sélectionné</translation>
+    </message>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>L&apos;authentification a échoué ou a été annulée.&lt;br&gt;L&apos;opération DFU nécessite des privilèges élevés pour accéder au périphérique USB.</translation>
+    </message>
+    <message>
+        <source>could not be created</source>
+        <translation>n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>est en mémoire vive</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>Aucun répertoire temporaire utilisable pour extraire l&apos;image.&lt;br&gt;Essayés : %1&lt;br&gt;C&apos;est un problème de droits, pas d&apos;espace disque.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>Espace disque insuffisant pour personnaliser l&apos;image.&lt;br&gt;Environ %1 Mo sont nécessaires, mais seuls %2 Mo sont disponibles.&lt;br&gt;Libérez de l&apos;espace ou écrivez l&apos;image sans personnalisation.</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>STP est activé sur votre commutateur Ethernet. L&apos;obtention de l&apos;adresse IP prendra du temps.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageBar</name>
+    <message>
+        <source>Language: </source>
+        <translation>Langue : </translation>
+    </message>
+    <message>
+        <source>Keyboard: </source>
+        <translation>Clavier : </translation>
+    </message>
 </context>
 <context>
     <name>LocalFileExtractThread</name>
     <message>
         <source>opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>ouverture du fichier image</translation>
     </message>
     <message>
         <source>Error opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;ouverture du fichier image</translation>
     </message>
 </context>
 <context>
@@ -329,6 +597,44 @@
     </message>
 </context>
 <context>
+    <name>OsDelegate</name>
+    <message>
+        <source>Website of %1</source>
+        <translation>Site web de %1</translation>
+    </message>
+    <message>
+        <source>Released: %1</source>
+        <translation>Publié : %1</translation>
+    </message>
+    <message>
+        <source>Cached on your computer</source>
+        <translation>En cache sur votre ordinateur</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Fichier local</translation>
+    </message>
+    <message>
+        <source>Online - %1 GB download</source>
+        <translation>En ligne – %1 Go à télécharger</translation>
+    </message>
+</context>
+<context>
+    <name>OsPopup</name>
+    <message>
+        <source>Operating System</source>
+        <translation>Système d&apos;exploitation</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Go back to main menu</source>
+        <translation>Revenir au menu principal</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -336,42 +642,136 @@
     </message>
 </context>
 <context>
+    <name>StoragePopup</name>
+    <message>
+        <source>Storage</source>
+        <translation>Stockage</translation>
+    </message>
+    <message>
+        <source>DFU Mode (eMMC)</source>
+        <translation>Mode DFU (eMMC)</translation>
+    </message>
+    <message>
+        <source>Program the device via USB DFU (Device Firmware Update)</source>
+        <translation>Programmer l&apos;appareil par USB DFU (Device Firmware Update)</translation>
+    </message>
+    <message>
+        <source>Network Boot</source>
+        <translation>Démarrage réseau</translation>
+    </message>
+    <message>
+        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
+        <translation>Écrit l&apos;image dans la mémoire eMMC interne de la carte par le réseau</translation>
+    </message>
+    <message>
+        <source>No storage devices found</source>
+        <translation>Aucun périphérique de stockage trouvé</translation>
+    </message>
+    <message>
+        <source>Exclude System Drives</source>
+        <translation>Exclure les disques système</translation>
+    </message>
+</context>
+<context>
     <name>Transfer</name>
     <message>
         <source>Transfer cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert annulé</translation>
     </message>
     <message>
         <source>Cannot find serial port!</source>
-        <translation type="unfinished"></translation>
+        <translation>Port série introuvable !</translation>
     </message>
     <message>
         <source>Unable to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier : %1</translation>
     </message>
     <message>
         <source>Unable to open port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le port : %1</translation>
     </message>
     <message>
         <source>Status timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;attente de l&apos;état dépassé</translation>
     </message>
     <message>
         <source>Block %1 was refused %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bloc %1 a été refusé %2 fois</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé</translation>
     </message>
     <message>
         <source>Incorrect start of XMODEM transmission (0x%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de transmission XMODEM incorrect (0x%1)</translation>
     </message>
     <message>
         <source>Unable to read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteInPlaceThread</name>
+    <message>
+        <source>Process cancelled by user. Please power cycle the board before retrying!</source>
+        <translation>Opération annulée par l&apos;utilisateur. Éteignez puis rallumez la carte avant de réessayer !</translation>
+    </message>
+    <message>
+        <source>Uniflash not supported for this board. This error indicates corrupted json configuration!</source>
+        <translation>Uniflash n&apos;est pas pris en charge pour cette carte. Cette erreur indique une configuration JSON corrompue !</translation>
+    </message>
+    <message>
+        <source>Failed downloading boot files!</source>
+        <translation>Échec du téléchargement des fichiers de démarrage !</translation>
+    </message>
+    <message>
+        <source>Downloading boot files</source>
+        <translation>Téléchargement des fichiers de démarrage</translation>
+    </message>
+    <message>
+        <source>Timeout while downloading boot files!</source>
+        <translation>Délai dépassé lors du téléchargement des fichiers de démarrage !</translation>
+    </message>
+    <message>
+        <source>Error comm start with netfeeder server</source>
+        <translation>Erreur au démarrage de la communication avec le serveur netfeeder</translation>
+    </message>
+    <message>
+        <source>Netfeeder binary not found. Probably package corrupted!</source>
+        <translation>Programme netfeeder introuvable. Le paquet est probablement corrompu !</translation>
+    </message>
+    <message>
+        <source>Downloading image</source>
+        <translation>Téléchargement de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Download extract failed!</source>
+        <translation>Échec du téléchargement et de l&apos;extraction !</translation>
+    </message>
+    <message>
+        <source>The board is awaiting to boot</source>
+        <translation>La carte attend de démarrer</translation>
+    </message>
+    <message>
+        <source>Error connecting Netfeeder server</source>
+        <translation>Erreur de connexion au serveur netfeeder</translation>
+    </message>
+    <message>
+        <source>Error starting communication with board</source>
+        <translation>Erreur au démarrage de la communication avec la carte</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Délai dépassé</translation>
+    </message>
+    <message>
+        <source>Error sending file with XMODEM: </source>
+        <translation>Erreur lors de l&apos;envoi du fichier par XMODEM : </translation>
+    </message>
+    <message>
+        <source>TFTP server failed to send image file!</source>
+        <translation>Le serveur TFTP n&apos;a pas pu envoyer le fichier image !</translation>
     </message>
 </context>
 <context>
@@ -449,42 +849,6 @@
         <translation>Navigation au clavier : &lt;tab&gt; bouton suivant &lt;espace&gt; appuyer sur le bouton/choisir l&apos;élément &lt;flèche haut/bas&gt; monter/descendre dans les listes</translation>
     </message>
     <message>
-        <source>Language: </source>
-        <translation>Langue : </translation>
-    </message>
-    <message>
-        <source>Keyboard: </source>
-        <translation>Clavier : </translation>
-    </message>
-    <message>
-        <source>Website of %1</source>
-        <translation>Site web de %1</translation>
-    </message>
-    <message>
-        <source>Released: %1</source>
-        <translation>Publié : %1</translation>
-    </message>
-    <message>
-        <source>Program the device via USB DFU (Device Firmware Update)</source>
-        <translation>Programmer l&apos;appareil par USB DFU (Device Firmware Update)</translation>
-    </message>
-    <message>
-        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
-        <translation>Écrit l&apos;image dans la mémoire eMMC interne de la carte par le réseau</translation>
-    </message>
-    <message>
-        <source>No storage devices found</source>
-        <translation>Aucun périphérique de stockage trouvé</translation>
-    </message>
-    <message>
-        <source>Exclude System Drives</source>
-        <translation>Exclure les disques système</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>Go</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
@@ -509,40 +873,8 @@
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Go back to main menu</source>
-        <translation>Revenir au menu principal</translation>
-    </message>
-    <message>
-        <source>Cached on your computer</source>
-        <translation>En cache sur votre ordinateur</translation>
-    </message>
-    <message>
-        <source>Local file</source>
-        <translation>Fichier local</translation>
-    </message>
-    <message>
-        <source>Online - %1 GB download</source>
-        <translation>En ligne – %1 Go à télécharger</translation>
-    </message>
-    <message>
         <source>Connect an USB stick containing images first.&lt;br&gt;The images must be located in the root folder of the USB stick.</source>
         <translation>Branchez d&apos;abord une clé USB contenant des images.&lt;br&gt;Les images doivent se trouver à la racine de la clé USB.</translation>
-    </message>
-    <message>
-        <source>Mounted as %1</source>
-        <translation>Monté sur %1</translation>
-    </message>
-    <message>
-        <source>[WRITE PROTECTED]</source>
-        <translation>[PROTÉGÉ EN ÉCRITURE]</translation>
-    </message>
-    <message>
-        <source>SYSTEM</source>
-        <translation>SYSTÈME</translation>
     </message>
     <message>
         <source>Boot Mode Switch</source>
@@ -646,7 +978,7 @@
     </message>
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>q5-orl-imager : aucun écran pour ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; utilisez --cli pour écrire une image en ligne de commande</translation>
     </message>
 </context>
 </TS>

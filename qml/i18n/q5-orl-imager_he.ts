@@ -2,258 +2,487 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he">
 <context>
-    <name>DfuWrapper</name>
+    <name>BoardPopup</name>
     <message>
-        <source>Failed to initialize libusb: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Board</source>
+        <translation>לוח</translation>
+    </message>
+</context>
+<context>
+    <name>DfuThread</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>בוטל</translation>
     </message>
     <message>
-        <source>DFU not initialized</source>
-        <translation type="unfinished"></translation>
+        <source>Initializing DFU...</source>
+        <translation>מאתחל DFU...</translation>
     </message>
     <message>
-        <source>Device search cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <source>DFU mode requires an image URL</source>
+        <translation>מצב DFU דורש כתובת URL של תמונה</translation>
+    </message>
+    <message>
+        <source>Sending image to device (this may take several minutes)...</source>
+        <translation>שולח את התמונה להתקן (הפעולה עשויה להימשך מספר דקות)...</translation>
+    </message>
+    <message>
+        <source>Reading image from cache/local file (no download needed)...</source>
+        <translation>קורא את התמונה מהמטמון או מקובץ מקומי (אין צורך בהורדה)...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed at the end of the image: %1</source>
+        <translation>העברת DFU נכשלה בסוף התמונה: %1</translation>
+    </message>
+    <message>
+        <source>Downloading image...</source>
+        <translation>מוריד את התמונה...</translation>
+    </message>
+    <message>
+        <source>Image not found: %1</source>
+        <translation>התמונה לא נמצאה: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader files...</source>
+        <translation>מביא את קובצי מנהל האתחול...</translation>
+    </message>
+    <message>
+        <source>Sending bootloader files...</source>
+        <translation>שולח את קובצי מנהל האתחול...</translation>
+    </message>
+    <message>
+        <source>Waiting for device to enter DFU mode...</source>
+        <translation>ממתין שההתקן ייכנס למצב DFU...</translation>
+    </message>
+    <message>
+        <source>Sending %1...</source>
+        <translation>שולח את %1...</translation>
+    </message>
+    <message>
+        <source>%1 sent</source>
+        <translation>%1 נשלח</translation>
+    </message>
+    <message>
+        <source>Waiting for device to reconnect...</source>
+        <translation>ממתין לחיבור מחדש של ההתקן...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed (%1), retrying...</source>
+        <translation>העברת DFU נכשלה (%1), מנסה שוב...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>העברת DFU נכשלה בעת שליחת %1: %2&lt;br&gt;&lt;br&gt;כבו את הלוח, העבירו שוב את מתגי האתחול למצב DFU, חברו מחדש את המתח ונסו שוב.</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;%3</source>
+        <translation>העברת DFU נכשלה בעת שליחת %1: %2&lt;br&gt;&lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Device is writing to eMMC (do not power off)...</source>
+        <translation>ההתקן כותב ל-eMMC (אין לכבות)...</translation>
+    </message>
+    <message>
+        <source>The image was written, but the board did not leave USB mass storage mode after it was ejected, so the boot binaries may not have been updated.&lt;br&gt;Power off the board, set the boot switches to DFU mode again and retry.</source>
+        <translation>התמונה נכתבה, אך הלוח לא יצא ממצב אחסון המוני USB לאחר ההוצאה, ולכן ייתכן שקובצי האתחול לא עודכנו.&lt;br&gt;כבו את הלוח, העבירו שוב את מתגי האתחול למצב DFU ונסו שוב.</translation>
+    </message>
+    <message>
+        <source>The device is still writing to eMMC %1 minutes after the transfer finished.&lt;br&gt;Do NOT power off the board yet: check the serial console and wait until write activity stops.</source>
+        <translation>ההתקן עדיין כותב ל-eMMC %1 דקות לאחר סיום ההעברה.&lt;br&gt;אל תכבו עדיין את הלוח: בדקו את המסוף הטורי והמתינו עד שהכתיבה תיפסק.</translation>
+    </message>
+    <message>
+        <source>Image written to eMMC successfully! Power off the board and switch the boot mode to eMMC.</source>
+        <translation>התמונה נכתבה ל-eMMC בהצלחה! כבו את הלוח והעבירו את מצב האתחול ל-eMMC.</translation>
+    </message>
+    <message>
+        <source>Sending image: %1 / %2 MB (%3%)</source>
+        <translation>שולח את התמונה: %1 / %2 MB (%3%)</translation>
+    </message>
+    <message>
+        <source>Failed to create temp file for %1</source>
+        <translation>יצירת קובץ זמני עבור %1 נכשלה</translation>
+    </message>
+    <message>
+        <source>Failed to download bootloader file: %1</source>
+        <translation>הורדת קובץ מנהל האתחול נכשלה: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader list...</source>
+        <translation>מביא את רשימת מנהלי האתחול...</translation>
+    </message>
+    <message>
+        <source>Failed to fetch bootloader list and no fallback hashes available. Check your network connection and try again.</source>
+        <translation>הבאת רשימת מנהלי האתחול נכשלה ואין גיבובים חלופיים. בדקו את חיבור הרשת ונסו שוב.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for DFU image</source>
+        <translation>יצירת קובץ זמני עבור תמונת ה-DFU נכשלה</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for DFU image</source>
+        <translation>פתיחת הקובץ הזמני של תמונת ה-DFU נכשלה</translation>
+    </message>
+    <message>
+        <source>Failed to initialise USB: %1</source>
+        <translation>אתחול USB נכשל: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start the DFU transfer: %1</source>
+        <translation>התחלת העברת ה-DFU נכשלה: %1</translation>
     </message>
     <message>
         <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
-        <translation type="unfinished"></translation>
+        <translation>לא נמצא התקן DFU (VID:0x%1 PID:0x%2 alt:%3) לאחר %4 ניסיונות</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: no partition table found at its start.</source>
+        <translation>לא ניתן להתאים תמונה זו: לא נמצאה טבלת מחיצות בתחילתה.</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: its first partition ends at %1 MB, beyond the %2 MB that can be held back for customization.</source>
+        <translation>לא ניתן להתאים תמונה זו: המחיצה הראשונה שלה מסתיימת ב-%1 MB, מעבר ל-%2 MB שניתן לשמור לצורך ההתאמה.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for customizing the image: %1</source>
+        <translation>יצירת קובץ זמני להתאמת התמונה נכשלה: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for customizing the image: %1</source>
+        <translation>פתיחת הקובץ הזמני להתאמת התמונה נכשלה: %1</translation>
+    </message>
+    <message>
+        <source>Error writing temporary file for customizing the image: %1</source>
+        <translation>שגיאה בכתיבת הקובץ הזמני להתאמת התמונה: %1</translation>
+    </message>
+    <message>
+        <source>Failed to read back the customized image: %1</source>
+        <translation>קריאה חוזרת של התמונה המותאמת נכשלה: %1</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed: %1</source>
+        <translation>העברת DFU נכשלה: %1</translation>
+    </message>
+    <message>
+        <source>Download corrupt. Hash does not match.&lt;br&gt;The data already sent to the board is incomplete: write the image again before booting it.</source>
+        <translation>ההורדה פגומה. הגיבוב אינו תואם.&lt;br&gt;הנתונים שכבר נשלחו ללוח אינם שלמים: כתבו את התמונה שוב לפני האתחול.</translation>
+    </message>
+    <message>
+        <source>Customizing image...</source>
+        <translation>מתאים את התמונה...</translation>
+    </message>
+    <message>
+        <source>Failed to reopen image for customization: %1</source>
+        <translation>פתיחה מחדש של התמונה להתאמה נכשלה: %1</translation>
+    </message>
+    <message>
+        <source>Switching the board to USB mass storage mode...</source>
+        <translation>מעביר את הלוח למצב אחסון המוני USB...</translation>
+    </message>
+    <message>
+        <source>The board switched to USB mass storage mode, but no disk appeared within %1 seconds.&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>הלוח עבר למצב אחסון המוני USB, אך לא הופיע דיסק בתוך %1 שניות.&lt;br&gt;&lt;br&gt;כבו את הלוח, העבירו שוב את מתגי האתחול למצב DFU, חברו מחדש את המתח ונסו שוב.</translation>
+    </message>
+    <message>
+        <source>Writing image to the board over USB mass storage...</source>
+        <translation>כותב את התמונה ללוח דרך אחסון המוני USB...</translation>
+    </message>
+</context>
+<context>
+    <name>DfuWrapper</name>
+    <message>
+        <source>Failed to initialize libusb: %1</source>
+        <translation>אתחול libusb נכשל: %1</translation>
+    </message>
+    <message>
+        <source>DFU not initialized</source>
+        <translation>DFU לא אותחל</translation>
+    </message>
+    <message>
+        <source>Device search cancelled by user</source>
+        <translation>חיפוש ההתקן בוטל על ידי המשתמש</translation>
+    </message>
+    <message>
+        <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
+        <translation>לא נמצא התקן DFU (VID:0x%1 PID:0x%2 alt:%3) לאחר %4 ניסיונות</translation>
     </message>
     <message>
         <source>Failed to open DFU device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>פתיחת התקן ה-DFU נכשלה: %1</translation>
     </message>
     <message>
         <source>Found DFU device: %1:%2 alt:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>נמצא התקן DFU: %1:%2 alt:%3</translation>
     </message>
     <message>
         <source>No DFU device</source>
-        <translation type="unfinished"></translation>
+        <translation>אין התקן DFU</translation>
     </message>
     <message>
         <source>Cannot claim interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לתפוס את הממשק: %1</translation>
     </message>
     <message>
         <source>Cannot set alternate interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן להגדיר ממשק חלופי: %1</translation>
     </message>
     <message>
         <source>Error getting DFU status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה בקבלת מצב DFU: %1</translation>
     </message>
     <message>
         <source>Failed to load file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>טעינת הקובץ נכשלה: %1</translation>
     </message>
     <message>
         <source>Downloading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>מוריד את %1...</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ההורדה נכשלה: %1</translation>
     </message>
     <message>
         <source>Image size is not known, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל התמונה אינו ידוע, לא ניתן להעביר</translation>
     </message>
     <message>
         <source>Streaming %1 MB to device (this may take several minutes)...</source>
-        <translation type="unfinished"></translation>
+        <translation>מזרים %1 MB להתקן (הפעולה עשויה להימשך מספר דקות)...</translation>
     </message>
     <message>
         <source>Transfer has not been started</source>
-        <translation type="unfinished"></translation>
+        <translation>ההעברה לא התחילה</translation>
     </message>
     <message>
         <source>Transfer overran the declared image size of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>ההעברה חרגה מגודל התמונה המוצהר של %1 בתים</translation>
     </message>
     <message>
         <source>Failed to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>פתיחת הקובץ נכשלה: %1</translation>
     </message>
     <message>
         <source>Image file is empty, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ התמונה ריק, לא ניתן להעביר</translation>
     </message>
     <message>
         <source>File read error during streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאת קריאת קובץ במהלך ההזרמה</translation>
     </message>
     <message>
         <source>Transfer cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>ההעברה בוטלה על ידי המשתמש</translation>
     </message>
     <message>
         <source>Download error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאת הורדה: %1</translation>
     </message>
     <message>
         <source>DFU device error: state=%1 status=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאת התקן DFU: מצב=%1 סטטוס=%2</translation>
     </message>
     <message>
         <source>Device had a stale DFU session, restarting transfer from the beginning...</source>
-        <translation type="unfinished"></translation>
+        <translation>בהתקן הייתה הפעלת DFU ישנה, ההעברה מתחילה מחדש מההתחלה...</translation>
     </message>
     <message>
         <source>Transferred %1 / %2 MB...</source>
-        <translation type="unfinished"></translation>
+        <translation>הועברו %1 / %2 MB...</translation>
     </message>
     <message>
         <source>Status poll error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה בתשאול המצב: %1</translation>
     </message>
     <message>
         <source>Device disconnected unexpectedly during manifest phase</source>
-        <translation type="unfinished"></translation>
+        <translation>ההתקן התנתק באופן בלתי צפוי בשלב ה-manifest</translation>
     </message>
     <message>
         <source>DFU error in manifest phase: status=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאת DFU בשלב ה-manifest: סטטוס=%1</translation>
     </message>
     <message>
         <source>Device stayed in state %1 for more than %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>ההתקן נשאר במצב %1 יותר מ-%2 שניות</translation>
     </message>
     <message>
         <source>Transfer incomplete: sent %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>ההעברה לא הושלמה: נשלחו %1 מתוך %2 בתים</translation>
     </message>
     <message>
         <source>Waiting for device to complete writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>ממתין שההתקן יסיים לכתוב...</translation>
     </message>
     <message>
         <source>Triggering eMMC boot partition write...</source>
-        <translation type="unfinished"></translation>
+        <translation>מפעיל כתיבה למחיצת האתחול של ה-eMMC...</translation>
+    </message>
+    <message>
+        <source>File is empty, nothing to send: %1</source>
+        <translation>הקובץ ריק, אין מה לשלוח: %1</translation>
+    </message>
+    <message>
+        <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
+        <translation>יותר מהתקן DFU אחד מציע את %1 (ב-USB %2 וב-%3); חברו רק את הלוח שברצונכם לצרוב</translation>
     </message>
 </context>
 <context>
     <name>DownloadExtractThread</name>
     <message>
         <source>Error extracting archive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה בחילוץ הארכיון: %1</translation>
     </message>
     <message>
         <source>Error mounting FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה בעיגון מחיצת FAT32</translation>
     </message>
     <message>
         <source>Operating system did not mount FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>מערכת ההפעלה לא עיגנה את מחיצת ה-FAT32</translation>
     </message>
     <message>
         <source>Error changing to directory &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה במעבר לתיקייה &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Not enough space in the temporary directory for the 7-Zip archive</source>
+        <translation>אין מספיק מקום בתיקייה הזמנית עבור ארכיון ה-7-Zip</translation>
     </message>
 </context>
 <context>
     <name>DownloadThread</name>
     <message>
         <source>Download corrupt. Hash does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>ההורדה פגומה. הגיבוב אינו תואם</translation>
     </message>
     <message>
         <source>Error downloading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה בהורדה: %1</translation>
     </message>
     <message>
         <source>starting download</source>
-        <translation type="unfinished"></translation>
+        <translation>מתחיל הורדה</translation>
     </message>
     <message>
         <source>unmounting drive</source>
-        <translation type="unfinished"></translation>
+        <translation>מנתק את הכונן</translation>
     </message>
     <message>
         <source>opening drive</source>
-        <translation type="unfinished"></translation>
+        <translation>פותח את הכונן</translation>
     </message>
     <message>
         <source>Cannot open storage device &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפתוח את התקן האחסון &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>discarding existing data on drive</source>
-        <translation type="unfinished"></translation>
+        <translation>מוחק את הנתונים הקיימים בכונן</translation>
     </message>
     <message>
         <source>zeroing out first and last MB of drive</source>
-        <translation type="unfinished"></translation>
+        <translation>מאפס את ה-MB הראשון והאחרון בכונן</translation>
     </message>
     <message>
         <source>Write error while zero&apos;ing out MBR</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאת כתיבה בעת איפוס ה-MBR</translation>
     </message>
     <message>
         <source>Write error while trying to zero out last part of card.&lt;br&gt;Card could be advertising wrong capacity (possible counterfeit).</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאת כתיבה בעת ניסיון לאפס את החלק האחרון של הכרטיס.&lt;br&gt;ייתכן שהכרטיס מדווח על נפח שגוי (אולי זיוף).</translation>
     </message>
     <message>
         <source>Error writing file to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה בכתיבת הקובץ לדיסק</translation>
     </message>
     <message>
         <source>Error writing to storage (while flushing)</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה בכתיבה לאחסון (בעת ריקון המאגר)</translation>
     </message>
     <message>
         <source>Error writing to storage (while fsync)</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה בכתיבה לאחסון (במהלך fsync)</translation>
     </message>
     <message>
         <source>Error writing first block (partition table)</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה בכתיבת הבלוק הראשון (טבלת המחיצות)</translation>
     </message>
     <message>
         <source>Customizing image</source>
-        <translation type="unfinished"></translation>
+        <translation>מתאים את התמונה</translation>
     </message>
     <message>
         <source>Error reading from storage.&lt;br&gt;SD card may be broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה בקריאה מהאחסון.&lt;br&gt;ייתכן שכרטיס ה-SD פגום.</translation>
     </message>
     <message>
         <source>Verifying write failed. Contents of SD card is different from what was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>אימות הכתיבה נכשל. תוכן כרטיס ה-SD שונה ממה שנכתב אליו.</translation>
+    </message>
+    <message>
+        <source>The storage device &apos;%1&apos; is still in use: a file system on it is mounted or another program has it open. Close what uses it and try again.</source>
+        <translation>התקן האחסון &apos;%1&apos; עדיין בשימוש: מערכת קבצים בו מעוגנת או שתוכנה אחרת פתחה אותו. סגרו את מה שמשתמש בו ונסו שוב.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to customize the image</source>
+        <translation>אין מספיק זיכרון להתאמת התמונה</translation>
+    </message>
+    <message>
+        <source>Customizing the image failed</source>
+        <translation>התאמת התמונה נכשלה</translation>
+    </message>
+</context>
+<context>
+    <name>DriveDelegate</name>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Mounted as %1</source>
+        <translation>מעוגן ב-%1</translation>
+    </message>
+    <message>
+        <source>[WRITE PROTECTED]</source>
+        <translation>[מוגן מפני כתיבה]</translation>
+    </message>
+    <message>
+        <source>SYSTEM</source>
+        <translation>מערכת</translation>
     </message>
 </context>
 <context>
     <name>DriveFormatThread</name>
     <message>
         <source>Error formatting (through udisks2)</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה באתחול (דרך udisks2)</translation>
     </message>
     <message>
         <source>Partitioning did not create expected FAT partition %1</source>
-        <translation type="unfinished"></translation>
+        <translation>החלוקה למחיצות לא יצרה את מחיצת ה-FAT הצפויה %1</translation>
     </message>
     <message>
         <source>Error starting sfdisk</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה בהפעלת sfdisk</translation>
     </message>
     <message>
         <source>Error partitioning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה בחלוקה למחיצות: %1</translation>
     </message>
     <message>
         <source>Error starting mkfs.fat</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה בהפעלת mkfs.fat</translation>
     </message>
     <message>
         <source>Error running mkfs.fat: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה בהרצת mkfs.fat: %1</translation>
     </message>
 </context>
 <context>
     <name>Drivelist</name>
     <message>
         <source>Internal SD card reader</source>
-        <translation type="unfinished"></translation>
+        <translation>קורא כרטיסי SD פנימי</translation>
     </message>
 </context>
 <context>
@@ -265,10 +494,6 @@
 </context>
 <context>
     <name>ImageWriter</name>
-    <message>
-        <source>Flashing a board to %1 is not available in this version.</source>
-        <translation>צריבת לוח דרך %1 אינה זמינה בגרסה זו.</translation>
-    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>נפח האחסון אינו מספיק.&lt;br&gt;נדרשים לפחות %1 GB.</translation>
@@ -287,7 +512,7 @@
     </message>
     <message>
         <source>Downloading and writing image</source>
-        <translation type="unfinished"></translation>
+        <translation>מוריד וכותב את התמונה</translation>
     </message>
     <message>
         <source>IP: %1</source>
@@ -297,16 +522,59 @@
         <source>Error synchronizing time. Trying again in 3 seconds</source>
         <translation>שגיאה בסנכרון השעה. ניסיון חוזר בעוד 3 שניות</translation>
     </message>
+    <message>
+        <source>DFU mode not selected</source>
+        <translation>מצב DFU לא נבחר</translation>
+    </message>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>האימות נכשל או בוטל.&lt;br&gt;פעולת DFU דורשת הרשאות מוגברות כדי לגשת להתקן ה-USB.</translation>
+    </message>
+    <message>
+        <source>could not be created</source>
+        <translation>לא ניתן היה ליצור</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>אינה ניתנת לכתיבה</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>נמצאת בזיכרון RAM</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>לא נמצאה תיקייה זמנית שמישה לחילוץ התמונה.&lt;br&gt;נוסו: %1&lt;br&gt;זו בעיית הרשאות, לא בעיית מקום בדיסק.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>אין מספיק מקום בדיסק להתאמת התמונה.&lt;br&gt;נדרשים כ-%1 MB פנויים, אך זמינים רק %2 MB.&lt;br&gt;פנו מקום בדיסק, או כתבו את התמונה ללא התאמה.</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>STP מופעל במתג ה-Ethernet שלכם. קבלת כתובת IP תימשך זמן רב.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageBar</name>
+    <message>
+        <source>Language: </source>
+        <translation>שפה: </translation>
+    </message>
+    <message>
+        <source>Keyboard: </source>
+        <translation>מקלדת: </translation>
+    </message>
 </context>
 <context>
     <name>LocalFileExtractThread</name>
     <message>
         <source>opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>פותח את קובץ התמונה</translation>
     </message>
     <message>
         <source>Error opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה בפתיחת קובץ התמונה</translation>
     </message>
 </context>
 <context>
@@ -329,6 +597,44 @@
     </message>
 </context>
 <context>
+    <name>OsDelegate</name>
+    <message>
+        <source>Website of %1</source>
+        <translation>האתר של %1</translation>
+    </message>
+    <message>
+        <source>Released: %1</source>
+        <translation>יצא לאור: %1</translation>
+    </message>
+    <message>
+        <source>Cached on your computer</source>
+        <translation>במטמון במחשב שלך</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>קובץ מקומי</translation>
+    </message>
+    <message>
+        <source>Online - %1 GB download</source>
+        <translation>מקוון - הורדה של %1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>OsPopup</name>
+    <message>
+        <source>Operating System</source>
+        <translation>מערכת הפעלה</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+    <message>
+        <source>Go back to main menu</source>
+        <translation>חזרה לתפריט הראשי</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -336,42 +642,136 @@
     </message>
 </context>
 <context>
+    <name>StoragePopup</name>
+    <message>
+        <source>Storage</source>
+        <translation>אחסון</translation>
+    </message>
+    <message>
+        <source>DFU Mode (eMMC)</source>
+        <translation>מצב DFU ‏(eMMC)</translation>
+    </message>
+    <message>
+        <source>Program the device via USB DFU (Device Firmware Update)</source>
+        <translation>תכנות ההתקן דרך USB DFU ‏(Device Firmware Update)</translation>
+    </message>
+    <message>
+        <source>Network Boot</source>
+        <translation>אתחול מהרשת</translation>
+    </message>
+    <message>
+        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
+        <translation>כותב את התמונה לזיכרון ה-eMMC הפנימי של הלוח דרך הרשת</translation>
+    </message>
+    <message>
+        <source>No storage devices found</source>
+        <translation>לא נמצאו התקני אחסון</translation>
+    </message>
+    <message>
+        <source>Exclude System Drives</source>
+        <translation>החרגת כונני מערכת</translation>
+    </message>
+</context>
+<context>
     <name>Transfer</name>
     <message>
         <source>Transfer cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>ההעברה בוטלה</translation>
     </message>
     <message>
         <source>Cannot find serial port!</source>
-        <translation type="unfinished"></translation>
+        <translation>יציאה טורית לא נמצאה!</translation>
     </message>
     <message>
         <source>Unable to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפתוח את הקובץ: %1</translation>
     </message>
     <message>
         <source>Unable to open port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפתוח את היציאה: %1</translation>
     </message>
     <message>
         <source>Status timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>תם הזמן להמתנה למצב</translation>
     </message>
     <message>
         <source>Block %1 was refused %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>בלוק %1 נדחה %2 פעמים</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>תם הזמן</translation>
     </message>
     <message>
         <source>Incorrect start of XMODEM transmission (0x%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>התחלה שגויה של שידור XMODEM (0x%1)</translation>
     </message>
     <message>
         <source>Unable to read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לקרוא את הקובץ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteInPlaceThread</name>
+    <message>
+        <source>Process cancelled by user. Please power cycle the board before retrying!</source>
+        <translation>התהליך בוטל על ידי המשתמש. כבו והדליקו את הלוח לפני שתנסו שוב!</translation>
+    </message>
+    <message>
+        <source>Uniflash not supported for this board. This error indicates corrupted json configuration!</source>
+        <translation>Uniflash אינו נתמך בלוח זה. שגיאה זו מעידה על תצורת JSON פגומה!</translation>
+    </message>
+    <message>
+        <source>Failed downloading boot files!</source>
+        <translation>הורדת קובצי האתחול נכשלה!</translation>
+    </message>
+    <message>
+        <source>Downloading boot files</source>
+        <translation>מוריד את קובצי האתחול</translation>
+    </message>
+    <message>
+        <source>Timeout while downloading boot files!</source>
+        <translation>תם הזמן בעת הורדת קובצי האתחול!</translation>
+    </message>
+    <message>
+        <source>Error comm start with netfeeder server</source>
+        <translation>שגיאה בהתחלת התקשורת עם שרת netfeeder</translation>
+    </message>
+    <message>
+        <source>Netfeeder binary not found. Probably package corrupted!</source>
+        <translation>קובץ ההפעלה של netfeeder לא נמצא. כנראה שהחבילה פגומה!</translation>
+    </message>
+    <message>
+        <source>Downloading image</source>
+        <translation>מוריד את התמונה</translation>
+    </message>
+    <message>
+        <source>Download extract failed!</source>
+        <translation>ההורדה והחילוץ נכשלו!</translation>
+    </message>
+    <message>
+        <source>The board is awaiting to boot</source>
+        <translation>הלוח ממתין לאתחול</translation>
+    </message>
+    <message>
+        <source>Error connecting Netfeeder server</source>
+        <translation>שגיאה בהתחברות לשרת netfeeder</translation>
+    </message>
+    <message>
+        <source>Error starting communication with board</source>
+        <translation>שגיאה בהתחלת התקשורת עם הלוח</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>תם הזמן</translation>
+    </message>
+    <message>
+        <source>Error sending file with XMODEM: </source>
+        <translation>שגיאה בשליחת הקובץ ב-XMODEM: </translation>
+    </message>
+    <message>
+        <source>TFTP server failed to send image file!</source>
+        <translation>שרת ה-TFTP לא הצליח לשלוח את קובץ התמונה!</translation>
     </message>
 </context>
 <context>
@@ -449,42 +849,6 @@
         <translation>ניווט במקלדת: &lt;tab&gt; לכפתור הבא &lt;רווח&gt; לחיצה על כפתור/בחירת פריט &lt;חץ למעלה/למטה&gt; תנועה ברשימות</translation>
     </message>
     <message>
-        <source>Language: </source>
-        <translation>שפה: </translation>
-    </message>
-    <message>
-        <source>Keyboard: </source>
-        <translation>מקלדת: </translation>
-    </message>
-    <message>
-        <source>Website of %1</source>
-        <translation>האתר של %1</translation>
-    </message>
-    <message>
-        <source>Released: %1</source>
-        <translation>יצא לאור: %1</translation>
-    </message>
-    <message>
-        <source>Program the device via USB DFU (Device Firmware Update)</source>
-        <translation>תכנות ההתקן דרך USB DFU ‏(Device Firmware Update)</translation>
-    </message>
-    <message>
-        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
-        <translation>כותב את התמונה לזיכרון ה-eMMC הפנימי של הלוח דרך הרשת</translation>
-    </message>
-    <message>
-        <source>No storage devices found</source>
-        <translation>לא נמצאו התקני אחסון</translation>
-    </message>
-    <message>
-        <source>Exclude System Drives</source>
-        <translation>החרגת כונני מערכת</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>אזהרה</translation>
     </message>
@@ -509,40 +873,8 @@
         <translation>שגיאה</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>חזרה</translation>
-    </message>
-    <message>
-        <source>Go back to main menu</source>
-        <translation>חזרה לתפריט הראשי</translation>
-    </message>
-    <message>
-        <source>Cached on your computer</source>
-        <translation>במטמון במחשב שלך</translation>
-    </message>
-    <message>
-        <source>Local file</source>
-        <translation>קובץ מקומי</translation>
-    </message>
-    <message>
-        <source>Online - %1 GB download</source>
-        <translation>מקוון - הורדה של %1 GB</translation>
-    </message>
-    <message>
         <source>Connect an USB stick containing images first.&lt;br&gt;The images must be located in the root folder of the USB stick.</source>
         <translation>חברו קודם החסן USB עם תמונות.&lt;br&gt;התמונות צריכות להיות בתיקייה הראשית של החסן.</translation>
-    </message>
-    <message>
-        <source>Mounted as %1</source>
-        <translation>מעוגן ב-%1</translation>
-    </message>
-    <message>
-        <source>[WRITE PROTECTED]</source>
-        <translation>[מוגן מפני כתיבה]</translation>
-    </message>
-    <message>
-        <source>SYSTEM</source>
-        <translation>מערכת</translation>
     </message>
     <message>
         <source>Boot Mode Switch</source>
@@ -646,7 +978,7 @@
     </message>
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>q5-orl-imager: אין תצוגה לפתיחת החלון (לא DISPLAY ולא WAYLAND_DISPLAY מוגדרים); השתמשו ב---cli כדי לכתוב תמונה משורת הפקודה</translation>
     </message>
 </context>
 </TS>

@@ -2,258 +2,487 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
-    <name>DfuWrapper</name>
+    <name>BoardPopup</name>
     <message>
-        <source>Failed to initialize libusb: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Board</source>
+        <translation>ボード</translation>
+    </message>
+</context>
+<context>
+    <name>DfuThread</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>キャンセルされました</translation>
     </message>
     <message>
-        <source>DFU not initialized</source>
-        <translation type="unfinished"></translation>
+        <source>Initializing DFU...</source>
+        <translation>DFU を初期化しています...</translation>
     </message>
     <message>
-        <source>Device search cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <source>DFU mode requires an image URL</source>
+        <translation>DFU モードにはイメージの URL が必要です</translation>
+    </message>
+    <message>
+        <source>Sending image to device (this may take several minutes)...</source>
+        <translation>イメージをデバイスに送信しています (数分かかることがあります)...</translation>
+    </message>
+    <message>
+        <source>Reading image from cache/local file (no download needed)...</source>
+        <translation>キャッシュまたはローカルファイルからイメージを読み込んでいます (ダウンロード不要)...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed at the end of the image: %1</source>
+        <translation>イメージの最後で DFU 転送に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Downloading image...</source>
+        <translation>イメージをダウンロードしています...</translation>
+    </message>
+    <message>
+        <source>Image not found: %1</source>
+        <translation>イメージが見つかりません: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader files...</source>
+        <translation>ブートローダーファイルを取得しています...</translation>
+    </message>
+    <message>
+        <source>Sending bootloader files...</source>
+        <translation>ブートローダーファイルを送信しています...</translation>
+    </message>
+    <message>
+        <source>Waiting for device to enter DFU mode...</source>
+        <translation>デバイスが DFU モードになるのを待っています...</translation>
+    </message>
+    <message>
+        <source>Sending %1...</source>
+        <translation>%1 を送信しています...</translation>
+    </message>
+    <message>
+        <source>%1 sent</source>
+        <translation>%1 を送信しました</translation>
+    </message>
+    <message>
+        <source>Waiting for device to reconnect...</source>
+        <translation>デバイスの再接続を待っています...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed (%1), retrying...</source>
+        <translation>DFU 転送に失敗しました (%1)。再試行しています...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>%1 の送信中に DFU 転送に失敗しました: %2&lt;br&gt;&lt;br&gt;ボードの電源を切り、ブートスイッチを再び DFU モードにして電源を入れ直し、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;%3</source>
+        <translation>%1 の送信中に DFU 転送に失敗しました: %2&lt;br&gt;&lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Device is writing to eMMC (do not power off)...</source>
+        <translation>デバイスが eMMC に書き込んでいます (電源を切らないでください)...</translation>
+    </message>
+    <message>
+        <source>The image was written, but the board did not leave USB mass storage mode after it was ejected, so the boot binaries may not have been updated.&lt;br&gt;Power off the board, set the boot switches to DFU mode again and retry.</source>
+        <translation>イメージは書き込まれましたが、取り出し後にボードが USB マスストレージモードを終了しなかったため、ブートバイナリが更新されていない可能性があります。&lt;br&gt;ボードの電源を切り、ブートスイッチを再び DFU モードにしてもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The device is still writing to eMMC %1 minutes after the transfer finished.&lt;br&gt;Do NOT power off the board yet: check the serial console and wait until write activity stops.</source>
+        <translation>転送完了から %1 分経ってもデバイスはまだ eMMC に書き込んでいます。&lt;br&gt;まだボードの電源を切らないでください。シリアルコンソールを確認し、書き込みが止まるまで待ってください。</translation>
+    </message>
+    <message>
+        <source>Image written to eMMC successfully! Power off the board and switch the boot mode to eMMC.</source>
+        <translation>イメージを eMMC に書き込みました。ボードの電源を切り、ブートモードを eMMC に切り替えてください。</translation>
+    </message>
+    <message>
+        <source>Sending image: %1 / %2 MB (%3%)</source>
+        <translation>イメージを送信中: %1 / %2 MB (%3%)</translation>
+    </message>
+    <message>
+        <source>Failed to create temp file for %1</source>
+        <translation>%1 の一時ファイルを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to download bootloader file: %1</source>
+        <translation>ブートローダーファイルをダウンロードできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader list...</source>
+        <translation>ブートローダーの一覧を取得しています...</translation>
+    </message>
+    <message>
+        <source>Failed to fetch bootloader list and no fallback hashes available. Check your network connection and try again.</source>
+        <translation>ブートローダーの一覧を取得できず、代替のハッシュもありません。ネットワーク接続を確認してもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for DFU image</source>
+        <translation>DFU イメージ用の一時ファイルを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for DFU image</source>
+        <translation>DFU イメージの一時ファイルを開けませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to initialise USB: %1</source>
+        <translation>USB を初期化できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start the DFU transfer: %1</source>
+        <translation>DFU 転送を開始できませんでした: %1</translation>
     </message>
     <message>
         <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
-        <translation type="unfinished"></translation>
+        <translation>%4 回試行しましたが DFU デバイスが見つかりません (VID:0x%1 PID:0x%2 alt:%3)</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: no partition table found at its start.</source>
+        <translation>このイメージはカスタマイズできません: 先頭にパーティションテーブルがありません。</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: its first partition ends at %1 MB, beyond the %2 MB that can be held back for customization.</source>
+        <translation>このイメージはカスタマイズできません: 最初のパーティションが %1 MB で終わっており、カスタマイズ用に保持できる %2 MB を超えています。</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for customizing the image: %1</source>
+        <translation>イメージのカスタマイズ用の一時ファイルを作成できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for customizing the image: %1</source>
+        <translation>イメージのカスタマイズ用の一時ファイルを開けませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Error writing temporary file for customizing the image: %1</source>
+        <translation>イメージのカスタマイズ用の一時ファイルへの書き込みエラー: %1</translation>
+    </message>
+    <message>
+        <source>Failed to read back the customized image: %1</source>
+        <translation>カスタマイズしたイメージを読み戻せませんでした: %1</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed: %1</source>
+        <translation>DFU 転送に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Download corrupt. Hash does not match.&lt;br&gt;The data already sent to the board is incomplete: write the image again before booting it.</source>
+        <translation>ダウンロードが破損しています。ハッシュが一致しません。&lt;br&gt;ボードに送信済みのデータは不完全です。起動する前にイメージをもう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <source>Customizing image...</source>
+        <translation>イメージをカスタマイズしています...</translation>
+    </message>
+    <message>
+        <source>Failed to reopen image for customization: %1</source>
+        <translation>カスタマイズのためにイメージを開き直せませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Switching the board to USB mass storage mode...</source>
+        <translation>ボードを USB マスストレージモードに切り替えています...</translation>
+    </message>
+    <message>
+        <source>The board switched to USB mass storage mode, but no disk appeared within %1 seconds.&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>ボードは USB マスストレージモードに切り替わりましたが、%1 秒以内にディスクが現れませんでした。&lt;br&gt;&lt;br&gt;ボードの電源を切り、ブートスイッチを再び DFU モードにして電源を入れ直し、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Writing image to the board over USB mass storage...</source>
+        <translation>USB マスストレージ経由でボードにイメージを書き込んでいます...</translation>
+    </message>
+</context>
+<context>
+    <name>DfuWrapper</name>
+    <message>
+        <source>Failed to initialize libusb: %1</source>
+        <translation>libusb を初期化できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>DFU not initialized</source>
+        <translation>DFU が初期化されていません</translation>
+    </message>
+    <message>
+        <source>Device search cancelled by user</source>
+        <translation>デバイスの検索はユーザーによってキャンセルされました</translation>
+    </message>
+    <message>
+        <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
+        <translation>%4 回試行しましたが DFU デバイスが見つかりません (VID:0x%1 PID:0x%2 alt:%3)</translation>
     </message>
     <message>
         <source>Failed to open DFU device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU デバイスを開けませんでした: %1</translation>
     </message>
     <message>
         <source>Found DFU device: %1:%2 alt:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU デバイスが見つかりました: %1:%2 alt:%3</translation>
     </message>
     <message>
         <source>No DFU device</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU デバイスがありません</translation>
     </message>
     <message>
         <source>Cannot claim interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>インターフェースを確保できません: %1</translation>
     </message>
     <message>
         <source>Cannot set alternate interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>代替インターフェースを設定できません: %1</translation>
     </message>
     <message>
         <source>Error getting DFU status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU の状態を取得できませんでした: %1</translation>
     </message>
     <message>
         <source>Failed to load file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めませんでした: %1</translation>
     </message>
     <message>
         <source>Downloading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をダウンロードしています...</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードに失敗しました: %1</translation>
     </message>
     <message>
         <source>Image size is not known, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>イメージのサイズが不明なため転送できません</translation>
     </message>
     <message>
         <source>Streaming %1 MB to device (this may take several minutes)...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB をデバイスに転送しています (数分かかることがあります)...</translation>
     </message>
     <message>
         <source>Transfer has not been started</source>
-        <translation type="unfinished"></translation>
+        <translation>転送が開始されていません</translation>
     </message>
     <message>
         <source>Transfer overran the declared image size of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>転送が宣言されたイメージサイズ %1 バイトを超えました</translation>
     </message>
     <message>
         <source>Failed to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けませんでした: %1</translation>
     </message>
     <message>
         <source>Image file is empty, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>イメージファイルが空のため転送できません</translation>
     </message>
     <message>
         <source>File read error during streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>転送中にファイル読み込みエラーが発生しました</translation>
     </message>
     <message>
         <source>Transfer cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>転送はユーザーによってキャンセルされました</translation>
     </message>
     <message>
         <source>Download error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードエラー: %1</translation>
     </message>
     <message>
         <source>DFU device error: state=%1 status=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU デバイスエラー: 状態=%1 ステータス=%2</translation>
     </message>
     <message>
         <source>Device had a stale DFU session, restarting transfer from the beginning...</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスに古い DFU セッションが残っていたため、最初から転送をやり直しています...</translation>
     </message>
     <message>
         <source>Transferred %1 / %2 MB...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 MB 転送済み...</translation>
     </message>
     <message>
         <source>Status poll error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>状態の問い合わせエラー: %1</translation>
     </message>
     <message>
         <source>Device disconnected unexpectedly during manifest phase</source>
-        <translation type="unfinished"></translation>
+        <translation>マニフェスト段階でデバイスが予期せず切断されました</translation>
     </message>
     <message>
         <source>DFU error in manifest phase: status=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>マニフェスト段階での DFU エラー: ステータス=%1</translation>
     </message>
     <message>
         <source>Device stayed in state %1 for more than %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスが %2 秒以上状態 %1 のままでした</translation>
     </message>
     <message>
         <source>Transfer incomplete: sent %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>転送が不完全です: %2 バイト中 %1 バイトを送信しました</translation>
     </message>
     <message>
         <source>Waiting for device to complete writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの書き込み完了を待っています...</translation>
     </message>
     <message>
         <source>Triggering eMMC boot partition write...</source>
-        <translation type="unfinished"></translation>
+        <translation>eMMC ブートパーティションへの書き込みを開始しています...</translation>
+    </message>
+    <message>
+        <source>File is empty, nothing to send: %1</source>
+        <translation>ファイルが空のため送信するものがありません: %1</translation>
+    </message>
+    <message>
+        <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
+        <translation>複数の DFU デバイスが %1 を提供しています (USB %2 と %3)。書き込むボードだけを接続してください</translation>
     </message>
 </context>
 <context>
     <name>DownloadExtractThread</name>
     <message>
         <source>Error extracting archive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブの展開エラー: %1</translation>
     </message>
     <message>
         <source>Error mounting FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>FAT32 パーティションのマウントエラー</translation>
     </message>
     <message>
         <source>Operating system did not mount FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>OS が FAT32 パーティションをマウントしませんでした</translation>
     </message>
     <message>
         <source>Error changing to directory &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリ &apos;%1&apos; に移動できませんでした</translation>
+    </message>
+    <message>
+        <source>Not enough space in the temporary directory for the 7-Zip archive</source>
+        <translation>一時ディレクトリに 7-Zip アーカイブ用の空き容量が足りません</translation>
     </message>
 </context>
 <context>
     <name>DownloadThread</name>
     <message>
         <source>Download corrupt. Hash does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードが破損しています。ハッシュが一致しません</translation>
     </message>
     <message>
         <source>Error downloading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードエラー: %1</translation>
     </message>
     <message>
         <source>starting download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードを開始しています</translation>
     </message>
     <message>
         <source>unmounting drive</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブをアンマウントしています</translation>
     </message>
     <message>
         <source>opening drive</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブを開いています</translation>
     </message>
     <message>
         <source>Cannot open storage device &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ストレージデバイス &apos;%1&apos; を開けません。</translation>
     </message>
     <message>
         <source>discarding existing data on drive</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ上の既存データを破棄しています</translation>
     </message>
     <message>
         <source>zeroing out first and last MB of drive</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブの最初と最後の 1 MB をゼロで埋めています</translation>
     </message>
     <message>
         <source>Write error while zero&apos;ing out MBR</source>
-        <translation type="unfinished"></translation>
+        <translation>MBR をゼロで埋める際に書き込みエラーが発生しました</translation>
     </message>
     <message>
         <source>Write error while trying to zero out last part of card.&lt;br&gt;Card could be advertising wrong capacity (possible counterfeit).</source>
-        <translation type="unfinished"></translation>
+        <translation>カードの末尾をゼロで埋めようとして書き込みエラーが発生しました。&lt;br&gt;カードが誤った容量を示している可能性があります (偽造品の可能性)。</translation>
     </message>
     <message>
         <source>Error writing file to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクへのファイル書き込みエラー</translation>
     </message>
     <message>
         <source>Error writing to storage (while flushing)</source>
-        <translation type="unfinished"></translation>
+        <translation>ストレージへの書き込みエラー (バッファのフラッシュ中)</translation>
     </message>
     <message>
         <source>Error writing to storage (while fsync)</source>
-        <translation type="unfinished"></translation>
+        <translation>ストレージへの書き込みエラー (fsync 中)</translation>
     </message>
     <message>
         <source>Error writing first block (partition table)</source>
-        <translation type="unfinished"></translation>
+        <translation>最初のブロック (パーティションテーブル) の書き込みエラー</translation>
     </message>
     <message>
         <source>Customizing image</source>
-        <translation type="unfinished"></translation>
+        <translation>イメージをカスタマイズしています</translation>
     </message>
     <message>
         <source>Error reading from storage.&lt;br&gt;SD card may be broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>ストレージからの読み込みエラー。&lt;br&gt;SD カードが壊れている可能性があります。</translation>
     </message>
     <message>
         <source>Verifying write failed. Contents of SD card is different from what was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込みの検証に失敗しました。SD カードの内容が書き込んだものと異なります。</translation>
+    </message>
+    <message>
+        <source>The storage device &apos;%1&apos; is still in use: a file system on it is mounted or another program has it open. Close what uses it and try again.</source>
+        <translation>ストレージデバイス &apos;%1&apos; はまだ使用中です。ファイルシステムがマウントされているか、別のプログラムが開いています。使用しているものを閉じてもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Not enough memory to customize the image</source>
+        <translation>イメージをカスタマイズするためのメモリが足りません</translation>
+    </message>
+    <message>
+        <source>Customizing the image failed</source>
+        <translation>イメージのカスタマイズに失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>DriveDelegate</name>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Mounted as %1</source>
+        <translation>マウント先: %1</translation>
+    </message>
+    <message>
+        <source>[WRITE PROTECTED]</source>
+        <translation>[書き込み禁止]</translation>
+    </message>
+    <message>
+        <source>SYSTEM</source>
+        <translation>システム</translation>
     </message>
 </context>
 <context>
     <name>DriveFormatThread</name>
     <message>
         <source>Error formatting (through udisks2)</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーマットエラー (udisks2 経由)</translation>
     </message>
     <message>
         <source>Partitioning did not create expected FAT partition %1</source>
-        <translation type="unfinished"></translation>
+        <translation>パーティション作成で想定した FAT パーティション %1 が作られませんでした</translation>
     </message>
     <message>
         <source>Error starting sfdisk</source>
-        <translation type="unfinished"></translation>
+        <translation>sfdisk を起動できませんでした</translation>
     </message>
     <message>
         <source>Error partitioning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>パーティション作成エラー: %1</translation>
     </message>
     <message>
         <source>Error starting mkfs.fat</source>
-        <translation type="unfinished"></translation>
+        <translation>mkfs.fat を起動できませんでした</translation>
     </message>
     <message>
         <source>Error running mkfs.fat: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mkfs.fat の実行エラー: %1</translation>
     </message>
 </context>
 <context>
     <name>Drivelist</name>
     <message>
         <source>Internal SD card reader</source>
-        <translation type="unfinished"></translation>
+        <translation>内蔵 SD カードリーダー</translation>
     </message>
 </context>
 <context>
@@ -265,10 +494,6 @@
 </context>
 <context>
     <name>ImageWriter</name>
-    <message>
-        <source>Flashing a board to %1 is not available in this version.</source>
-        <translation>このバージョンでは %1 によるボードへの書き込みはできません。</translation>
-    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>ストレージの容量が足りません。&lt;br&gt;少なくとも %1 GB が必要です。</translation>
@@ -287,7 +512,7 @@
     </message>
     <message>
         <source>Downloading and writing image</source>
-        <translation type="unfinished"></translation>
+        <translation>イメージをダウンロードして書き込んでいます</translation>
     </message>
     <message>
         <source>IP: %1</source>
@@ -297,16 +522,59 @@
         <source>Error synchronizing time. Trying again in 3 seconds</source>
         <translation>時刻の同期に失敗しました。3 秒後に再試行します</translation>
     </message>
+    <message>
+        <source>DFU mode not selected</source>
+        <translation>DFU モードが選択されていません</translation>
+    </message>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>認証に失敗したか、キャンセルされました。&lt;br&gt;DFU 操作で USB デバイスにアクセスするには管理者権限が必要です。</translation>
+    </message>
+    <message>
+        <source>could not be created</source>
+        <translation>作成できませんでした</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>書き込みできません</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>RAM 上にあります</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>イメージを展開するための一時ディレクトリが見つかりません。&lt;br&gt;試したディレクトリ: %1&lt;br&gt;これはディスク容量ではなく権限の問題です。</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>イメージのカスタマイズに必要なディスク容量が足りません。&lt;br&gt;約 %1 MB の空き容量が必要ですが、%2 MB しかありません。&lt;br&gt;空き容量を増やすか、カスタマイズせずに書き込んでください。</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>Ethernet スイッチで STP が有効です。IP アドレスの取得に時間がかかります。</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageBar</name>
+    <message>
+        <source>Language: </source>
+        <translation>言語: </translation>
+    </message>
+    <message>
+        <source>Keyboard: </source>
+        <translation>キーボード: </translation>
+    </message>
 </context>
 <context>
     <name>LocalFileExtractThread</name>
     <message>
         <source>opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>イメージファイルを開いています</translation>
     </message>
     <message>
         <source>Error opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>イメージファイルを開けませんでした</translation>
     </message>
 </context>
 <context>
@@ -329,6 +597,44 @@
     </message>
 </context>
 <context>
+    <name>OsDelegate</name>
+    <message>
+        <source>Website of %1</source>
+        <translation>%1 のウェブサイト</translation>
+    </message>
+    <message>
+        <source>Released: %1</source>
+        <translation>リリース: %1</translation>
+    </message>
+    <message>
+        <source>Cached on your computer</source>
+        <translation>このコンピューターにキャッシュ済み</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>ローカルファイル</translation>
+    </message>
+    <message>
+        <source>Online - %1 GB download</source>
+        <translation>オンライン - %1 GB のダウンロード</translation>
+    </message>
+</context>
+<context>
+    <name>OsPopup</name>
+    <message>
+        <source>Operating System</source>
+        <translation>オペレーティングシステム</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Go back to main menu</source>
+        <translation>メインメニューに戻る</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -336,42 +642,136 @@
     </message>
 </context>
 <context>
+    <name>StoragePopup</name>
+    <message>
+        <source>Storage</source>
+        <translation>ストレージ</translation>
+    </message>
+    <message>
+        <source>DFU Mode (eMMC)</source>
+        <translation>DFUモード (eMMC)</translation>
+    </message>
+    <message>
+        <source>Program the device via USB DFU (Device Firmware Update)</source>
+        <translation>USB DFU (Device Firmware Update) でデバイスに書き込みます</translation>
+    </message>
+    <message>
+        <source>Network Boot</source>
+        <translation>ネットワークブート</translation>
+    </message>
+    <message>
+        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
+        <translation>ネットワーク経由でボード内蔵の eMMC メモリにイメージを書き込みます</translation>
+    </message>
+    <message>
+        <source>No storage devices found</source>
+        <translation>ストレージデバイスが見つかりません</translation>
+    </message>
+    <message>
+        <source>Exclude System Drives</source>
+        <translation>システムドライブを除外</translation>
+    </message>
+</context>
+<context>
     <name>Transfer</name>
     <message>
         <source>Transfer cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>転送がキャンセルされました</translation>
     </message>
     <message>
         <source>Cannot find serial port!</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアルポートが見つかりません!</translation>
     </message>
     <message>
         <source>Unable to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けません: %1</translation>
     </message>
     <message>
         <source>Unable to open port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ポートを開けません: %1</translation>
     </message>
     <message>
         <source>Status timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>状態の応答がタイムアウトしました</translation>
     </message>
     <message>
         <source>Block %1 was refused %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロック %1 が %2 回拒否されました</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムアウト</translation>
     </message>
     <message>
         <source>Incorrect start of XMODEM transmission (0x%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>XMODEM 送信の開始が正しくありません (0x%1)</translation>
     </message>
     <message>
         <source>Unable to read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteInPlaceThread</name>
+    <message>
+        <source>Process cancelled by user. Please power cycle the board before retrying!</source>
+        <translation>ユーザーにより処理がキャンセルされました。再試行する前にボードの電源を入れ直してください。</translation>
+    </message>
+    <message>
+        <source>Uniflash not supported for this board. This error indicates corrupted json configuration!</source>
+        <translation>このボードは Uniflash に対応していません。このエラーは JSON 設定の破損を示しています。</translation>
+    </message>
+    <message>
+        <source>Failed downloading boot files!</source>
+        <translation>ブートファイルのダウンロードに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Downloading boot files</source>
+        <translation>ブートファイルをダウンロードしています</translation>
+    </message>
+    <message>
+        <source>Timeout while downloading boot files!</source>
+        <translation>ブートファイルのダウンロード中にタイムアウトしました。</translation>
+    </message>
+    <message>
+        <source>Error comm start with netfeeder server</source>
+        <translation>netfeeder サーバーとの通信を開始できませんでした</translation>
+    </message>
+    <message>
+        <source>Netfeeder binary not found. Probably package corrupted!</source>
+        <translation>netfeeder の実行ファイルが見つかりません。パッケージが破損している可能性があります。</translation>
+    </message>
+    <message>
+        <source>Downloading image</source>
+        <translation>イメージをダウンロードしています</translation>
+    </message>
+    <message>
+        <source>Download extract failed!</source>
+        <translation>ダウンロードと展開に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The board is awaiting to boot</source>
+        <translation>ボードは起動を待っています</translation>
+    </message>
+    <message>
+        <source>Error connecting Netfeeder server</source>
+        <translation>netfeeder サーバーに接続できませんでした</translation>
+    </message>
+    <message>
+        <source>Error starting communication with board</source>
+        <translation>ボードとの通信を開始できませんでした</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>タイムアウト</translation>
+    </message>
+    <message>
+        <source>Error sending file with XMODEM: </source>
+        <translation>XMODEM でのファイル送信エラー: </translation>
+    </message>
+    <message>
+        <source>TFTP server failed to send image file!</source>
+        <translation>TFTP サーバーがイメージファイルを送信できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -449,42 +849,6 @@
         <translation>キーボード操作: &lt;tab&gt; 次のボタンへ &lt;space&gt; ボタンを押す/項目を選ぶ &lt;上下矢印&gt; リスト内を上下に移動</translation>
     </message>
     <message>
-        <source>Language: </source>
-        <translation>言語: </translation>
-    </message>
-    <message>
-        <source>Keyboard: </source>
-        <translation>キーボード: </translation>
-    </message>
-    <message>
-        <source>Website of %1</source>
-        <translation>%1 のウェブサイト</translation>
-    </message>
-    <message>
-        <source>Released: %1</source>
-        <translation>リリース: %1</translation>
-    </message>
-    <message>
-        <source>Program the device via USB DFU (Device Firmware Update)</source>
-        <translation>USB DFU (Device Firmware Update) でデバイスに書き込みます</translation>
-    </message>
-    <message>
-        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
-        <translation>ネットワーク経由でボード内蔵の eMMC メモリにイメージを書き込みます</translation>
-    </message>
-    <message>
-        <source>No storage devices found</source>
-        <translation>ストレージデバイスが見つかりません</translation>
-    </message>
-    <message>
-        <source>Exclude System Drives</source>
-        <translation>システムドライブを除外</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
@@ -509,40 +873,8 @@
         <translation>エラー</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Go back to main menu</source>
-        <translation>メインメニューに戻る</translation>
-    </message>
-    <message>
-        <source>Cached on your computer</source>
-        <translation>このコンピューターにキャッシュ済み</translation>
-    </message>
-    <message>
-        <source>Local file</source>
-        <translation>ローカルファイル</translation>
-    </message>
-    <message>
-        <source>Online - %1 GB download</source>
-        <translation>オンライン - %1 GB のダウンロード</translation>
-    </message>
-    <message>
         <source>Connect an USB stick containing images first.&lt;br&gt;The images must be located in the root folder of the USB stick.</source>
         <translation>先にイメージの入った USB メモリを接続してください。&lt;br&gt;イメージは USB メモリのルートフォルダーに置く必要があります。</translation>
-    </message>
-    <message>
-        <source>Mounted as %1</source>
-        <translation>マウント先: %1</translation>
-    </message>
-    <message>
-        <source>[WRITE PROTECTED]</source>
-        <translation>[書き込み禁止]</translation>
-    </message>
-    <message>
-        <source>SYSTEM</source>
-        <translation>システム</translation>
     </message>
     <message>
         <source>Boot Mode Switch</source>
@@ -646,7 +978,7 @@
     </message>
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>q5-orl-imager: ウィンドウを開くディスプレイがありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。コマンドラインからイメージを書き込むには --cli を使用してください</translation>
     </message>
 </context>
 </TS>

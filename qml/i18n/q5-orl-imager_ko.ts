@@ -2,258 +2,487 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
-    <name>DfuWrapper</name>
+    <name>BoardPopup</name>
     <message>
-        <source>Failed to initialize libusb: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Board</source>
+        <translation>보드</translation>
+    </message>
+</context>
+<context>
+    <name>DfuThread</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>취소됨</translation>
     </message>
     <message>
-        <source>DFU not initialized</source>
-        <translation type="unfinished"></translation>
+        <source>Initializing DFU...</source>
+        <translation>DFU 초기화 중...</translation>
     </message>
     <message>
-        <source>Device search cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <source>DFU mode requires an image URL</source>
+        <translation>DFU 모드에는 이미지 URL이 필요합니다</translation>
+    </message>
+    <message>
+        <source>Sending image to device (this may take several minutes)...</source>
+        <translation>장치로 이미지를 보내는 중 (몇 분 걸릴 수 있음)...</translation>
+    </message>
+    <message>
+        <source>Reading image from cache/local file (no download needed)...</source>
+        <translation>캐시/로컬 파일에서 이미지를 읽는 중 (다운로드 필요 없음)...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed at the end of the image: %1</source>
+        <translation>이미지 끝에서 DFU 전송에 실패했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Downloading image...</source>
+        <translation>이미지 다운로드 중...</translation>
+    </message>
+    <message>
+        <source>Image not found: %1</source>
+        <translation>이미지를 찾을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader files...</source>
+        <translation>부트로더 파일을 가져오는 중...</translation>
+    </message>
+    <message>
+        <source>Sending bootloader files...</source>
+        <translation>부트로더 파일을 보내는 중...</translation>
+    </message>
+    <message>
+        <source>Waiting for device to enter DFU mode...</source>
+        <translation>장치가 DFU 모드로 들어가기를 기다리는 중...</translation>
+    </message>
+    <message>
+        <source>Sending %1...</source>
+        <translation>%1 보내는 중...</translation>
+    </message>
+    <message>
+        <source>%1 sent</source>
+        <translation>%1 전송 완료</translation>
+    </message>
+    <message>
+        <source>Waiting for device to reconnect...</source>
+        <translation>장치가 다시 연결되기를 기다리는 중...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed (%1), retrying...</source>
+        <translation>DFU 전송 실패 (%1), 다시 시도하는 중...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>%1을(를) 보내는 중 DFU 전송에 실패했습니다: %2&lt;br&gt;&lt;br&gt;보드 전원을 끄고 부트 스위치를 다시 DFU 모드로 맞춘 다음 전원을 켜고 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;%3</source>
+        <translation>%1을(를) 보내는 중 DFU 전송에 실패했습니다: %2&lt;br&gt;&lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Device is writing to eMMC (do not power off)...</source>
+        <translation>장치가 eMMC에 쓰는 중 (전원을 끄지 마십시오)...</translation>
+    </message>
+    <message>
+        <source>The image was written, but the board did not leave USB mass storage mode after it was ejected, so the boot binaries may not have been updated.&lt;br&gt;Power off the board, set the boot switches to DFU mode again and retry.</source>
+        <translation>이미지는 기록되었지만 꺼낸 후 보드가 USB 대용량 저장 장치 모드를 빠져나오지 않아 부트 바이너리가 업데이트되지 않았을 수 있습니다.&lt;br&gt;보드 전원을 끄고 부트 스위치를 다시 DFU 모드로 맞춘 다음 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The device is still writing to eMMC %1 minutes after the transfer finished.&lt;br&gt;Do NOT power off the board yet: check the serial console and wait until write activity stops.</source>
+        <translation>전송이 끝난 지 %1분이 지났지만 장치가 아직 eMMC에 쓰고 있습니다.&lt;br&gt;아직 보드 전원을 끄지 마십시오. 시리얼 콘솔을 확인하고 쓰기가 멈출 때까지 기다리십시오.</translation>
+    </message>
+    <message>
+        <source>Image written to eMMC successfully! Power off the board and switch the boot mode to eMMC.</source>
+        <translation>이미지를 eMMC에 기록했습니다! 보드 전원을 끄고 부트 모드를 eMMC로 바꾸십시오.</translation>
+    </message>
+    <message>
+        <source>Sending image: %1 / %2 MB (%3%)</source>
+        <translation>이미지 보내는 중: %1 / %2 MB (%3%)</translation>
+    </message>
+    <message>
+        <source>Failed to create temp file for %1</source>
+        <translation>%1의 임시 파일을 만들지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to download bootloader file: %1</source>
+        <translation>부트로더 파일을 다운로드하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader list...</source>
+        <translation>부트로더 목록을 가져오는 중...</translation>
+    </message>
+    <message>
+        <source>Failed to fetch bootloader list and no fallback hashes available. Check your network connection and try again.</source>
+        <translation>부트로더 목록을 가져오지 못했고 대체 해시도 없습니다. 네트워크 연결을 확인하고 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for DFU image</source>
+        <translation>DFU 이미지용 임시 파일을 만들지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for DFU image</source>
+        <translation>DFU 이미지의 임시 파일을 열지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to initialise USB: %1</source>
+        <translation>USB를 초기화하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start the DFU transfer: %1</source>
+        <translation>DFU 전송을 시작하지 못했습니다: %1</translation>
     </message>
     <message>
         <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
-        <translation type="unfinished"></translation>
+        <translation>%4번 시도했지만 DFU 장치를 찾지 못했습니다 (VID:0x%1 PID:0x%2 alt:%3)</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: no partition table found at its start.</source>
+        <translation>이 이미지는 사용자 지정할 수 없습니다: 시작 부분에 파티션 테이블이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: its first partition ends at %1 MB, beyond the %2 MB that can be held back for customization.</source>
+        <translation>이 이미지는 사용자 지정할 수 없습니다: 첫 파티션이 %1 MB에서 끝나 사용자 지정용으로 보류할 수 있는 %2 MB를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for customizing the image: %1</source>
+        <translation>이미지 사용자 지정용 임시 파일을 만들지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for customizing the image: %1</source>
+        <translation>이미지 사용자 지정용 임시 파일을 열지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Error writing temporary file for customizing the image: %1</source>
+        <translation>이미지 사용자 지정용 임시 파일 쓰기 오류: %1</translation>
+    </message>
+    <message>
+        <source>Failed to read back the customized image: %1</source>
+        <translation>사용자 지정한 이미지를 다시 읽지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed: %1</source>
+        <translation>DFU 전송 실패: %1</translation>
+    </message>
+    <message>
+        <source>Download corrupt. Hash does not match.&lt;br&gt;The data already sent to the board is incomplete: write the image again before booting it.</source>
+        <translation>다운로드가 손상되었습니다. 해시가 일치하지 않습니다.&lt;br&gt;보드에 이미 보낸 데이터가 불완전합니다. 부팅하기 전에 이미지를 다시 쓰십시오.</translation>
+    </message>
+    <message>
+        <source>Customizing image...</source>
+        <translation>이미지 사용자 지정 중...</translation>
+    </message>
+    <message>
+        <source>Failed to reopen image for customization: %1</source>
+        <translation>사용자 지정을 위해 이미지를 다시 열지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Switching the board to USB mass storage mode...</source>
+        <translation>보드를 USB 대용량 저장 장치 모드로 전환하는 중...</translation>
+    </message>
+    <message>
+        <source>The board switched to USB mass storage mode, but no disk appeared within %1 seconds.&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>보드가 USB 대용량 저장 장치 모드로 전환했지만 %1초 안에 디스크가 나타나지 않았습니다.&lt;br&gt;&lt;br&gt;보드 전원을 끄고 부트 스위치를 다시 DFU 모드로 맞춘 다음 전원을 켜고 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Writing image to the board over USB mass storage...</source>
+        <translation>USB 대용량 저장 장치로 보드에 이미지를 쓰는 중...</translation>
+    </message>
+</context>
+<context>
+    <name>DfuWrapper</name>
+    <message>
+        <source>Failed to initialize libusb: %1</source>
+        <translation>libusb를 초기화하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>DFU not initialized</source>
+        <translation>DFU가 초기화되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Device search cancelled by user</source>
+        <translation>사용자가 장치 검색을 취소했습니다</translation>
+    </message>
+    <message>
+        <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
+        <translation>%4번 시도했지만 DFU 장치를 찾지 못했습니다 (VID:0x%1 PID:0x%2 alt:%3)</translation>
     </message>
     <message>
         <source>Failed to open DFU device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU 장치를 열지 못했습니다: %1</translation>
     </message>
     <message>
         <source>Found DFU device: %1:%2 alt:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU 장치 발견: %1:%2 alt:%3</translation>
     </message>
     <message>
         <source>No DFU device</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU 장치 없음</translation>
     </message>
     <message>
         <source>Cannot claim interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>인터페이스를 점유할 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Cannot set alternate interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>대체 인터페이스를 설정할 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Error getting DFU status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU 상태를 가져오는 중 오류: %1</translation>
     </message>
     <message>
         <source>Failed to load file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 불러오지 못했습니다: %1</translation>
     </message>
     <message>
         <source>Downloading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 다운로드 중...</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 실패: %1</translation>
     </message>
     <message>
         <source>Image size is not known, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 크기를 알 수 없어 전송할 수 없습니다</translation>
     </message>
     <message>
         <source>Streaming %1 MB to device (this may take several minutes)...</source>
-        <translation type="unfinished"></translation>
+        <translation>장치로 %1 MB 전송 중 (몇 분 걸릴 수 있음)...</translation>
     </message>
     <message>
         <source>Transfer has not been started</source>
-        <translation type="unfinished"></translation>
+        <translation>전송이 시작되지 않았습니다</translation>
     </message>
     <message>
         <source>Transfer overran the declared image size of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>전송이 선언된 이미지 크기 %1바이트를 넘었습니다</translation>
     </message>
     <message>
         <source>Failed to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 열지 못했습니다: %1</translation>
     </message>
     <message>
         <source>Image file is empty, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 파일이 비어 있어 전송할 수 없습니다</translation>
     </message>
     <message>
         <source>File read error during streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>전송 중 파일 읽기 오류</translation>
     </message>
     <message>
         <source>Transfer cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자가 전송을 취소했습니다</translation>
     </message>
     <message>
         <source>Download error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 오류: %1</translation>
     </message>
     <message>
         <source>DFU device error: state=%1 status=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU 장치 오류: 상태=%1 status=%2</translation>
     </message>
     <message>
         <source>Device had a stale DFU session, restarting transfer from the beginning...</source>
-        <translation type="unfinished"></translation>
+        <translation>장치에 오래된 DFU 세션이 남아 있어 처음부터 전송을 다시 시작하는 중...</translation>
     </message>
     <message>
         <source>Transferred %1 / %2 MB...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 MB 전송됨...</translation>
     </message>
     <message>
         <source>Status poll error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>상태 조회 오류: %1</translation>
     </message>
     <message>
         <source>Device disconnected unexpectedly during manifest phase</source>
-        <translation type="unfinished"></translation>
+        <translation>매니페스트 단계에서 장치 연결이 예기치 않게 끊겼습니다</translation>
     </message>
     <message>
         <source>DFU error in manifest phase: status=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>매니페스트 단계의 DFU 오류: status=%1</translation>
     </message>
     <message>
         <source>Device stayed in state %1 for more than %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>장치가 %2초 넘게 상태 %1에 머물렀습니다</translation>
     </message>
     <message>
         <source>Transfer incomplete: sent %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>전송 불완전: %2바이트 중 %1바이트 보냄</translation>
     </message>
     <message>
         <source>Waiting for device to complete writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>장치가 쓰기를 마치기를 기다리는 중...</translation>
     </message>
     <message>
         <source>Triggering eMMC boot partition write...</source>
-        <translation type="unfinished"></translation>
+        <translation>eMMC 부트 파티션 쓰기를 시작하는 중...</translation>
+    </message>
+    <message>
+        <source>File is empty, nothing to send: %1</source>
+        <translation>파일이 비어 있어 보낼 내용이 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
+        <translation>둘 이상의 DFU 장치가 %1을(를) 제공합니다 (USB %2 및 %3). 플래시할 보드만 연결하십시오</translation>
     </message>
 </context>
 <context>
     <name>DownloadExtractThread</name>
     <message>
         <source>Error extracting archive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>압축 파일 풀기 오류: %1</translation>
     </message>
     <message>
         <source>Error mounting FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>FAT32 파티션 마운트 오류</translation>
     </message>
     <message>
         <source>Operating system did not mount FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>운영 체제가 FAT32 파티션을 마운트하지 않았습니다</translation>
     </message>
     <message>
         <source>Error changing to directory &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; 디렉터리로 이동하는 중 오류</translation>
+    </message>
+    <message>
+        <source>Not enough space in the temporary directory for the 7-Zip archive</source>
+        <translation>임시 디렉터리에 7-Zip 압축 파일을 둘 공간이 부족합니다</translation>
     </message>
 </context>
 <context>
     <name>DownloadThread</name>
     <message>
         <source>Download corrupt. Hash does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드가 손상되었습니다. 해시가 일치하지 않습니다</translation>
     </message>
     <message>
         <source>Error downloading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 오류: %1</translation>
     </message>
     <message>
         <source>starting download</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 시작 중</translation>
     </message>
     <message>
         <source>unmounting drive</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이브 마운트 해제 중</translation>
     </message>
     <message>
         <source>opening drive</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이브 여는 중</translation>
     </message>
     <message>
         <source>Cannot open storage device &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 장치 &apos;%1&apos;을(를) 열 수 없습니다.</translation>
     </message>
     <message>
         <source>discarding existing data on drive</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이브의 기존 데이터 폐기 중</translation>
     </message>
     <message>
         <source>zeroing out first and last MB of drive</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이브의 처음과 마지막 MB를 0으로 채우는 중</translation>
     </message>
     <message>
         <source>Write error while zero&apos;ing out MBR</source>
-        <translation type="unfinished"></translation>
+        <translation>MBR을 0으로 채우는 중 쓰기 오류</translation>
     </message>
     <message>
         <source>Write error while trying to zero out last part of card.&lt;br&gt;Card could be advertising wrong capacity (possible counterfeit).</source>
-        <translation type="unfinished"></translation>
+        <translation>카드의 마지막 부분을 0으로 채우는 중 쓰기 오류가 발생했습니다.&lt;br&gt;카드가 잘못된 용량을 알리고 있을 수 있습니다 (위조품일 가능성).</translation>
     </message>
     <message>
         <source>Error writing file to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크에 파일을 쓰는 중 오류</translation>
     </message>
     <message>
         <source>Error writing to storage (while flushing)</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 장치에 쓰는 중 오류 (버퍼 비우는 중)</translation>
     </message>
     <message>
         <source>Error writing to storage (while fsync)</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 장치에 쓰는 중 오류 (fsync 중)</translation>
     </message>
     <message>
         <source>Error writing first block (partition table)</source>
-        <translation type="unfinished"></translation>
+        <translation>첫 블록(파티션 테이블)을 쓰는 중 오류</translation>
     </message>
     <message>
         <source>Customizing image</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 사용자 지정 중</translation>
     </message>
     <message>
         <source>Error reading from storage.&lt;br&gt;SD card may be broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 장치에서 읽는 중 오류.&lt;br&gt;SD 카드가 고장 났을 수 있습니다.</translation>
     </message>
     <message>
         <source>Verifying write failed. Contents of SD card is different from what was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>쓰기 검증에 실패했습니다. SD 카드의 내용이 기록한 내용과 다릅니다.</translation>
+    </message>
+    <message>
+        <source>The storage device &apos;%1&apos; is still in use: a file system on it is mounted or another program has it open. Close what uses it and try again.</source>
+        <translation>저장 장치 &apos;%1&apos;을(를) 아직 사용 중입니다. 파일 시스템이 마운트되어 있거나 다른 프로그램이 열고 있습니다. 사용 중인 것을 닫고 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to customize the image</source>
+        <translation>이미지를 사용자 지정할 메모리가 부족합니다</translation>
+    </message>
+    <message>
+        <source>Customizing the image failed</source>
+        <translation>이미지 사용자 지정에 실패했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>DriveDelegate</name>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Mounted as %1</source>
+        <translation>마운트 위치: %1</translation>
+    </message>
+    <message>
+        <source>[WRITE PROTECTED]</source>
+        <translation>[쓰기 방지]</translation>
+    </message>
+    <message>
+        <source>SYSTEM</source>
+        <translation>시스템</translation>
     </message>
 </context>
 <context>
     <name>DriveFormatThread</name>
     <message>
         <source>Error formatting (through udisks2)</source>
-        <translation type="unfinished"></translation>
+        <translation>포맷 오류 (udisks2 사용)</translation>
     </message>
     <message>
         <source>Partitioning did not create expected FAT partition %1</source>
-        <translation type="unfinished"></translation>
+        <translation>파티션 작업이 예상한 FAT 파티션 %1을(를) 만들지 않았습니다</translation>
     </message>
     <message>
         <source>Error starting sfdisk</source>
-        <translation type="unfinished"></translation>
+        <translation>sfdisk 시작 오류</translation>
     </message>
     <message>
         <source>Error partitioning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>파티션 작업 오류: %1</translation>
     </message>
     <message>
         <source>Error starting mkfs.fat</source>
-        <translation type="unfinished"></translation>
+        <translation>mkfs.fat 시작 오류</translation>
     </message>
     <message>
         <source>Error running mkfs.fat: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mkfs.fat 실행 오류: %1</translation>
     </message>
 </context>
 <context>
     <name>Drivelist</name>
     <message>
         <source>Internal SD card reader</source>
-        <translation type="unfinished"></translation>
+        <translation>내장 SD 카드 리더</translation>
     </message>
 </context>
 <context>
@@ -265,10 +494,6 @@
 </context>
 <context>
     <name>ImageWriter</name>
-    <message>
-        <source>Flashing a board to %1 is not available in this version.</source>
-        <translation>이 버전에서는 %1(으)로 보드에 쓸 수 없습니다.</translation>
-    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>저장 공간이 부족합니다.&lt;br&gt;최소 %1 GB가 필요합니다.</translation>
@@ -287,7 +512,7 @@
     </message>
     <message>
         <source>Downloading and writing image</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지를 다운로드하고 쓰는 중</translation>
     </message>
     <message>
         <source>IP: %1</source>
@@ -297,16 +522,59 @@
         <source>Error synchronizing time. Trying again in 3 seconds</source>
         <translation>시간 동기화 오류입니다. 3초 후에 다시 시도합니다</translation>
     </message>
+    <message>
+        <source>DFU mode not selected</source>
+        <translation>DFU 모드가 선택되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>인증에 실패했거나 취소되었습니다.&lt;br&gt;DFU 작업은 USB 장치에 접근하기 위해 상승된 권한이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>could not be created</source>
+        <translation>만들 수 없음</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>쓰기 불가</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>RAM 기반임</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>이미지를 풀 수 있는 임시 디렉터리를 찾지 못했습니다.&lt;br&gt;시도한 위치: %1&lt;br&gt;디스크 공간이 아니라 권한 문제입니다.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>이미지를 사용자 지정할 디스크 공간이 부족합니다.&lt;br&gt;약 %1 MB가 필요하지만 %2 MB만 사용할 수 있습니다.&lt;br&gt;디스크 공간을 확보하거나 사용자 지정 없이 이미지를 쓰십시오.</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>이더넷 스위치에 STP가 켜져 있습니다. IP를 받는 데 오래 걸립니다.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageBar</name>
+    <message>
+        <source>Language: </source>
+        <translation>언어: </translation>
+    </message>
+    <message>
+        <source>Keyboard: </source>
+        <translation>키보드: </translation>
+    </message>
 </context>
 <context>
     <name>LocalFileExtractThread</name>
     <message>
         <source>opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 파일 여는 중</translation>
     </message>
     <message>
         <source>Error opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 파일 여는 중 오류</translation>
     </message>
 </context>
 <context>
@@ -329,6 +597,44 @@
     </message>
 </context>
 <context>
+    <name>OsDelegate</name>
+    <message>
+        <source>Website of %1</source>
+        <translation>%1 웹사이트</translation>
+    </message>
+    <message>
+        <source>Released: %1</source>
+        <translation>출시: %1</translation>
+    </message>
+    <message>
+        <source>Cached on your computer</source>
+        <translation>이 컴퓨터에 캐시됨</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>로컬 파일</translation>
+    </message>
+    <message>
+        <source>Online - %1 GB download</source>
+        <translation>온라인 - %1 GB 다운로드</translation>
+    </message>
+</context>
+<context>
+    <name>OsPopup</name>
+    <message>
+        <source>Operating System</source>
+        <translation>운영 체제</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Go back to main menu</source>
+        <translation>주 메뉴로 돌아가기</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -336,42 +642,136 @@
     </message>
 </context>
 <context>
+    <name>StoragePopup</name>
+    <message>
+        <source>Storage</source>
+        <translation>저장 장치</translation>
+    </message>
+    <message>
+        <source>DFU Mode (eMMC)</source>
+        <translation>DFU 모드 (eMMC)</translation>
+    </message>
+    <message>
+        <source>Program the device via USB DFU (Device Firmware Update)</source>
+        <translation>USB DFU(Device Firmware Update)로 장치를 프로그래밍합니다</translation>
+    </message>
+    <message>
+        <source>Network Boot</source>
+        <translation>네트워크 부팅</translation>
+    </message>
+    <message>
+        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
+        <translation>네트워크를 통해 보드 내장 eMMC 메모리에 이미지를 씁니다</translation>
+    </message>
+    <message>
+        <source>No storage devices found</source>
+        <translation>저장 장치를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Exclude System Drives</source>
+        <translation>시스템 드라이브 제외</translation>
+    </message>
+</context>
+<context>
     <name>Transfer</name>
     <message>
         <source>Transfer cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>전송 취소됨</translation>
     </message>
     <message>
         <source>Cannot find serial port!</source>
-        <translation type="unfinished"></translation>
+        <translation>시리얼 포트를 찾을 수 없습니다!</translation>
     </message>
     <message>
         <source>Unable to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 열 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Unable to open port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>포트를 열 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Status timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>상태 응답 시간 초과</translation>
     </message>
     <message>
         <source>Block %1 was refused %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 %1이(가) %2번 거부되었습니다</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>시간 초과</translation>
     </message>
     <message>
         <source>Incorrect start of XMODEM transmission (0x%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>XMODEM 전송 시작이 올바르지 않습니다 (0x%1)</translation>
     </message>
     <message>
         <source>Unable to read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 읽을 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteInPlaceThread</name>
+    <message>
+        <source>Process cancelled by user. Please power cycle the board before retrying!</source>
+        <translation>사용자가 작업을 취소했습니다. 다시 시도하기 전에 보드 전원을 껐다 켜십시오!</translation>
+    </message>
+    <message>
+        <source>Uniflash not supported for this board. This error indicates corrupted json configuration!</source>
+        <translation>이 보드는 Uniflash를 지원하지 않습니다. 이 오류는 JSON 구성이 손상되었음을 뜻합니다!</translation>
+    </message>
+    <message>
+        <source>Failed downloading boot files!</source>
+        <translation>부트 파일을 다운로드하지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>Downloading boot files</source>
+        <translation>부트 파일 다운로드 중</translation>
+    </message>
+    <message>
+        <source>Timeout while downloading boot files!</source>
+        <translation>부트 파일을 다운로드하는 중 시간이 초과되었습니다!</translation>
+    </message>
+    <message>
+        <source>Error comm start with netfeeder server</source>
+        <translation>netfeeder 서버와 통신을 시작하는 중 오류</translation>
+    </message>
+    <message>
+        <source>Netfeeder binary not found. Probably package corrupted!</source>
+        <translation>netfeeder 실행 파일을 찾을 수 없습니다. 패키지가 손상된 것 같습니다!</translation>
+    </message>
+    <message>
+        <source>Downloading image</source>
+        <translation>이미지 다운로드 중</translation>
+    </message>
+    <message>
+        <source>Download extract failed!</source>
+        <translation>다운로드 및 압축 풀기에 실패했습니다!</translation>
+    </message>
+    <message>
+        <source>The board is awaiting to boot</source>
+        <translation>보드가 부팅을 기다리고 있습니다</translation>
+    </message>
+    <message>
+        <source>Error connecting Netfeeder server</source>
+        <translation>netfeeder 서버 연결 오류</translation>
+    </message>
+    <message>
+        <source>Error starting communication with board</source>
+        <translation>보드와 통신을 시작하는 중 오류</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>시간 초과</translation>
+    </message>
+    <message>
+        <source>Error sending file with XMODEM: </source>
+        <translation>XMODEM으로 파일을 보내는 중 오류: </translation>
+    </message>
+    <message>
+        <source>TFTP server failed to send image file!</source>
+        <translation>TFTP 서버가 이미지 파일을 보내지 못했습니다!</translation>
     </message>
 </context>
 <context>
@@ -449,42 +849,6 @@
         <translation>키보드 조작: &lt;tab&gt; 다음 버튼 &lt;스페이스&gt; 버튼 누르기/항목 선택 &lt;위/아래 화살표&gt; 목록에서 위/아래로 이동</translation>
     </message>
     <message>
-        <source>Language: </source>
-        <translation>언어: </translation>
-    </message>
-    <message>
-        <source>Keyboard: </source>
-        <translation>키보드: </translation>
-    </message>
-    <message>
-        <source>Website of %1</source>
-        <translation>%1 웹사이트</translation>
-    </message>
-    <message>
-        <source>Released: %1</source>
-        <translation>출시: %1</translation>
-    </message>
-    <message>
-        <source>Program the device via USB DFU (Device Firmware Update)</source>
-        <translation>USB DFU(Device Firmware Update)로 장치를 프로그래밍합니다</translation>
-    </message>
-    <message>
-        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
-        <translation>네트워크를 통해 보드 내장 eMMC 메모리에 이미지를 씁니다</translation>
-    </message>
-    <message>
-        <source>No storage devices found</source>
-        <translation>저장 장치를 찾을 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Exclude System Drives</source>
-        <translation>시스템 드라이브 제외</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>경고</translation>
     </message>
@@ -509,40 +873,8 @@
         <translation>오류</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>뒤로</translation>
-    </message>
-    <message>
-        <source>Go back to main menu</source>
-        <translation>주 메뉴로 돌아가기</translation>
-    </message>
-    <message>
-        <source>Cached on your computer</source>
-        <translation>이 컴퓨터에 캐시됨</translation>
-    </message>
-    <message>
-        <source>Local file</source>
-        <translation>로컬 파일</translation>
-    </message>
-    <message>
-        <source>Online - %1 GB download</source>
-        <translation>온라인 - %1 GB 다운로드</translation>
-    </message>
-    <message>
         <source>Connect an USB stick containing images first.&lt;br&gt;The images must be located in the root folder of the USB stick.</source>
         <translation>먼저 이미지가 든 USB 메모리를 연결하세요.&lt;br&gt;이미지는 USB 메모리의 최상위 폴더에 있어야 합니다.</translation>
-    </message>
-    <message>
-        <source>Mounted as %1</source>
-        <translation>마운트 위치: %1</translation>
-    </message>
-    <message>
-        <source>[WRITE PROTECTED]</source>
-        <translation>[쓰기 방지]</translation>
-    </message>
-    <message>
-        <source>SYSTEM</source>
-        <translation>시스템</translation>
     </message>
     <message>
         <source>Boot Mode Switch</source>
@@ -646,7 +978,7 @@
     </message>
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>q5-orl-imager: 창을 열 디스플레이가 없습니다 (DISPLAY와 WAYLAND_DISPLAY 모두 설정되지 않음). 명령줄에서 이미지를 쓰려면 --cli를 사용하십시오</translation>
     </message>
 </context>
 </TS>

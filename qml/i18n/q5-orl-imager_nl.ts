@@ -2,258 +2,487 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
-    <name>DfuWrapper</name>
+    <name>BoardPopup</name>
     <message>
-        <source>Failed to initialize libusb: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Board</source>
+        <translation>Bord</translation>
+    </message>
+</context>
+<context>
+    <name>DfuThread</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Geannuleerd</translation>
     </message>
     <message>
-        <source>DFU not initialized</source>
-        <translation type="unfinished"></translation>
+        <source>Initializing DFU...</source>
+        <translation>DFU initialiseren...</translation>
     </message>
     <message>
-        <source>Device search cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <source>DFU mode requires an image URL</source>
+        <translation>DFU-modus vereist een image-URL</translation>
+    </message>
+    <message>
+        <source>Sending image to device (this may take several minutes)...</source>
+        <translation>Image naar het apparaat sturen (dit kan enkele minuten duren)...</translation>
+    </message>
+    <message>
+        <source>Reading image from cache/local file (no download needed)...</source>
+        <translation>Image lezen uit de cache of een lokaal bestand (geen download nodig)...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed at the end of the image: %1</source>
+        <translation>DFU-overdracht mislukt aan het einde van de image: %1</translation>
+    </message>
+    <message>
+        <source>Downloading image...</source>
+        <translation>Image downloaden...</translation>
+    </message>
+    <message>
+        <source>Image not found: %1</source>
+        <translation>Image niet gevonden: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader files...</source>
+        <translation>Bootloaderbestanden ophalen...</translation>
+    </message>
+    <message>
+        <source>Sending bootloader files...</source>
+        <translation>Bootloaderbestanden versturen...</translation>
+    </message>
+    <message>
+        <source>Waiting for device to enter DFU mode...</source>
+        <translation>Wachten tot het apparaat in DFU-modus gaat...</translation>
+    </message>
+    <message>
+        <source>Sending %1...</source>
+        <translation>%1 versturen...</translation>
+    </message>
+    <message>
+        <source>%1 sent</source>
+        <translation>%1 verstuurd</translation>
+    </message>
+    <message>
+        <source>Waiting for device to reconnect...</source>
+        <translation>Wachten tot het apparaat opnieuw verbindt...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed (%1), retrying...</source>
+        <translation>DFU-overdracht mislukt (%1), opnieuw proberen...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>DFU-overdracht mislukt bij het versturen van %1: %2&lt;br&gt;&lt;br&gt;Schakel het bord uit, zet de opstartschakelaars weer op DFU-modus, schakel de stroom weer in en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;%3</source>
+        <translation>DFU-overdracht mislukt bij het versturen van %1: %2&lt;br&gt;&lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Device is writing to eMMC (do not power off)...</source>
+        <translation>Het apparaat schrijft naar de eMMC (niet uitschakelen)...</translation>
+    </message>
+    <message>
+        <source>The image was written, but the board did not leave USB mass storage mode after it was ejected, so the boot binaries may not have been updated.&lt;br&gt;Power off the board, set the boot switches to DFU mode again and retry.</source>
+        <translation>De image is geschreven, maar het bord verliet de USB-massaopslagmodus niet na het uitwerpen, dus de opstartbestanden zijn mogelijk niet bijgewerkt.&lt;br&gt;Schakel het bord uit, zet de opstartschakelaars weer op DFU-modus en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The device is still writing to eMMC %1 minutes after the transfer finished.&lt;br&gt;Do NOT power off the board yet: check the serial console and wait until write activity stops.</source>
+        <translation>Het apparaat schrijft %1 minuten na het einde van de overdracht nog steeds naar de eMMC.&lt;br&gt;Schakel het bord NOG NIET uit: controleer de seriële console en wacht tot het schrijven stopt.</translation>
+    </message>
+    <message>
+        <source>Image written to eMMC successfully! Power off the board and switch the boot mode to eMMC.</source>
+        <translation>Image met succes naar de eMMC geschreven! Schakel het bord uit en zet de opstartmodus op eMMC.</translation>
+    </message>
+    <message>
+        <source>Sending image: %1 / %2 MB (%3%)</source>
+        <translation>Image versturen: %1 / %2 MB (%3%)</translation>
+    </message>
+    <message>
+        <source>Failed to create temp file for %1</source>
+        <translation>Tijdelijk bestand voor %1 kon niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>Failed to download bootloader file: %1</source>
+        <translation>Bootloaderbestand kon niet worden gedownload: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader list...</source>
+        <translation>Bootloaderlijst ophalen...</translation>
+    </message>
+    <message>
+        <source>Failed to fetch bootloader list and no fallback hashes available. Check your network connection and try again.</source>
+        <translation>De bootloaderlijst kon niet worden opgehaald en er zijn geen reservehashes. Controleer uw netwerkverbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for DFU image</source>
+        <translation>Tijdelijk bestand voor de DFU-image kon niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for DFU image</source>
+        <translation>Tijdelijk bestand van de DFU-image kon niet worden geopend</translation>
+    </message>
+    <message>
+        <source>Failed to initialise USB: %1</source>
+        <translation>USB kon niet worden geïnitialiseerd: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start the DFU transfer: %1</source>
+        <translation>DFU-overdracht kon niet worden gestart: %1</translation>
     </message>
     <message>
         <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen DFU-apparaat gevonden (VID:0x%1 PID:0x%2 alt:%3) na %4 pogingen</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: no partition table found at its start.</source>
+        <translation>Deze image kan niet worden aangepast: aan het begin staat geen partitietabel.</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: its first partition ends at %1 MB, beyond the %2 MB that can be held back for customization.</source>
+        <translation>Deze image kan niet worden aangepast: de eerste partitie eindigt op %1 MB, voorbij de %2 MB die voor aanpassing kan worden vastgehouden.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for customizing the image: %1</source>
+        <translation>Tijdelijk bestand voor het aanpassen van de image kon niet worden aangemaakt: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for customizing the image: %1</source>
+        <translation>Tijdelijk bestand voor het aanpassen van de image kon niet worden geopend: %1</translation>
+    </message>
+    <message>
+        <source>Error writing temporary file for customizing the image: %1</source>
+        <translation>Fout bij het schrijven van het tijdelijke bestand voor het aanpassen van de image: %1</translation>
+    </message>
+    <message>
+        <source>Failed to read back the customized image: %1</source>
+        <translation>De aangepaste image kon niet worden teruggelezen: %1</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed: %1</source>
+        <translation>DFU-overdracht mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Download corrupt. Hash does not match.&lt;br&gt;The data already sent to the board is incomplete: write the image again before booting it.</source>
+        <translation>Download beschadigd. Hash komt niet overeen.&lt;br&gt;De al naar het bord gestuurde gegevens zijn onvolledig: schrijf de image opnieuw voordat u ervan opstart.</translation>
+    </message>
+    <message>
+        <source>Customizing image...</source>
+        <translation>Image aanpassen...</translation>
+    </message>
+    <message>
+        <source>Failed to reopen image for customization: %1</source>
+        <translation>Image kon niet opnieuw worden geopend om aan te passen: %1</translation>
+    </message>
+    <message>
+        <source>Switching the board to USB mass storage mode...</source>
+        <translation>Bord naar USB-massaopslagmodus schakelen...</translation>
+    </message>
+    <message>
+        <source>The board switched to USB mass storage mode, but no disk appeared within %1 seconds.&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>Het bord is naar USB-massaopslagmodus geschakeld, maar binnen %1 seconden verscheen er geen schijf.&lt;br&gt;&lt;br&gt;Schakel het bord uit, zet de opstartschakelaars weer op DFU-modus, schakel de stroom weer in en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Writing image to the board over USB mass storage...</source>
+        <translation>Image via USB-massaopslag naar het bord schrijven...</translation>
+    </message>
+</context>
+<context>
+    <name>DfuWrapper</name>
+    <message>
+        <source>Failed to initialize libusb: %1</source>
+        <translation>libusb kon niet worden geïnitialiseerd: %1</translation>
+    </message>
+    <message>
+        <source>DFU not initialized</source>
+        <translation>DFU niet geïnitialiseerd</translation>
+    </message>
+    <message>
+        <source>Device search cancelled by user</source>
+        <translation>Zoeken naar apparaat geannuleerd door de gebruiker</translation>
+    </message>
+    <message>
+        <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
+        <translation>Geen DFU-apparaat gevonden (VID:0x%1 PID:0x%2 alt:%3) na %4 pogingen</translation>
     </message>
     <message>
         <source>Failed to open DFU device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU-apparaat kon niet worden geopend: %1</translation>
     </message>
     <message>
         <source>Found DFU device: %1:%2 alt:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU-apparaat gevonden: %1:%2 alt:%3</translation>
     </message>
     <message>
         <source>No DFU device</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen DFU-apparaat</translation>
     </message>
     <message>
         <source>Cannot claim interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface kan niet worden geclaimd: %1</translation>
     </message>
     <message>
         <source>Cannot set alternate interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternatieve interface kan niet worden ingesteld: %1</translation>
     </message>
     <message>
         <source>Error getting DFU status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het opvragen van de DFU-status: %1</translation>
     </message>
     <message>
         <source>Failed to load file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand kon niet worden geladen: %1</translation>
     </message>
     <message>
         <source>Downloading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 downloaden...</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download mislukt: %1</translation>
     </message>
     <message>
         <source>Image size is not known, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte van de image onbekend, overdracht niet mogelijk</translation>
     </message>
     <message>
         <source>Streaming %1 MB to device (this may take several minutes)...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB naar het apparaat streamen (dit kan enkele minuten duren)...</translation>
     </message>
     <message>
         <source>Transfer has not been started</source>
-        <translation type="unfinished"></translation>
+        <translation>De overdracht is niet gestart</translation>
     </message>
     <message>
         <source>Transfer overran the declared image size of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>De overdracht overschreed de opgegeven imagegrootte van %1 bytes</translation>
     </message>
     <message>
         <source>Failed to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand kon niet worden geopend: %1</translation>
     </message>
     <message>
         <source>Image file is empty, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagebestand is leeg, overdracht niet mogelijk</translation>
     </message>
     <message>
         <source>File read error during streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Leesfout in het bestand tijdens het streamen</translation>
     </message>
     <message>
         <source>Transfer cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Overdracht geannuleerd door de gebruiker</translation>
     </message>
     <message>
         <source>Download error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadfout: %1</translation>
     </message>
     <message>
         <source>DFU device error: state=%1 status=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU-apparaatfout: toestand=%1 status=%2</translation>
     </message>
     <message>
         <source>Device had a stale DFU session, restarting transfer from the beginning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat had een verouderde DFU-sessie, de overdracht begint opnieuw...</translation>
     </message>
     <message>
         <source>Transferred %1 / %2 MB...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 MB overgedragen...</translation>
     </message>
     <message>
         <source>Status poll error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het opvragen van de status: %1</translation>
     </message>
     <message>
         <source>Device disconnected unexpectedly during manifest phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat onverwacht losgekoppeld tijdens de manifestfase</translation>
     </message>
     <message>
         <source>DFU error in manifest phase: status=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU-fout in de manifestfase: status=%1</translation>
     </message>
     <message>
         <source>Device stayed in state %1 for more than %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat bleef langer dan %2 seconden in toestand %1</translation>
     </message>
     <message>
         <source>Transfer incomplete: sent %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Overdracht onvolledig: %1 van %2 bytes verstuurd</translation>
     </message>
     <message>
         <source>Waiting for device to complete writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten tot het apparaat klaar is met schrijven...</translation>
     </message>
     <message>
         <source>Triggering eMMC boot partition write...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven naar de eMMC-opstartpartitie starten...</translation>
+    </message>
+    <message>
+        <source>File is empty, nothing to send: %1</source>
+        <translation>Bestand is leeg, niets te versturen: %1</translation>
+    </message>
+    <message>
+        <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
+        <translation>Meer dan één DFU-apparaat biedt %1 aan (op USB %2 en %3); sluit alleen het te flashen bord aan</translation>
     </message>
 </context>
 <context>
     <name>DownloadExtractThread</name>
     <message>
         <source>Error extracting archive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het uitpakken van het archief: %1</translation>
     </message>
     <message>
         <source>Error mounting FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het aankoppelen van de FAT32-partitie</translation>
     </message>
     <message>
         <source>Operating system did not mount FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Het besturingssysteem heeft de FAT32-partitie niet aangekoppeld</translation>
     </message>
     <message>
         <source>Error changing to directory &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het wisselen naar map &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Not enough space in the temporary directory for the 7-Zip archive</source>
+        <translation>Onvoldoende ruimte in de tijdelijke map voor het 7-Zip-archief</translation>
     </message>
 </context>
 <context>
     <name>DownloadThread</name>
     <message>
         <source>Download corrupt. Hash does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Download beschadigd. Hash komt niet overeen</translation>
     </message>
     <message>
         <source>Error downloading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het downloaden: %1</translation>
     </message>
     <message>
         <source>starting download</source>
-        <translation type="unfinished"></translation>
+        <translation>download starten</translation>
     </message>
     <message>
         <source>unmounting drive</source>
-        <translation type="unfinished"></translation>
+        <translation>station ontkoppelen</translation>
     </message>
     <message>
         <source>opening drive</source>
-        <translation type="unfinished"></translation>
+        <translation>station openen</translation>
     </message>
     <message>
         <source>Cannot open storage device &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan opslagapparaat &apos;%1&apos; niet openen.</translation>
     </message>
     <message>
         <source>discarding existing data on drive</source>
-        <translation type="unfinished"></translation>
+        <translation>bestaande gegevens op het station verwijderen</translation>
     </message>
     <message>
         <source>zeroing out first and last MB of drive</source>
-        <translation type="unfinished"></translation>
+        <translation>eerste en laatste MB van het station op nul zetten</translation>
     </message>
     <message>
         <source>Write error while zero&apos;ing out MBR</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijffout bij het op nul zetten van de MBR</translation>
     </message>
     <message>
         <source>Write error while trying to zero out last part of card.&lt;br&gt;Card could be advertising wrong capacity (possible counterfeit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijffout bij het op nul zetten van het laatste deel van de kaart.&lt;br&gt;De kaart meldt mogelijk een verkeerde capaciteit (mogelijk namaak).</translation>
     </message>
     <message>
         <source>Error writing file to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het schrijven van het bestand naar de schijf</translation>
     </message>
     <message>
         <source>Error writing to storage (while flushing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het schrijven naar de opslag (bij het leegmaken van de buffer)</translation>
     </message>
     <message>
         <source>Error writing to storage (while fsync)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het schrijven naar de opslag (tijdens fsync)</translation>
     </message>
     <message>
         <source>Error writing first block (partition table)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het schrijven van het eerste blok (partitietabel)</translation>
     </message>
     <message>
         <source>Customizing image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image aanpassen</translation>
     </message>
     <message>
         <source>Error reading from storage.&lt;br&gt;SD card may be broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het lezen van de opslag.&lt;br&gt;De SD-kaart is mogelijk defect.</translation>
     </message>
     <message>
         <source>Verifying write failed. Contents of SD card is different from what was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle van het schrijven mislukt. De inhoud van de SD-kaart wijkt af van wat erop is geschreven.</translation>
+    </message>
+    <message>
+        <source>The storage device &apos;%1&apos; is still in use: a file system on it is mounted or another program has it open. Close what uses it and try again.</source>
+        <translation>Het opslagapparaat &apos;%1&apos; is nog in gebruik: er is een bestandssysteem op aangekoppeld of een ander programma heeft het open. Sluit wat het gebruikt en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to customize the image</source>
+        <translation>Onvoldoende geheugen om de image aan te passen</translation>
+    </message>
+    <message>
+        <source>Customizing the image failed</source>
+        <translation>Het aanpassen van de image is mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>DriveDelegate</name>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Mounted as %1</source>
+        <translation>Gekoppeld als %1</translation>
+    </message>
+    <message>
+        <source>[WRITE PROTECTED]</source>
+        <translation>[SCHRIJFBEVEILIGD]</translation>
+    </message>
+    <message>
+        <source>SYSTEM</source>
+        <translation>SYSTEEM</translation>
     </message>
 </context>
 <context>
     <name>DriveFormatThread</name>
     <message>
         <source>Error formatting (through udisks2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het formatteren (via udisks2)</translation>
     </message>
     <message>
         <source>Partitioning did not create expected FAT partition %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het partitioneren heeft de verwachte FAT-partitie %1 niet aangemaakt</translation>
     </message>
     <message>
         <source>Error starting sfdisk</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het starten van sfdisk</translation>
     </message>
     <message>
         <source>Error partitioning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het partitioneren: %1</translation>
     </message>
     <message>
         <source>Error starting mkfs.fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het starten van mkfs.fat</translation>
     </message>
     <message>
         <source>Error running mkfs.fat: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het uitvoeren van mkfs.fat: %1</translation>
     </message>
 </context>
 <context>
     <name>Drivelist</name>
     <message>
         <source>Internal SD card reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne SD-kaartlezer</translation>
     </message>
 </context>
 <context>
@@ -265,10 +494,6 @@
 </context>
 <context>
     <name>ImageWriter</name>
-    <message>
-        <source>Flashing a board to %1 is not available in this version.</source>
-        <translation>Een bord flashen via %1 is in deze versie niet beschikbaar.</translation>
-    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>De opslagcapaciteit is niet groot genoeg.&lt;br&gt;Er is minstens %1 GB nodig.</translation>
@@ -287,7 +512,7 @@
     </message>
     <message>
         <source>Downloading and writing image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image downloaden en schrijven</translation>
     </message>
     <message>
         <source>IP: %1</source>
@@ -297,16 +522,59 @@
         <source>Error synchronizing time. Trying again in 3 seconds</source>
         <translation>Fout bij het synchroniseren van de tijd. Nieuwe poging over 3 seconden</translation>
     </message>
+    <message>
+        <source>DFU mode not selected</source>
+        <translation>DFU-modus niet geselecteerd</translation>
+    </message>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>Authenticatie mislukt of geannuleerd.&lt;br&gt;De DFU-bewerking heeft verhoogde rechten nodig om het USB-apparaat te benaderen.</translation>
+    </message>
+    <message>
+        <source>could not be created</source>
+        <translation>kon niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>is niet beschrijfbaar</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>staat in het werkgeheugen</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>Geen bruikbare tijdelijke map gevonden om de image uit te pakken.&lt;br&gt;Geprobeerd: %1&lt;br&gt;Dit is een rechtenprobleem, geen schijfruimteprobleem.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>Onvoldoende schijfruimte om de image aan te passen.&lt;br&gt;Ongeveer %1 MB vrije ruimte is nodig, maar slechts %2 MB is beschikbaar.&lt;br&gt;Maak ruimte vrij of schrijf de image zonder aanpassingen.</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>STP staat aan op uw Ethernet-switch. Het verkrijgen van een IP-adres duurt lang.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageBar</name>
+    <message>
+        <source>Language: </source>
+        <translation>Taal: </translation>
+    </message>
+    <message>
+        <source>Keyboard: </source>
+        <translation>Toetsenbord: </translation>
+    </message>
 </context>
 <context>
     <name>LocalFileExtractThread</name>
     <message>
         <source>opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>imagebestand openen</translation>
     </message>
     <message>
         <source>Error opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het openen van het imagebestand</translation>
     </message>
 </context>
 <context>
@@ -329,6 +597,44 @@
     </message>
 </context>
 <context>
+    <name>OsDelegate</name>
+    <message>
+        <source>Website of %1</source>
+        <translation>Website van %1</translation>
+    </message>
+    <message>
+        <source>Released: %1</source>
+        <translation>Uitgebracht: %1</translation>
+    </message>
+    <message>
+        <source>Cached on your computer</source>
+        <translation>In de cache op uw computer</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Lokaal bestand</translation>
+    </message>
+    <message>
+        <source>Online - %1 GB download</source>
+        <translation>Online - %1 GB download</translation>
+    </message>
+</context>
+<context>
+    <name>OsPopup</name>
+    <message>
+        <source>Operating System</source>
+        <translation>Besturingssysteem</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Go back to main menu</source>
+        <translation>Terug naar hoofdmenu</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -336,42 +642,136 @@
     </message>
 </context>
 <context>
+    <name>StoragePopup</name>
+    <message>
+        <source>Storage</source>
+        <translation>Opslag</translation>
+    </message>
+    <message>
+        <source>DFU Mode (eMMC)</source>
+        <translation>DFU-modus (eMMC)</translation>
+    </message>
+    <message>
+        <source>Program the device via USB DFU (Device Firmware Update)</source>
+        <translation>Het apparaat programmeren via USB DFU (Device Firmware Update)</translation>
+    </message>
+    <message>
+        <source>Network Boot</source>
+        <translation>Netwerkboot</translation>
+    </message>
+    <message>
+        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
+        <translation>Schrijft het image via het netwerk naar het interne eMMC-geheugen van het bord</translation>
+    </message>
+    <message>
+        <source>No storage devices found</source>
+        <translation>Geen opslagapparaten gevonden</translation>
+    </message>
+    <message>
+        <source>Exclude System Drives</source>
+        <translation>Systeemschijven uitsluiten</translation>
+    </message>
+</context>
+<context>
     <name>Transfer</name>
     <message>
         <source>Transfer cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Overdracht geannuleerd</translation>
     </message>
     <message>
         <source>Cannot find serial port!</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriële poort niet gevonden!</translation>
     </message>
     <message>
         <source>Unable to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand niet openen: %1</translation>
     </message>
     <message>
         <source>Unable to open port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan poort niet openen: %1</translation>
     </message>
     <message>
         <source>Status timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out bij de status</translation>
     </message>
     <message>
         <source>Block %1 was refused %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok %1 is %2 keer geweigerd</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out</translation>
     </message>
     <message>
         <source>Incorrect start of XMODEM transmission (0x%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuist begin van de XMODEM-overdracht (0x%1)</translation>
     </message>
     <message>
         <source>Unable to read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand niet lezen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteInPlaceThread</name>
+    <message>
+        <source>Process cancelled by user. Please power cycle the board before retrying!</source>
+        <translation>Proces geannuleerd door de gebruiker. Schakel het bord uit en weer in voordat u het opnieuw probeert!</translation>
+    </message>
+    <message>
+        <source>Uniflash not supported for this board. This error indicates corrupted json configuration!</source>
+        <translation>Uniflash wordt voor dit bord niet ondersteund. Deze fout wijst op een beschadigde JSON-configuratie!</translation>
+    </message>
+    <message>
+        <source>Failed downloading boot files!</source>
+        <translation>Downloaden van de opstartbestanden mislukt!</translation>
+    </message>
+    <message>
+        <source>Downloading boot files</source>
+        <translation>Opstartbestanden downloaden</translation>
+    </message>
+    <message>
+        <source>Timeout while downloading boot files!</source>
+        <translation>Time-out bij het downloaden van de opstartbestanden!</translation>
+    </message>
+    <message>
+        <source>Error comm start with netfeeder server</source>
+        <translation>Fout bij het starten van de communicatie met de netfeeder-server</translation>
+    </message>
+    <message>
+        <source>Netfeeder binary not found. Probably package corrupted!</source>
+        <translation>netfeeder-programma niet gevonden. Het pakket is waarschijnlijk beschadigd!</translation>
+    </message>
+    <message>
+        <source>Downloading image</source>
+        <translation>Image downloaden</translation>
+    </message>
+    <message>
+        <source>Download extract failed!</source>
+        <translation>Downloaden en uitpakken mislukt!</translation>
+    </message>
+    <message>
+        <source>The board is awaiting to boot</source>
+        <translation>Het bord wacht om op te starten</translation>
+    </message>
+    <message>
+        <source>Error connecting Netfeeder server</source>
+        <translation>Fout bij het verbinden met de netfeeder-server</translation>
+    </message>
+    <message>
+        <source>Error starting communication with board</source>
+        <translation>Fout bij het starten van de communicatie met het bord</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Time-out</translation>
+    </message>
+    <message>
+        <source>Error sending file with XMODEM: </source>
+        <translation>Fout bij het versturen van het bestand met XMODEM: </translation>
+    </message>
+    <message>
+        <source>TFTP server failed to send image file!</source>
+        <translation>De TFTP-server kon het imagebestand niet versturen!</translation>
     </message>
 </context>
 <context>
@@ -449,42 +849,6 @@
         <translation>Toetsenbordbediening: &lt;tab&gt; naar volgende knop &lt;spatie&gt; knop indrukken/item kiezen &lt;pijl omhoog/omlaag&gt; omhoog/omlaag in lijsten</translation>
     </message>
     <message>
-        <source>Language: </source>
-        <translation>Taal: </translation>
-    </message>
-    <message>
-        <source>Keyboard: </source>
-        <translation>Toetsenbord: </translation>
-    </message>
-    <message>
-        <source>Website of %1</source>
-        <translation>Website van %1</translation>
-    </message>
-    <message>
-        <source>Released: %1</source>
-        <translation>Uitgebracht: %1</translation>
-    </message>
-    <message>
-        <source>Program the device via USB DFU (Device Firmware Update)</source>
-        <translation>Het apparaat programmeren via USB DFU (Device Firmware Update)</translation>
-    </message>
-    <message>
-        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
-        <translation>Schrijft het image via het netwerk naar het interne eMMC-geheugen van het bord</translation>
-    </message>
-    <message>
-        <source>No storage devices found</source>
-        <translation>Geen opslagapparaten gevonden</translation>
-    </message>
-    <message>
-        <source>Exclude System Drives</source>
-        <translation>Systeemschijven uitsluiten</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Waarschuwing</translation>
     </message>
@@ -509,40 +873,8 @@
         <translation>Fout</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Terug</translation>
-    </message>
-    <message>
-        <source>Go back to main menu</source>
-        <translation>Terug naar hoofdmenu</translation>
-    </message>
-    <message>
-        <source>Cached on your computer</source>
-        <translation>In de cache op uw computer</translation>
-    </message>
-    <message>
-        <source>Local file</source>
-        <translation>Lokaal bestand</translation>
-    </message>
-    <message>
-        <source>Online - %1 GB download</source>
-        <translation>Online - %1 GB download</translation>
-    </message>
-    <message>
         <source>Connect an USB stick containing images first.&lt;br&gt;The images must be located in the root folder of the USB stick.</source>
         <translation>Sluit eerst een USB-stick met images aan.&lt;br&gt;De images moeten in de hoofdmap van de USB-stick staan.</translation>
-    </message>
-    <message>
-        <source>Mounted as %1</source>
-        <translation>Gekoppeld als %1</translation>
-    </message>
-    <message>
-        <source>[WRITE PROTECTED]</source>
-        <translation>[SCHRIJFBEVEILIGD]</translation>
-    </message>
-    <message>
-        <source>SYSTEM</source>
-        <translation>SYSTEEM</translation>
     </message>
     <message>
         <source>Boot Mode Switch</source>
@@ -646,7 +978,7 @@
     </message>
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>q5-orl-imager: geen beeldscherm om het venster op te openen (DISPLAY noch WAYLAND_DISPLAY is ingesteld); gebruik --cli om een image vanaf de opdrachtregel te schrijven</translation>
     </message>
 </context>
 </TS>

@@ -2,258 +2,487 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
-    <name>DfuWrapper</name>
+    <name>BoardPopup</name>
     <message>
-        <source>Failed to initialize libusb: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Board</source>
+        <translation>Placa</translation>
+    </message>
+</context>
+<context>
+    <name>DfuThread</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
     </message>
     <message>
-        <source>DFU not initialized</source>
-        <translation type="unfinished"></translation>
+        <source>Initializing DFU...</source>
+        <translation>A inicializar o DFU...</translation>
     </message>
     <message>
-        <source>Device search cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <source>DFU mode requires an image URL</source>
+        <translation>O modo DFU requer o URL de uma imagem</translation>
+    </message>
+    <message>
+        <source>Sending image to device (this may take several minutes)...</source>
+        <translation>A enviar a imagem para o dispositivo (pode demorar vários minutos)...</translation>
+    </message>
+    <message>
+        <source>Reading image from cache/local file (no download needed)...</source>
+        <translation>A ler a imagem da cache ou de um ficheiro local (não é preciso transferir)...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed at the end of the image: %1</source>
+        <translation>A transferência DFU falhou no fim da imagem: %1</translation>
+    </message>
+    <message>
+        <source>Downloading image...</source>
+        <translation>A transferir a imagem...</translation>
+    </message>
+    <message>
+        <source>Image not found: %1</source>
+        <translation>Imagem não encontrada: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader files...</source>
+        <translation>A obter os ficheiros do carregador de arranque...</translation>
+    </message>
+    <message>
+        <source>Sending bootloader files...</source>
+        <translation>A enviar os ficheiros do carregador de arranque...</translation>
+    </message>
+    <message>
+        <source>Waiting for device to enter DFU mode...</source>
+        <translation>A aguardar que o dispositivo entre em modo DFU...</translation>
+    </message>
+    <message>
+        <source>Sending %1...</source>
+        <translation>A enviar %1...</translation>
+    </message>
+    <message>
+        <source>%1 sent</source>
+        <translation>%1 enviado</translation>
+    </message>
+    <message>
+        <source>Waiting for device to reconnect...</source>
+        <translation>A aguardar que o dispositivo volte a ligar-se...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed (%1), retrying...</source>
+        <translation>A transferência DFU falhou (%1), a tentar novamente...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>A transferência DFU falhou ao enviar %1: %2&lt;br&gt;&lt;br&gt;Desligue a placa, volte a colocar os interruptores de arranque em modo DFU, restabeleça a alimentação e tente novamente.</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;%3</source>
+        <translation>A transferência DFU falhou ao enviar %1: %2&lt;br&gt;&lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Device is writing to eMMC (do not power off)...</source>
+        <translation>O dispositivo está a gravar na eMMC (não desligue)...</translation>
+    </message>
+    <message>
+        <source>The image was written, but the board did not leave USB mass storage mode after it was ejected, so the boot binaries may not have been updated.&lt;br&gt;Power off the board, set the boot switches to DFU mode again and retry.</source>
+        <translation>A imagem foi gravada, mas a placa não saiu do modo de armazenamento em massa USB após ser ejetada, pelo que os binários de arranque podem não ter sido atualizados.&lt;br&gt;Desligue a placa, volte a colocar os interruptores de arranque em modo DFU e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The device is still writing to eMMC %1 minutes after the transfer finished.&lt;br&gt;Do NOT power off the board yet: check the serial console and wait until write activity stops.</source>
+        <translation>O dispositivo ainda está a gravar na eMMC %1 minutos depois de a transferência terminar.&lt;br&gt;NÃO desligue ainda a placa: verifique a consola série e aguarde que a gravação pare.</translation>
+    </message>
+    <message>
+        <source>Image written to eMMC successfully! Power off the board and switch the boot mode to eMMC.</source>
+        <translation>Imagem gravada na eMMC com sucesso! Desligue a placa e mude o modo de arranque para eMMC.</translation>
+    </message>
+    <message>
+        <source>Sending image: %1 / %2 MB (%3%)</source>
+        <translation>A enviar a imagem: %1 / %2 MB (%3%)</translation>
+    </message>
+    <message>
+        <source>Failed to create temp file for %1</source>
+        <translation>Não foi possível criar o ficheiro temporário para %1</translation>
+    </message>
+    <message>
+        <source>Failed to download bootloader file: %1</source>
+        <translation>Não foi possível transferir o ficheiro do carregador de arranque: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader list...</source>
+        <translation>A obter a lista de carregadores de arranque...</translation>
+    </message>
+    <message>
+        <source>Failed to fetch bootloader list and no fallback hashes available. Check your network connection and try again.</source>
+        <translation>Não foi possível obter a lista de carregadores de arranque e não há hashes alternativos. Verifique a ligação de rede e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for DFU image</source>
+        <translation>Não foi possível criar o ficheiro temporário para a imagem DFU</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for DFU image</source>
+        <translation>Não foi possível abrir o ficheiro temporário da imagem DFU</translation>
+    </message>
+    <message>
+        <source>Failed to initialise USB: %1</source>
+        <translation>Não foi possível inicializar o USB: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start the DFU transfer: %1</source>
+        <translation>Não foi possível iniciar a transferência DFU: %1</translation>
     </message>
     <message>
         <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo DFU encontrado (VID:0x%1 PID:0x%2 alt:%3) após %4 tentativas</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: no partition table found at its start.</source>
+        <translation>Não é possível personalizar esta imagem: não há tabela de partições no início.</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: its first partition ends at %1 MB, beyond the %2 MB that can be held back for customization.</source>
+        <translation>Não é possível personalizar esta imagem: a primeira partição termina em %1 MB, além dos %2 MB que podem ser retidos para a personalização.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for customizing the image: %1</source>
+        <translation>Não foi possível criar o ficheiro temporário para personalizar a imagem: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for customizing the image: %1</source>
+        <translation>Não foi possível abrir o ficheiro temporário para personalizar a imagem: %1</translation>
+    </message>
+    <message>
+        <source>Error writing temporary file for customizing the image: %1</source>
+        <translation>Erro ao gravar o ficheiro temporário para personalizar a imagem: %1</translation>
+    </message>
+    <message>
+        <source>Failed to read back the customized image: %1</source>
+        <translation>Não foi possível voltar a ler a imagem personalizada: %1</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed: %1</source>
+        <translation>A transferência DFU falhou: %1</translation>
+    </message>
+    <message>
+        <source>Download corrupt. Hash does not match.&lt;br&gt;The data already sent to the board is incomplete: write the image again before booting it.</source>
+        <translation>Transferência corrompida. O hash não corresponde.&lt;br&gt;Os dados já enviados para a placa estão incompletos: grave a imagem novamente antes de arrancar.</translation>
+    </message>
+    <message>
+        <source>Customizing image...</source>
+        <translation>A personalizar a imagem...</translation>
+    </message>
+    <message>
+        <source>Failed to reopen image for customization: %1</source>
+        <translation>Não foi possível reabrir a imagem para a personalizar: %1</translation>
+    </message>
+    <message>
+        <source>Switching the board to USB mass storage mode...</source>
+        <translation>A mudar a placa para o modo de armazenamento em massa USB...</translation>
+    </message>
+    <message>
+        <source>The board switched to USB mass storage mode, but no disk appeared within %1 seconds.&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>A placa mudou para o modo de armazenamento em massa USB, mas nenhum disco apareceu em %1 segundos.&lt;br&gt;&lt;br&gt;Desligue a placa, volte a colocar os interruptores de arranque em modo DFU, restabeleça a alimentação e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Writing image to the board over USB mass storage...</source>
+        <translation>A gravar a imagem na placa por armazenamento em massa USB...</translation>
+    </message>
+</context>
+<context>
+    <name>DfuWrapper</name>
+    <message>
+        <source>Failed to initialize libusb: %1</source>
+        <translation>Não foi possível inicializar a libusb: %1</translation>
+    </message>
+    <message>
+        <source>DFU not initialized</source>
+        <translation>DFU não inicializado</translation>
+    </message>
+    <message>
+        <source>Device search cancelled by user</source>
+        <translation>Procura do dispositivo cancelada pelo utilizador</translation>
+    </message>
+    <message>
+        <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
+        <translation>Nenhum dispositivo DFU encontrado (VID:0x%1 PID:0x%2 alt:%3) após %4 tentativas</translation>
     </message>
     <message>
         <source>Failed to open DFU device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o dispositivo DFU: %1</translation>
     </message>
     <message>
         <source>Found DFU device: %1:%2 alt:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo DFU encontrado: %1:%2 alt:%3</translation>
     </message>
     <message>
         <source>No DFU device</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo DFU</translation>
     </message>
     <message>
         <source>Cannot claim interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível reclamar a interface: %1</translation>
     </message>
     <message>
         <source>Cannot set alternate interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível definir a interface alternativa: %1</translation>
     </message>
     <message>
         <source>Error getting DFU status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao obter o estado DFU: %1</translation>
     </message>
     <message>
         <source>Failed to load file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar o ficheiro: %1</translation>
     </message>
     <message>
         <source>Downloading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferir %1...</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferência falhou: %1</translation>
     </message>
     <message>
         <source>Image size is not known, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>O tamanho da imagem é desconhecido, não é possível transferir</translation>
     </message>
     <message>
         <source>Streaming %1 MB to device (this may take several minutes)...</source>
-        <translation type="unfinished"></translation>
+        <translation>A enviar %1 MB para o dispositivo (pode demorar vários minutos)...</translation>
     </message>
     <message>
         <source>Transfer has not been started</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferência não foi iniciada</translation>
     </message>
     <message>
         <source>Transfer overran the declared image size of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferência excedeu o tamanho declarado da imagem de %1 bytes</translation>
     </message>
     <message>
         <source>Failed to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o ficheiro: %1</translation>
     </message>
     <message>
         <source>Image file is empty, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro de imagem está vazio, não é possível transferir</translation>
     </message>
     <message>
         <source>File read error during streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de leitura do ficheiro durante o envio</translation>
     </message>
     <message>
         <source>Transfer cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência cancelada pelo utilizador</translation>
     </message>
     <message>
         <source>Download error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de transferência: %1</translation>
     </message>
     <message>
         <source>DFU device error: state=%1 status=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro do dispositivo DFU: estado=%1 situação=%2</translation>
     </message>
     <message>
         <source>Device had a stale DFU session, restarting transfer from the beginning...</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo tinha uma sessão DFU antiga; a transferência recomeça desde o início...</translation>
     </message>
     <message>
         <source>Transferred %1 / %2 MB...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferidos %1 / %2 MB...</translation>
     </message>
     <message>
         <source>Status poll error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao consultar o estado: %1</translation>
     </message>
     <message>
         <source>Device disconnected unexpectedly during manifest phase</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo desligou-se inesperadamente durante a fase de manifesto</translation>
     </message>
     <message>
         <source>DFU error in manifest phase: status=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro DFU na fase de manifesto: estado=%1</translation>
     </message>
     <message>
         <source>Device stayed in state %1 for more than %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo ficou no estado %1 mais de %2 segundos</translation>
     </message>
     <message>
         <source>Transfer incomplete: sent %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência incompleta: enviados %1 de %2 bytes</translation>
     </message>
     <message>
         <source>Waiting for device to complete writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>A aguardar que o dispositivo termine a gravação...</translation>
     </message>
     <message>
         <source>Triggering eMMC boot partition write...</source>
-        <translation type="unfinished"></translation>
+        <translation>A iniciar a gravação da partição de arranque da eMMC...</translation>
+    </message>
+    <message>
+        <source>File is empty, nothing to send: %1</source>
+        <translation>O ficheiro está vazio, nada a enviar: %1</translation>
+    </message>
+    <message>
+        <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
+        <translation>Mais de um dispositivo DFU oferece %1 (em USB %2 e %3); ligue apenas a placa a programar</translation>
     </message>
 </context>
 <context>
     <name>DownloadExtractThread</name>
     <message>
         <source>Error extracting archive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao extrair o arquivo: %1</translation>
     </message>
     <message>
         <source>Error mounting FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao montar a partição FAT32</translation>
     </message>
     <message>
         <source>Operating system did not mount FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema operativo não montou a partição FAT32</translation>
     </message>
     <message>
         <source>Error changing to directory &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao mudar para a pasta &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Not enough space in the temporary directory for the 7-Zip archive</source>
+        <translation>Não há espaço suficiente na pasta temporária para o arquivo 7-Zip</translation>
     </message>
 </context>
 <context>
     <name>DownloadThread</name>
     <message>
         <source>Download corrupt. Hash does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência corrompida. O hash não corresponde</translation>
     </message>
     <message>
         <source>Error downloading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao transferir: %1</translation>
     </message>
     <message>
         <source>starting download</source>
-        <translation type="unfinished"></translation>
+        <translation>a iniciar a transferência</translation>
     </message>
     <message>
         <source>unmounting drive</source>
-        <translation type="unfinished"></translation>
+        <translation>a desmontar a unidade</translation>
     </message>
     <message>
         <source>opening drive</source>
-        <translation type="unfinished"></translation>
+        <translation>a abrir a unidade</translation>
     </message>
     <message>
         <source>Cannot open storage device &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o dispositivo de armazenamento &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>discarding existing data on drive</source>
-        <translation type="unfinished"></translation>
+        <translation>a descartar os dados existentes na unidade</translation>
     </message>
     <message>
         <source>zeroing out first and last MB of drive</source>
-        <translation type="unfinished"></translation>
+        <translation>a preencher com zeros o primeiro e o último MB da unidade</translation>
     </message>
     <message>
         <source>Write error while zero&apos;ing out MBR</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de escrita ao preencher o MBR com zeros</translation>
     </message>
     <message>
         <source>Write error while trying to zero out last part of card.&lt;br&gt;Card could be advertising wrong capacity (possible counterfeit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de escrita ao tentar preencher com zeros a última parte do cartão.&lt;br&gt;O cartão pode estar a anunciar uma capacidade errada (possível contrafação).</translation>
     </message>
     <message>
         <source>Error writing file to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao gravar o ficheiro no disco</translation>
     </message>
     <message>
         <source>Error writing to storage (while flushing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao gravar no armazenamento (ao esvaziar o buffer)</translation>
     </message>
     <message>
         <source>Error writing to storage (while fsync)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao gravar no armazenamento (durante o fsync)</translation>
     </message>
     <message>
         <source>Error writing first block (partition table)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao gravar o primeiro bloco (tabela de partições)</translation>
     </message>
     <message>
         <source>Customizing image</source>
-        <translation type="unfinished"></translation>
+        <translation>A personalizar a imagem</translation>
     </message>
     <message>
         <source>Error reading from storage.&lt;br&gt;SD card may be broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao ler do armazenamento.&lt;br&gt;O cartão SD pode estar danificado.</translation>
     </message>
     <message>
         <source>Verifying write failed. Contents of SD card is different from what was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação da gravação falhou. O conteúdo do cartão SD é diferente do que foi gravado.</translation>
+    </message>
+    <message>
+        <source>The storage device &apos;%1&apos; is still in use: a file system on it is mounted or another program has it open. Close what uses it and try again.</source>
+        <translation>O dispositivo de armazenamento &apos;%1&apos; ainda está em uso: tem um sistema de ficheiros montado ou outro programa tem-no aberto. Feche o que o está a usar e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to customize the image</source>
+        <translation>Não há memória suficiente para personalizar a imagem</translation>
+    </message>
+    <message>
+        <source>Customizing the image failed</source>
+        <translation>A personalização da imagem falhou</translation>
+    </message>
+</context>
+<context>
+    <name>DriveDelegate</name>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Mounted as %1</source>
+        <translation>Montado em %1</translation>
+    </message>
+    <message>
+        <source>[WRITE PROTECTED]</source>
+        <translation>[PROTEGIDO CONTRA ESCRITA]</translation>
+    </message>
+    <message>
+        <source>SYSTEM</source>
+        <translation>SISTEMA</translation>
     </message>
 </context>
 <context>
     <name>DriveFormatThread</name>
     <message>
         <source>Error formatting (through udisks2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao formatar (através do udisks2)</translation>
     </message>
     <message>
         <source>Partitioning did not create expected FAT partition %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O particionamento não criou a partição FAT esperada %1</translation>
     </message>
     <message>
         <source>Error starting sfdisk</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao iniciar o sfdisk</translation>
     </message>
     <message>
         <source>Error partitioning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao particionar: %1</translation>
     </message>
     <message>
         <source>Error starting mkfs.fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao iniciar o mkfs.fat</translation>
     </message>
     <message>
         <source>Error running mkfs.fat: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao executar o mkfs.fat: %1</translation>
     </message>
 </context>
 <context>
     <name>Drivelist</name>
     <message>
         <source>Internal SD card reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitor de cartões SD interno</translation>
     </message>
 </context>
 <context>
@@ -265,10 +494,6 @@
 </context>
 <context>
     <name>ImageWriter</name>
-    <message>
-        <source>Flashing a board to %1 is not available in this version.</source>
-        <translation>Gravar uma placa por %1 não está disponível nesta versão.</translation>
-    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>A capacidade de armazenamento não é suficiente.&lt;br&gt;São necessários pelo menos %1 GB.</translation>
@@ -287,7 +512,7 @@
     </message>
     <message>
         <source>Downloading and writing image</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferir e a gravar a imagem</translation>
     </message>
     <message>
         <source>IP: %1</source>
@@ -297,16 +522,59 @@
         <source>Error synchronizing time. Trying again in 3 seconds</source>
         <translation>Erro ao sincronizar a hora. Nova tentativa dentro de 3 segundos</translation>
     </message>
+    <message>
+        <source>DFU mode not selected</source>
+        <translation>Modo DFU não selecionado</translation>
+    </message>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>A autenticação falhou ou foi cancelada.&lt;br&gt;A operação DFU precisa de privilégios elevados para aceder ao dispositivo USB.</translation>
+    </message>
+    <message>
+        <source>could not be created</source>
+        <translation>não foi possível criar</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>não tem permissão de escrita</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>está na memória RAM</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>Não foi encontrada uma pasta temporária utilizável para extrair a imagem.&lt;br&gt;Tentado: %1&lt;br&gt;É um problema de permissões, não de espaço em disco.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>Não há espaço em disco suficiente para personalizar a imagem.&lt;br&gt;São necessários cerca de %1 MB livres, mas só há %2 MB.&lt;br&gt;Liberte espaço ou grave a imagem sem personalização.</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>O STP está ativo no seu comutador Ethernet. Obter o IP vai demorar muito.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageBar</name>
+    <message>
+        <source>Language: </source>
+        <translation>Idioma: </translation>
+    </message>
+    <message>
+        <source>Keyboard: </source>
+        <translation>Teclado: </translation>
+    </message>
 </context>
 <context>
     <name>LocalFileExtractThread</name>
     <message>
         <source>opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>a abrir o ficheiro de imagem</translation>
     </message>
     <message>
         <source>Error opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao abrir o ficheiro de imagem</translation>
     </message>
 </context>
 <context>
@@ -329,6 +597,44 @@
     </message>
 </context>
 <context>
+    <name>OsDelegate</name>
+    <message>
+        <source>Website of %1</source>
+        <translation>Site de %1</translation>
+    </message>
+    <message>
+        <source>Released: %1</source>
+        <translation>Publicado: %1</translation>
+    </message>
+    <message>
+        <source>Cached on your computer</source>
+        <translation>Em cache no seu computador</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Ficheiro local</translation>
+    </message>
+    <message>
+        <source>Online - %1 GB download</source>
+        <translation>Online - transferência de %1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>OsPopup</name>
+    <message>
+        <source>Operating System</source>
+        <translation>Sistema operativo</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Go back to main menu</source>
+        <translation>Voltar ao menu principal</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -336,42 +642,136 @@
     </message>
 </context>
 <context>
+    <name>StoragePopup</name>
+    <message>
+        <source>Storage</source>
+        <translation>Armazenamento</translation>
+    </message>
+    <message>
+        <source>DFU Mode (eMMC)</source>
+        <translation>Modo DFU (eMMC)</translation>
+    </message>
+    <message>
+        <source>Program the device via USB DFU (Device Firmware Update)</source>
+        <translation>Programar o dispositivo por USB DFU (Device Firmware Update)</translation>
+    </message>
+    <message>
+        <source>Network Boot</source>
+        <translation>Arranque pela rede</translation>
+    </message>
+    <message>
+        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
+        <translation>Escreve a imagem na memória eMMC interna da placa através da rede</translation>
+    </message>
+    <message>
+        <source>No storage devices found</source>
+        <translation>Nenhum dispositivo de armazenamento encontrado</translation>
+    </message>
+    <message>
+        <source>Exclude System Drives</source>
+        <translation>Excluir unidades do sistema</translation>
+    </message>
+</context>
+<context>
     <name>Transfer</name>
     <message>
         <source>Transfer cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência cancelada</translation>
     </message>
     <message>
         <source>Cannot find serial port!</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta série não encontrada!</translation>
     </message>
     <message>
         <source>Unable to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o ficheiro: %1</translation>
     </message>
     <message>
         <source>Unable to open port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir a porta: %1</translation>
     </message>
     <message>
         <source>Status timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de espera do estado esgotado</translation>
     </message>
     <message>
         <source>Block %1 was refused %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>O bloco %1 foi recusado %2 vezes</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de espera esgotado</translation>
     </message>
     <message>
         <source>Incorrect start of XMODEM transmission (0x%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Início incorreto da transmissão XMODEM (0x%1)</translation>
     </message>
     <message>
         <source>Unable to read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o ficheiro: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteInPlaceThread</name>
+    <message>
+        <source>Process cancelled by user. Please power cycle the board before retrying!</source>
+        <translation>Processo cancelado pelo utilizador. Desligue e volte a ligar a placa antes de tentar novamente!</translation>
+    </message>
+    <message>
+        <source>Uniflash not supported for this board. This error indicates corrupted json configuration!</source>
+        <translation>O Uniflash não é suportado nesta placa. Este erro indica uma configuração JSON corrompida!</translation>
+    </message>
+    <message>
+        <source>Failed downloading boot files!</source>
+        <translation>Falha ao transferir os ficheiros de arranque!</translation>
+    </message>
+    <message>
+        <source>Downloading boot files</source>
+        <translation>A transferir os ficheiros de arranque</translation>
+    </message>
+    <message>
+        <source>Timeout while downloading boot files!</source>
+        <translation>Tempo esgotado ao transferir os ficheiros de arranque!</translation>
+    </message>
+    <message>
+        <source>Error comm start with netfeeder server</source>
+        <translation>Erro ao iniciar a comunicação com o servidor netfeeder</translation>
+    </message>
+    <message>
+        <source>Netfeeder binary not found. Probably package corrupted!</source>
+        <translation>Executável do netfeeder não encontrado. O pacote está provavelmente corrompido!</translation>
+    </message>
+    <message>
+        <source>Downloading image</source>
+        <translation>A transferir a imagem</translation>
+    </message>
+    <message>
+        <source>Download extract failed!</source>
+        <translation>A transferência e extração falharam!</translation>
+    </message>
+    <message>
+        <source>The board is awaiting to boot</source>
+        <translation>A placa está à espera de arrancar</translation>
+    </message>
+    <message>
+        <source>Error connecting Netfeeder server</source>
+        <translation>Erro ao ligar ao servidor netfeeder</translation>
+    </message>
+    <message>
+        <source>Error starting communication with board</source>
+        <translation>Erro ao iniciar a comunicação com a placa</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Tempo de espera esgotado</translation>
+    </message>
+    <message>
+        <source>Error sending file with XMODEM: </source>
+        <translation>Erro ao enviar o ficheiro por XMODEM: </translation>
+    </message>
+    <message>
+        <source>TFTP server failed to send image file!</source>
+        <translation>O servidor TFTP não conseguiu enviar o ficheiro de imagem!</translation>
     </message>
 </context>
 <context>
@@ -449,42 +849,6 @@
         <translation>Navegação por teclado: &lt;tab&gt; ir para o botão seguinte &lt;espaço&gt; premir botão/escolher item &lt;seta cima/baixo&gt; subir/descer nas listas</translation>
     </message>
     <message>
-        <source>Language: </source>
-        <translation>Idioma: </translation>
-    </message>
-    <message>
-        <source>Keyboard: </source>
-        <translation>Teclado: </translation>
-    </message>
-    <message>
-        <source>Website of %1</source>
-        <translation>Site de %1</translation>
-    </message>
-    <message>
-        <source>Released: %1</source>
-        <translation>Publicado: %1</translation>
-    </message>
-    <message>
-        <source>Program the device via USB DFU (Device Firmware Update)</source>
-        <translation>Programar o dispositivo por USB DFU (Device Firmware Update)</translation>
-    </message>
-    <message>
-        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
-        <translation>Escreve a imagem na memória eMMC interna da placa através da rede</translation>
-    </message>
-    <message>
-        <source>No storage devices found</source>
-        <translation>Nenhum dispositivo de armazenamento encontrado</translation>
-    </message>
-    <message>
-        <source>Exclude System Drives</source>
-        <translation>Excluir unidades do sistema</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
@@ -509,40 +873,8 @@
         <translation>Erro</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Go back to main menu</source>
-        <translation>Voltar ao menu principal</translation>
-    </message>
-    <message>
-        <source>Cached on your computer</source>
-        <translation>Em cache no seu computador</translation>
-    </message>
-    <message>
-        <source>Local file</source>
-        <translation>Ficheiro local</translation>
-    </message>
-    <message>
-        <source>Online - %1 GB download</source>
-        <translation>Online - transferência de %1 GB</translation>
-    </message>
-    <message>
         <source>Connect an USB stick containing images first.&lt;br&gt;The images must be located in the root folder of the USB stick.</source>
         <translation>Ligue primeiro uma pen USB com imagens.&lt;br&gt;As imagens têm de estar na pasta raiz da pen USB.</translation>
-    </message>
-    <message>
-        <source>Mounted as %1</source>
-        <translation>Montado em %1</translation>
-    </message>
-    <message>
-        <source>[WRITE PROTECTED]</source>
-        <translation>[PROTEGIDO CONTRA ESCRITA]</translation>
-    </message>
-    <message>
-        <source>SYSTEM</source>
-        <translation>SISTEMA</translation>
     </message>
     <message>
         <source>Boot Mode Switch</source>
@@ -646,7 +978,7 @@
     </message>
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>q5-orl-imager: não há ecrã onde abrir a janela (nem DISPLAY nem WAYLAND_DISPLAY estão definidos); use --cli para gravar uma imagem a partir da linha de comandos</translation>
     </message>
 </context>
 </TS>

@@ -2,258 +2,487 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
-    <name>DfuWrapper</name>
+    <name>BoardPopup</name>
     <message>
-        <source>Failed to initialize libusb: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Board</source>
+        <translation>Плата</translation>
+    </message>
+</context>
+<context>
+    <name>DfuThread</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
     </message>
     <message>
-        <source>DFU not initialized</source>
-        <translation type="unfinished"></translation>
+        <source>Initializing DFU...</source>
+        <translation>Инициализация DFU...</translation>
     </message>
     <message>
-        <source>Device search cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <source>DFU mode requires an image URL</source>
+        <translation>Для режима DFU нужен URL образа</translation>
+    </message>
+    <message>
+        <source>Sending image to device (this may take several minutes)...</source>
+        <translation>Отправка образа на устройство (это может занять несколько минут)...</translation>
+    </message>
+    <message>
+        <source>Reading image from cache/local file (no download needed)...</source>
+        <translation>Чтение образа из кэша или локального файла (загрузка не нужна)...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed at the end of the image: %1</source>
+        <translation>Сбой передачи DFU в конце образа: %1</translation>
+    </message>
+    <message>
+        <source>Downloading image...</source>
+        <translation>Загрузка образа...</translation>
+    </message>
+    <message>
+        <source>Image not found: %1</source>
+        <translation>Образ не найден: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader files...</source>
+        <translation>Получение файлов загрузчика...</translation>
+    </message>
+    <message>
+        <source>Sending bootloader files...</source>
+        <translation>Отправка файлов загрузчика...</translation>
+    </message>
+    <message>
+        <source>Waiting for device to enter DFU mode...</source>
+        <translation>Ожидание перехода устройства в режим DFU...</translation>
+    </message>
+    <message>
+        <source>Sending %1...</source>
+        <translation>Отправка %1...</translation>
+    </message>
+    <message>
+        <source>%1 sent</source>
+        <translation>%1 отправлен</translation>
+    </message>
+    <message>
+        <source>Waiting for device to reconnect...</source>
+        <translation>Ожидание повторного подключения устройства...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed (%1), retrying...</source>
+        <translation>Сбой передачи DFU (%1), повтор...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>Сбой передачи DFU при отправке %1: %2&lt;br&gt;&lt;br&gt;Выключите плату, снова установите переключатели загрузки в режим DFU, включите питание и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;%3</source>
+        <translation>Сбой передачи DFU при отправке %1: %2&lt;br&gt;&lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Device is writing to eMMC (do not power off)...</source>
+        <translation>Устройство записывает eMMC (не выключайте питание)...</translation>
+    </message>
+    <message>
+        <source>The image was written, but the board did not leave USB mass storage mode after it was ejected, so the boot binaries may not have been updated.&lt;br&gt;Power off the board, set the boot switches to DFU mode again and retry.</source>
+        <translation>Образ записан, но после извлечения плата не вышла из режима USB-накопителя, поэтому загрузочные файлы могли не обновиться.&lt;br&gt;Выключите плату, снова установите переключатели загрузки в режим DFU и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The device is still writing to eMMC %1 minutes after the transfer finished.&lt;br&gt;Do NOT power off the board yet: check the serial console and wait until write activity stops.</source>
+        <translation>Устройство всё ещё записывает eMMC спустя %1 мин после окончания передачи.&lt;br&gt;НЕ выключайте плату: проверьте последовательную консоль и дождитесь окончания записи.</translation>
+    </message>
+    <message>
+        <source>Image written to eMMC successfully! Power off the board and switch the boot mode to eMMC.</source>
+        <translation>Образ успешно записан в eMMC! Выключите плату и переключите режим загрузки на eMMC.</translation>
+    </message>
+    <message>
+        <source>Sending image: %1 / %2 MB (%3%)</source>
+        <translation>Отправка образа: %1 / %2 МБ (%3%)</translation>
+    </message>
+    <message>
+        <source>Failed to create temp file for %1</source>
+        <translation>Не удалось создать временный файл для %1</translation>
+    </message>
+    <message>
+        <source>Failed to download bootloader file: %1</source>
+        <translation>Не удалось загрузить файл загрузчика: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader list...</source>
+        <translation>Получение списка загрузчиков...</translation>
+    </message>
+    <message>
+        <source>Failed to fetch bootloader list and no fallback hashes available. Check your network connection and try again.</source>
+        <translation>Не удалось получить список загрузчиков, а резервных хешей нет. Проверьте сетевое подключение и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for DFU image</source>
+        <translation>Не удалось создать временный файл для образа DFU</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for DFU image</source>
+        <translation>Не удалось открыть временный файл образа DFU</translation>
+    </message>
+    <message>
+        <source>Failed to initialise USB: %1</source>
+        <translation>Не удалось инициализировать USB: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start the DFU transfer: %1</source>
+        <translation>Не удалось начать передачу DFU: %1</translation>
     </message>
     <message>
         <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство DFU не найдено (VID:0x%1 PID:0x%2 alt:%3) после %4 попыток</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: no partition table found at its start.</source>
+        <translation>Этот образ нельзя настроить: в его начале нет таблицы разделов.</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: its first partition ends at %1 MB, beyond the %2 MB that can be held back for customization.</source>
+        <translation>Этот образ нельзя настроить: его первый раздел заканчивается на %1 МБ, за пределами %2 МБ, которые можно удержать для настройки.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for customizing the image: %1</source>
+        <translation>Не удалось создать временный файл для настройки образа: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for customizing the image: %1</source>
+        <translation>Не удалось открыть временный файл для настройки образа: %1</translation>
+    </message>
+    <message>
+        <source>Error writing temporary file for customizing the image: %1</source>
+        <translation>Ошибка записи временного файла для настройки образа: %1</translation>
+    </message>
+    <message>
+        <source>Failed to read back the customized image: %1</source>
+        <translation>Не удалось прочитать настроенный образ: %1</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed: %1</source>
+        <translation>Сбой передачи DFU: %1</translation>
+    </message>
+    <message>
+        <source>Download corrupt. Hash does not match.&lt;br&gt;The data already sent to the board is incomplete: write the image again before booting it.</source>
+        <translation>Загрузка повреждена. Хеш не совпадает.&lt;br&gt;Данные, уже отправленные на плату, неполны: запишите образ заново перед загрузкой.</translation>
+    </message>
+    <message>
+        <source>Customizing image...</source>
+        <translation>Настройка образа...</translation>
+    </message>
+    <message>
+        <source>Failed to reopen image for customization: %1</source>
+        <translation>Не удалось повторно открыть образ для настройки: %1</translation>
+    </message>
+    <message>
+        <source>Switching the board to USB mass storage mode...</source>
+        <translation>Переключение платы в режим USB-накопителя...</translation>
+    </message>
+    <message>
+        <source>The board switched to USB mass storage mode, but no disk appeared within %1 seconds.&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>Плата переключилась в режим USB-накопителя, но диск не появился в течение %1 с.&lt;br&gt;&lt;br&gt;Выключите плату, снова установите переключатели загрузки в режим DFU, включите питание и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Writing image to the board over USB mass storage...</source>
+        <translation>Запись образа на плату через USB-накопитель...</translation>
+    </message>
+</context>
+<context>
+    <name>DfuWrapper</name>
+    <message>
+        <source>Failed to initialize libusb: %1</source>
+        <translation>Не удалось инициализировать libusb: %1</translation>
+    </message>
+    <message>
+        <source>DFU not initialized</source>
+        <translation>DFU не инициализирован</translation>
+    </message>
+    <message>
+        <source>Device search cancelled by user</source>
+        <translation>Поиск устройства отменён пользователем</translation>
+    </message>
+    <message>
+        <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
+        <translation>Устройство DFU не найдено (VID:0x%1 PID:0x%2 alt:%3) после %4 попыток</translation>
     </message>
     <message>
         <source>Failed to open DFU device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть устройство DFU: %1</translation>
     </message>
     <message>
         <source>Found DFU device: %1:%2 alt:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдено устройство DFU: %1:%2 alt:%3</translation>
     </message>
     <message>
         <source>No DFU device</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет устройства DFU</translation>
     </message>
     <message>
         <source>Cannot claim interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся захватить интерфейс: %1</translation>
     </message>
     <message>
         <source>Cannot set alternate interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся установить альтернативный интерфейс: %1</translation>
     </message>
     <message>
         <source>Error getting DFU status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка получения состояния DFU: %1</translation>
     </message>
     <message>
         <source>Failed to load file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить файл: %1</translation>
     </message>
     <message>
         <source>Downloading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка %1...</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки: %1</translation>
     </message>
     <message>
         <source>Image size is not known, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер образа неизвестен, передача невозможна</translation>
     </message>
     <message>
         <source>Streaming %1 MB to device (this may take several minutes)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача %1 МБ на устройство (это может занять несколько минут)...</translation>
     </message>
     <message>
         <source>Transfer has not been started</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача не была начата</translation>
     </message>
     <message>
         <source>Transfer overran the declared image size of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача превысила заявленный размер образа в %1 байт</translation>
     </message>
     <message>
         <source>Failed to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл: %1</translation>
     </message>
     <message>
         <source>Image file is empty, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл образа пуст, передача невозможна</translation>
     </message>
     <message>
         <source>File read error during streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения файла во время передачи</translation>
     </message>
     <message>
         <source>Transfer cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача отменена пользователем</translation>
     </message>
     <message>
         <source>Download error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки: %1</translation>
     </message>
     <message>
         <source>DFU device error: state=%1 status=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка устройства DFU: состояние=%1 статус=%2</translation>
     </message>
     <message>
         <source>Device had a stale DFU session, restarting transfer from the beginning...</source>
-        <translation type="unfinished"></translation>
+        <translation>На устройстве была устаревшая сессия DFU, передача начинается заново...</translation>
     </message>
     <message>
         <source>Transferred %1 / %2 MB...</source>
-        <translation type="unfinished"></translation>
+        <translation>Передано %1 / %2 МБ...</translation>
     </message>
     <message>
         <source>Status poll error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка опроса состояния: %1</translation>
     </message>
     <message>
         <source>Device disconnected unexpectedly during manifest phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство неожиданно отключилось на этапе манифеста</translation>
     </message>
     <message>
         <source>DFU error in manifest phase: status=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка DFU на этапе манифеста: статус=%1</translation>
     </message>
     <message>
         <source>Device stayed in state %1 for more than %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство находилось в состоянии %1 дольше %2 с</translation>
     </message>
     <message>
         <source>Transfer incomplete: sent %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача не завершена: отправлено %1 из %2 байт</translation>
     </message>
     <message>
         <source>Waiting for device to complete writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание завершения записи на устройстве...</translation>
     </message>
     <message>
         <source>Triggering eMMC boot partition write...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск записи загрузочного раздела eMMC...</translation>
+    </message>
+    <message>
+        <source>File is empty, nothing to send: %1</source>
+        <translation>Файл пуст, отправлять нечего: %1</translation>
+    </message>
+    <message>
+        <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
+        <translation>Несколько устройств DFU предлагают %1 (на USB %2 и %3); подключите только прошиваемую плату</translation>
     </message>
 </context>
 <context>
     <name>DownloadExtractThread</name>
     <message>
         <source>Error extracting archive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка распаковки архива: %1</translation>
     </message>
     <message>
         <source>Error mounting FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка монтирования раздела FAT32</translation>
     </message>
     <message>
         <source>Operating system did not mount FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Операционная система не смонтировала раздел FAT32</translation>
     </message>
     <message>
         <source>Error changing to directory &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка перехода в каталог «%1»</translation>
+    </message>
+    <message>
+        <source>Not enough space in the temporary directory for the 7-Zip archive</source>
+        <translation>Недостаточно места во временном каталоге для архива 7-Zip</translation>
     </message>
 </context>
 <context>
     <name>DownloadThread</name>
     <message>
         <source>Download corrupt. Hash does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка повреждена. Хеш не совпадает</translation>
     </message>
     <message>
         <source>Error downloading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки: %1</translation>
     </message>
     <message>
         <source>starting download</source>
-        <translation type="unfinished"></translation>
+        <translation>начало загрузки</translation>
     </message>
     <message>
         <source>unmounting drive</source>
-        <translation type="unfinished"></translation>
+        <translation>отмонтирование накопителя</translation>
     </message>
     <message>
         <source>opening drive</source>
-        <translation type="unfinished"></translation>
+        <translation>открытие накопителя</translation>
     </message>
     <message>
         <source>Cannot open storage device &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть накопитель «%1».</translation>
     </message>
     <message>
         <source>discarding existing data on drive</source>
-        <translation type="unfinished"></translation>
+        <translation>удаление существующих данных с накопителя</translation>
     </message>
     <message>
         <source>zeroing out first and last MB of drive</source>
-        <translation type="unfinished"></translation>
+        <translation>обнуление первого и последнего МБ накопителя</translation>
     </message>
     <message>
         <source>Write error while zero&apos;ing out MBR</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи при обнулении MBR</translation>
     </message>
     <message>
         <source>Write error while trying to zero out last part of card.&lt;br&gt;Card could be advertising wrong capacity (possible counterfeit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи при обнулении последней части карты.&lt;br&gt;Карта может сообщать неверный объём (возможно, подделка).</translation>
     </message>
     <message>
         <source>Error writing file to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи файла на диск</translation>
     </message>
     <message>
         <source>Error writing to storage (while flushing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи на накопитель (при сбросе буфера)</translation>
     </message>
     <message>
         <source>Error writing to storage (while fsync)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи на накопитель (при fsync)</translation>
     </message>
     <message>
         <source>Error writing first block (partition table)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи первого блока (таблицы разделов)</translation>
     </message>
     <message>
         <source>Customizing image</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка образа</translation>
     </message>
     <message>
         <source>Error reading from storage.&lt;br&gt;SD card may be broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения с накопителя.&lt;br&gt;Возможно, SD-карта неисправна.</translation>
     </message>
     <message>
         <source>Verifying write failed. Contents of SD card is different from what was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка записи не пройдена. Содержимое SD-карты отличается от записанного.</translation>
+    </message>
+    <message>
+        <source>The storage device &apos;%1&apos; is still in use: a file system on it is mounted or another program has it open. Close what uses it and try again.</source>
+        <translation>Накопитель «%1» всё ещё используется: на нём смонтирована файловая система или его открыла другая программа. Закройте то, что его использует, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to customize the image</source>
+        <translation>Недостаточно памяти для настройки образа</translation>
+    </message>
+    <message>
+        <source>Customizing the image failed</source>
+        <translation>Не удалось настроить образ</translation>
+    </message>
+</context>
+<context>
+    <name>DriveDelegate</name>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>Mounted as %1</source>
+        <translation>Смонтирован как %1</translation>
+    </message>
+    <message>
+        <source>[WRITE PROTECTED]</source>
+        <translation>[ЗАЩИЩЁН ОТ ЗАПИСИ]</translation>
+    </message>
+    <message>
+        <source>SYSTEM</source>
+        <translation>СИСТЕМНЫЙ</translation>
     </message>
 </context>
 <context>
     <name>DriveFormatThread</name>
     <message>
         <source>Error formatting (through udisks2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка форматирования (через udisks2)</translation>
     </message>
     <message>
         <source>Partitioning did not create expected FAT partition %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Разметка не создала ожидаемый раздел FAT %1</translation>
     </message>
     <message>
         <source>Error starting sfdisk</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка запуска sfdisk</translation>
     </message>
     <message>
         <source>Error partitioning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка разметки: %1</translation>
     </message>
     <message>
         <source>Error starting mkfs.fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка запуска mkfs.fat</translation>
     </message>
     <message>
         <source>Error running mkfs.fat: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка выполнения mkfs.fat: %1</translation>
     </message>
 </context>
 <context>
     <name>Drivelist</name>
     <message>
         <source>Internal SD card reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Встроенный кардридер SD</translation>
     </message>
 </context>
 <context>
@@ -265,10 +494,6 @@
 </context>
 <context>
     <name>ImageWriter</name>
-    <message>
-        <source>Flashing a board to %1 is not available in this version.</source>
-        <translation>Прошивка платы через %1 недоступна в этой версии.</translation>
-    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>Недостаточно места на накопителе.&lt;br&gt;Нужно не менее %1 ГБ.</translation>
@@ -287,7 +512,7 @@
     </message>
     <message>
         <source>Downloading and writing image</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка и запись образа</translation>
     </message>
     <message>
         <source>IP: %1</source>
@@ -297,16 +522,59 @@
         <source>Error synchronizing time. Trying again in 3 seconds</source>
         <translation>Ошибка синхронизации времени. Повтор через 3 секунды</translation>
     </message>
+    <message>
+        <source>DFU mode not selected</source>
+        <translation>Режим DFU не выбран</translation>
+    </message>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>Аутентификация не удалась или была отменена.&lt;br&gt;Для доступа к USB-устройству операции DFU нужны повышенные права.</translation>
+    </message>
+    <message>
+        <source>could not be created</source>
+        <translation>не удалось создать</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>недоступен для записи</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>находится в оперативной памяти</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>Не найден пригодный временный каталог для распаковки образа.&lt;br&gt;Проверены: %1&lt;br&gt;Это проблема прав доступа, а не места на диске.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>Недостаточно места на диске для настройки образа.&lt;br&gt;Нужно около %1 МБ свободного места, доступно только %2 МБ.&lt;br&gt;Освободите место или запишите образ без настройки.</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>На коммутаторе Ethernet включён STP. Получение IP-адреса займёт много времени.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageBar</name>
+    <message>
+        <source>Language: </source>
+        <translation>Язык: </translation>
+    </message>
+    <message>
+        <source>Keyboard: </source>
+        <translation>Клавиатура: </translation>
+    </message>
 </context>
 <context>
     <name>LocalFileExtractThread</name>
     <message>
         <source>opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>открытие файла образа</translation>
     </message>
     <message>
         <source>Error opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка открытия файла образа</translation>
     </message>
 </context>
 <context>
@@ -329,6 +597,44 @@
     </message>
 </context>
 <context>
+    <name>OsDelegate</name>
+    <message>
+        <source>Website of %1</source>
+        <translation>Сайт %1</translation>
+    </message>
+    <message>
+        <source>Released: %1</source>
+        <translation>Выпущено: %1</translation>
+    </message>
+    <message>
+        <source>Cached on your computer</source>
+        <translation>В кэше на вашем компьютере</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Локальный файл</translation>
+    </message>
+    <message>
+        <source>Online - %1 GB download</source>
+        <translation>Онлайн — загрузка %1 ГБ</translation>
+    </message>
+</context>
+<context>
+    <name>OsPopup</name>
+    <message>
+        <source>Operating System</source>
+        <translation>Операционная система</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Go back to main menu</source>
+        <translation>Вернуться в главное меню</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -336,42 +642,136 @@
     </message>
 </context>
 <context>
+    <name>StoragePopup</name>
+    <message>
+        <source>Storage</source>
+        <translation>Накопитель</translation>
+    </message>
+    <message>
+        <source>DFU Mode (eMMC)</source>
+        <translation>Режим DFU (eMMC)</translation>
+    </message>
+    <message>
+        <source>Program the device via USB DFU (Device Firmware Update)</source>
+        <translation>Прошить устройство через USB DFU (Device Firmware Update)</translation>
+    </message>
+    <message>
+        <source>Network Boot</source>
+        <translation>Загрузка по сети</translation>
+    </message>
+    <message>
+        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
+        <translation>Записывает образ во встроенную память eMMC платы по сети</translation>
+    </message>
+    <message>
+        <source>No storage devices found</source>
+        <translation>Накопители не найдены</translation>
+    </message>
+    <message>
+        <source>Exclude System Drives</source>
+        <translation>Исключить системные диски</translation>
+    </message>
+</context>
+<context>
     <name>Transfer</name>
     <message>
         <source>Transfer cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача отменена</translation>
     </message>
     <message>
         <source>Cannot find serial port!</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательный порт не найден!</translation>
     </message>
     <message>
         <source>Unable to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл: %1</translation>
     </message>
     <message>
         <source>Unable to open port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть порт: %1</translation>
     </message>
     <message>
         <source>Status timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут ожидания состояния</translation>
     </message>
     <message>
         <source>Block %1 was refused %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок %1 отклонён %2 раз</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут</translation>
     </message>
     <message>
         <source>Incorrect start of XMODEM transmission (0x%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное начало передачи XMODEM (0x%1)</translation>
     </message>
     <message>
         <source>Unable to read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteInPlaceThread</name>
+    <message>
+        <source>Process cancelled by user. Please power cycle the board before retrying!</source>
+        <translation>Процесс отменён пользователем. Перед повторной попыткой выключите и снова включите плату!</translation>
+    </message>
+    <message>
+        <source>Uniflash not supported for this board. This error indicates corrupted json configuration!</source>
+        <translation>Uniflash не поддерживается для этой платы. Эта ошибка указывает на повреждённую конфигурацию JSON!</translation>
+    </message>
+    <message>
+        <source>Failed downloading boot files!</source>
+        <translation>Не удалось загрузить загрузочные файлы!</translation>
+    </message>
+    <message>
+        <source>Downloading boot files</source>
+        <translation>Загрузка загрузочных файлов</translation>
+    </message>
+    <message>
+        <source>Timeout while downloading boot files!</source>
+        <translation>Тайм-аут при загрузке загрузочных файлов!</translation>
+    </message>
+    <message>
+        <source>Error comm start with netfeeder server</source>
+        <translation>Ошибка начала связи с сервером netfeeder</translation>
+    </message>
+    <message>
+        <source>Netfeeder binary not found. Probably package corrupted!</source>
+        <translation>Программа netfeeder не найдена. Вероятно, пакет повреждён!</translation>
+    </message>
+    <message>
+        <source>Downloading image</source>
+        <translation>Загрузка образа</translation>
+    </message>
+    <message>
+        <source>Download extract failed!</source>
+        <translation>Не удалось загрузить и распаковать!</translation>
+    </message>
+    <message>
+        <source>The board is awaiting to boot</source>
+        <translation>Плата ожидает загрузки</translation>
+    </message>
+    <message>
+        <source>Error connecting Netfeeder server</source>
+        <translation>Ошибка подключения к серверу netfeeder</translation>
+    </message>
+    <message>
+        <source>Error starting communication with board</source>
+        <translation>Ошибка начала связи с платой</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Тайм-аут</translation>
+    </message>
+    <message>
+        <source>Error sending file with XMODEM: </source>
+        <translation>Ошибка отправки файла по XMODEM: </translation>
+    </message>
+    <message>
+        <source>TFTP server failed to send image file!</source>
+        <translation>TFTP-серверу не удалось отправить файл образа!</translation>
     </message>
 </context>
 <context>
@@ -449,42 +849,6 @@
         <translation>Управление с клавиатуры: &lt;tab&gt; следующая кнопка &lt;пробел&gt; нажать кнопку/выбрать пункт &lt;стрелки вверх/вниз&gt; перемещение по спискам</translation>
     </message>
     <message>
-        <source>Language: </source>
-        <translation>Язык: </translation>
-    </message>
-    <message>
-        <source>Keyboard: </source>
-        <translation>Клавиатура: </translation>
-    </message>
-    <message>
-        <source>Website of %1</source>
-        <translation>Сайт %1</translation>
-    </message>
-    <message>
-        <source>Released: %1</source>
-        <translation>Выпущено: %1</translation>
-    </message>
-    <message>
-        <source>Program the device via USB DFU (Device Firmware Update)</source>
-        <translation>Прошить устройство через USB DFU (Device Firmware Update)</translation>
-    </message>
-    <message>
-        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
-        <translation>Записывает образ во встроенную память eMMC платы по сети</translation>
-    </message>
-    <message>
-        <source>No storage devices found</source>
-        <translation>Накопители не найдены</translation>
-    </message>
-    <message>
-        <source>Exclude System Drives</source>
-        <translation>Исключить системные диски</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>ГБ</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
@@ -509,40 +873,8 @@
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Go back to main menu</source>
-        <translation>Вернуться в главное меню</translation>
-    </message>
-    <message>
-        <source>Cached on your computer</source>
-        <translation>В кэше на вашем компьютере</translation>
-    </message>
-    <message>
-        <source>Local file</source>
-        <translation>Локальный файл</translation>
-    </message>
-    <message>
-        <source>Online - %1 GB download</source>
-        <translation>Онлайн — загрузка %1 ГБ</translation>
-    </message>
-    <message>
         <source>Connect an USB stick containing images first.&lt;br&gt;The images must be located in the root folder of the USB stick.</source>
         <translation>Сначала подключите USB-флешку с образами.&lt;br&gt;Образы должны лежать в корневой папке флешки.</translation>
-    </message>
-    <message>
-        <source>Mounted as %1</source>
-        <translation>Смонтирован как %1</translation>
-    </message>
-    <message>
-        <source>[WRITE PROTECTED]</source>
-        <translation>[ЗАЩИЩЁН ОТ ЗАПИСИ]</translation>
-    </message>
-    <message>
-        <source>SYSTEM</source>
-        <translation>СИСТЕМНЫЙ</translation>
     </message>
     <message>
         <source>Boot Mode Switch</source>
@@ -646,7 +978,7 @@
     </message>
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>q5-orl-imager: нет дисплея, на котором можно открыть окно (не заданы ни DISPLAY, ни WAYLAND_DISPLAY); используйте --cli, чтобы записать образ из командной строки</translation>
     </message>
 </context>
 </TS>

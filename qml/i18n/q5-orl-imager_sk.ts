@@ -2,258 +2,487 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk">
 <context>
-    <name>DfuWrapper</name>
+    <name>BoardPopup</name>
     <message>
-        <source>Failed to initialize libusb: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Board</source>
+        <translation>Doska</translation>
+    </message>
+</context>
+<context>
+    <name>DfuThread</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Zrušené</translation>
     </message>
     <message>
-        <source>DFU not initialized</source>
-        <translation type="unfinished"></translation>
+        <source>Initializing DFU...</source>
+        <translation>Inicializuje sa DFU...</translation>
     </message>
     <message>
-        <source>Device search cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <source>DFU mode requires an image URL</source>
+        <translation>Režim DFU vyžaduje URL obrazu</translation>
+    </message>
+    <message>
+        <source>Sending image to device (this may take several minutes)...</source>
+        <translation>Odosiela sa obraz do zariadenia (môže to trvať niekoľko minút)...</translation>
+    </message>
+    <message>
+        <source>Reading image from cache/local file (no download needed)...</source>
+        <translation>Načítava sa obraz z vyrovnávacej pamäte alebo miestneho súboru (bez sťahovania)...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed at the end of the image: %1</source>
+        <translation>Prenos DFU zlyhal na konci obrazu: %1</translation>
+    </message>
+    <message>
+        <source>Downloading image...</source>
+        <translation>Sťahuje sa obraz...</translation>
+    </message>
+    <message>
+        <source>Image not found: %1</source>
+        <translation>Obraz sa nenašiel: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader files...</source>
+        <translation>Získavajú sa súbory zavádzača...</translation>
+    </message>
+    <message>
+        <source>Sending bootloader files...</source>
+        <translation>Odosielajú sa súbory zavádzača...</translation>
+    </message>
+    <message>
+        <source>Waiting for device to enter DFU mode...</source>
+        <translation>Čaká sa, kým zariadenie prejde do režimu DFU...</translation>
+    </message>
+    <message>
+        <source>Sending %1...</source>
+        <translation>Odosiela sa %1...</translation>
+    </message>
+    <message>
+        <source>%1 sent</source>
+        <translation>%1 odoslaný</translation>
+    </message>
+    <message>
+        <source>Waiting for device to reconnect...</source>
+        <translation>Čaká sa na opätovné pripojenie zariadenia...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed (%1), retrying...</source>
+        <translation>Prenos DFU zlyhal (%1), skúša sa znova...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>Prenos DFU zlyhal pri odosielaní %1: %2&lt;br&gt;&lt;br&gt;Vypnite dosku, znova nastavte prepínače zavádzania do režimu DFU, zapnite napájanie a skúste to znova.</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;%3</source>
+        <translation>Prenos DFU zlyhal pri odosielaní %1: %2&lt;br&gt;&lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Device is writing to eMMC (do not power off)...</source>
+        <translation>Zariadenie zapisuje do eMMC (nevypínajte)...</translation>
+    </message>
+    <message>
+        <source>The image was written, but the board did not leave USB mass storage mode after it was ejected, so the boot binaries may not have been updated.&lt;br&gt;Power off the board, set the boot switches to DFU mode again and retry.</source>
+        <translation>Obraz bol zapísaný, ale doska po vysunutí neopustila režim veľkokapacitného úložiska USB, takže zavádzacie súbory sa možno neaktualizovali.&lt;br&gt;Vypnite dosku, znova nastavte prepínače zavádzania do režimu DFU a skúste to znova.</translation>
+    </message>
+    <message>
+        <source>The device is still writing to eMMC %1 minutes after the transfer finished.&lt;br&gt;Do NOT power off the board yet: check the serial console and wait until write activity stops.</source>
+        <translation>Zariadenie stále zapisuje do eMMC %1 minút po skončení prenosu.&lt;br&gt;Dosku ešte NEVYPÍNAJTE: skontrolujte sériovú konzolu a počkajte, kým zápis skončí.</translation>
+    </message>
+    <message>
+        <source>Image written to eMMC successfully! Power off the board and switch the boot mode to eMMC.</source>
+        <translation>Obraz bol úspešne zapísaný do eMMC! Vypnite dosku a prepnite režim zavádzania na eMMC.</translation>
+    </message>
+    <message>
+        <source>Sending image: %1 / %2 MB (%3%)</source>
+        <translation>Odosiela sa obraz: %1 / %2 MB (%3%)</translation>
+    </message>
+    <message>
+        <source>Failed to create temp file for %1</source>
+        <translation>Nepodarilo sa vytvoriť dočasný súbor pre %1</translation>
+    </message>
+    <message>
+        <source>Failed to download bootloader file: %1</source>
+        <translation>Nepodarilo sa stiahnuť súbor zavádzača: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader list...</source>
+        <translation>Získava sa zoznam zavádzačov...</translation>
+    </message>
+    <message>
+        <source>Failed to fetch bootloader list and no fallback hashes available. Check your network connection and try again.</source>
+        <translation>Zoznam zavádzačov sa nepodarilo získať a nie sú k dispozícii náhradné hashe. Skontrolujte sieťové pripojenie a skúste to znova.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for DFU image</source>
+        <translation>Nepodarilo sa vytvoriť dočasný súbor pre obraz DFU</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for DFU image</source>
+        <translation>Nepodarilo sa otvoriť dočasný súbor obrazu DFU</translation>
+    </message>
+    <message>
+        <source>Failed to initialise USB: %1</source>
+        <translation>Nepodarilo sa inicializovať USB: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start the DFU transfer: %1</source>
+        <translation>Nepodarilo sa spustiť prenos DFU: %1</translation>
     </message>
     <message>
         <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie DFU sa nenašlo (VID:0x%1 PID:0x%2 alt:%3) ani po %4 pokusoch</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: no partition table found at its start.</source>
+        <translation>Tento obraz nemožno prispôsobiť: na jeho začiatku nie je tabuľka oddielov.</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: its first partition ends at %1 MB, beyond the %2 MB that can be held back for customization.</source>
+        <translation>Tento obraz nemožno prispôsobiť: jeho prvý oddiel končí na %1 MB, za hranicou %2 MB, ktoré možno na prispôsobenie zadržať.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for customizing the image: %1</source>
+        <translation>Nepodarilo sa vytvoriť dočasný súbor na prispôsobenie obrazu: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for customizing the image: %1</source>
+        <translation>Nepodarilo sa otvoriť dočasný súbor na prispôsobenie obrazu: %1</translation>
+    </message>
+    <message>
+        <source>Error writing temporary file for customizing the image: %1</source>
+        <translation>Chyba pri zápise dočasného súboru na prispôsobenie obrazu: %1</translation>
+    </message>
+    <message>
+        <source>Failed to read back the customized image: %1</source>
+        <translation>Prispôsobený obraz sa nepodarilo spätne načítať: %1</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed: %1</source>
+        <translation>Prenos DFU zlyhal: %1</translation>
+    </message>
+    <message>
+        <source>Download corrupt. Hash does not match.&lt;br&gt;The data already sent to the board is incomplete: write the image again before booting it.</source>
+        <translation>Stiahnutý súbor je poškodený. Hash sa nezhoduje.&lt;br&gt;Údaje už odoslané do dosky sú neúplné: pred spustením zapíšte obraz znova.</translation>
+    </message>
+    <message>
+        <source>Customizing image...</source>
+        <translation>Prispôsobuje sa obraz...</translation>
+    </message>
+    <message>
+        <source>Failed to reopen image for customization: %1</source>
+        <translation>Obraz sa nepodarilo znova otvoriť na prispôsobenie: %1</translation>
+    </message>
+    <message>
+        <source>Switching the board to USB mass storage mode...</source>
+        <translation>Doska sa prepína do režimu veľkokapacitného úložiska USB...</translation>
+    </message>
+    <message>
+        <source>The board switched to USB mass storage mode, but no disk appeared within %1 seconds.&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>Doska sa prepla do režimu veľkokapacitného úložiska USB, ale do %1 sekúnd sa neobjavil žiadny disk.&lt;br&gt;&lt;br&gt;Vypnite dosku, znova nastavte prepínače zavádzania do režimu DFU, zapnite napájanie a skúste to znova.</translation>
+    </message>
+    <message>
+        <source>Writing image to the board over USB mass storage...</source>
+        <translation>Zapisuje sa obraz do dosky cez veľkokapacitné úložisko USB...</translation>
+    </message>
+</context>
+<context>
+    <name>DfuWrapper</name>
+    <message>
+        <source>Failed to initialize libusb: %1</source>
+        <translation>Nepodarilo sa inicializovať libusb: %1</translation>
+    </message>
+    <message>
+        <source>DFU not initialized</source>
+        <translation>DFU nie je inicializované</translation>
+    </message>
+    <message>
+        <source>Device search cancelled by user</source>
+        <translation>Hľadanie zariadenia zrušil používateľ</translation>
+    </message>
+    <message>
+        <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
+        <translation>Zariadenie DFU sa nenašlo (VID:0x%1 PID:0x%2 alt:%3) ani po %4 pokusoch</translation>
     </message>
     <message>
         <source>Failed to open DFU device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodarilo sa otvoriť zariadenie DFU: %1</translation>
     </message>
     <message>
         <source>Found DFU device: %1:%2 alt:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nájdené zariadenie DFU: %1:%2 alt:%3</translation>
     </message>
     <message>
         <source>No DFU device</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadne zariadenie DFU</translation>
     </message>
     <message>
         <source>Cannot claim interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozhranie nemožno zabrať: %1</translation>
     </message>
     <message>
         <source>Cannot set alternate interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternatívne rozhranie nemožno nastaviť: %1</translation>
     </message>
     <message>
         <source>Error getting DFU status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri zisťovaní stavu DFU: %1</translation>
     </message>
     <message>
         <source>Failed to load file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor sa nepodarilo načítať: %1</translation>
     </message>
     <message>
         <source>Downloading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sťahuje sa %1...</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sťahovanie zlyhalo: %1</translation>
     </message>
     <message>
         <source>Image size is not known, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľkosť obrazu nie je známa, prenos nie je možný</translation>
     </message>
     <message>
         <source>Streaming %1 MB to device (this may take several minutes)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenáša sa %1 MB do zariadenia (môže to trvať niekoľko minút)...</translation>
     </message>
     <message>
         <source>Transfer has not been started</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenos sa nezačal</translation>
     </message>
     <message>
         <source>Transfer overran the declared image size of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenos prekročil deklarovanú veľkosť obrazu %1 bajtov</translation>
     </message>
     <message>
         <source>Failed to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor sa nepodarilo otvoriť: %1</translation>
     </message>
     <message>
         <source>Image file is empty, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor obrazu je prázdny, prenos nie je možný</translation>
     </message>
     <message>
         <source>File read error during streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba čítania súboru počas prenosu</translation>
     </message>
     <message>
         <source>Transfer cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenos zrušil používateľ</translation>
     </message>
     <message>
         <source>Download error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba sťahovania: %1</translation>
     </message>
     <message>
         <source>DFU device error: state=%1 status=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba zariadenia DFU: stav=%1 status=%2</translation>
     </message>
     <message>
         <source>Device had a stale DFU session, restarting transfer from the beginning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie malo zastaranú reláciu DFU, prenos sa začína odznova...</translation>
     </message>
     <message>
         <source>Transferred %1 / %2 MB...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenesené %1 / %2 MB...</translation>
     </message>
     <message>
         <source>Status poll error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri zisťovaní stavu: %1</translation>
     </message>
     <message>
         <source>Device disconnected unexpectedly during manifest phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie sa neočakávane odpojilo vo fáze manifestu</translation>
     </message>
     <message>
         <source>DFU error in manifest phase: status=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba DFU vo fáze manifestu: status=%1</translation>
     </message>
     <message>
         <source>Device stayed in state %1 for more than %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie zostalo v stave %1 dlhšie ako %2 sekúnd</translation>
     </message>
     <message>
         <source>Transfer incomplete: sent %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenos je neúplný: odoslaných %1 z %2 bajtov</translation>
     </message>
     <message>
         <source>Waiting for device to complete writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Čaká sa, kým zariadenie dokončí zápis...</translation>
     </message>
     <message>
         <source>Triggering eMMC boot partition write...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spúšťa sa zápis zavádzacieho oddielu eMMC...</translation>
+    </message>
+    <message>
+        <source>File is empty, nothing to send: %1</source>
+        <translation>Súbor je prázdny, nie je čo odoslať: %1</translation>
+    </message>
+    <message>
+        <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
+        <translation>%1 ponúka viac ako jedno zariadenie DFU (na USB %2 a %3); pripojte iba dosku, ktorú chcete naprogramovať</translation>
     </message>
 </context>
 <context>
     <name>DownloadExtractThread</name>
     <message>
         <source>Error extracting archive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri rozbaľovaní archívu: %1</translation>
     </message>
     <message>
         <source>Error mounting FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri pripájaní oddielu FAT32</translation>
     </message>
     <message>
         <source>Operating system did not mount FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Operačný systém nepripojil oddiel FAT32</translation>
     </message>
     <message>
         <source>Error changing to directory &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri prechode do priečinka „%1“</translation>
+    </message>
+    <message>
+        <source>Not enough space in the temporary directory for the 7-Zip archive</source>
+        <translation>V dočasnom priečinku nie je dosť miesta pre archív 7-Zip</translation>
     </message>
 </context>
 <context>
     <name>DownloadThread</name>
     <message>
         <source>Download corrupt. Hash does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiahnutý súbor je poškodený. Hash sa nezhoduje</translation>
     </message>
     <message>
         <source>Error downloading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri sťahovaní: %1</translation>
     </message>
     <message>
         <source>starting download</source>
-        <translation type="unfinished"></translation>
+        <translation>spúšťa sa sťahovanie</translation>
     </message>
     <message>
         <source>unmounting drive</source>
-        <translation type="unfinished"></translation>
+        <translation>odpája sa jednotka</translation>
     </message>
     <message>
         <source>opening drive</source>
-        <translation type="unfinished"></translation>
+        <translation>otvára sa jednotka</translation>
     </message>
     <message>
         <source>Cannot open storage device &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Úložné zariadenie „%1“ nemožno otvoriť.</translation>
     </message>
     <message>
         <source>discarding existing data on drive</source>
-        <translation type="unfinished"></translation>
+        <translation>zahadzujú sa existujúce údaje na jednotke</translation>
     </message>
     <message>
         <source>zeroing out first and last MB of drive</source>
-        <translation type="unfinished"></translation>
+        <translation>nulujú sa prvý a posledný MB jednotky</translation>
     </message>
     <message>
         <source>Write error while zero&apos;ing out MBR</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba zápisu pri nulovaní MBR</translation>
     </message>
     <message>
         <source>Write error while trying to zero out last part of card.&lt;br&gt;Card could be advertising wrong capacity (possible counterfeit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba zápisu pri nulovaní poslednej časti karty.&lt;br&gt;Karta možno udáva nesprávnu kapacitu (možný falzifikát).</translation>
     </message>
     <message>
         <source>Error writing file to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri zápise súboru na disk</translation>
     </message>
     <message>
         <source>Error writing to storage (while flushing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri zápise do úložiska (pri vyprázdňovaní vyrovnávacej pamäte)</translation>
     </message>
     <message>
         <source>Error writing to storage (while fsync)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri zápise do úložiska (počas fsync)</translation>
     </message>
     <message>
         <source>Error writing first block (partition table)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri zápise prvého bloku (tabuľky oddielov)</translation>
     </message>
     <message>
         <source>Customizing image</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispôsobuje sa obraz</translation>
     </message>
     <message>
         <source>Error reading from storage.&lt;br&gt;SD card may be broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri čítaní z úložiska.&lt;br&gt;SD karta môže byť poškodená.</translation>
     </message>
     <message>
         <source>Verifying write failed. Contents of SD card is different from what was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overenie zápisu zlyhalo. Obsah SD karty sa líši od toho, čo sa na ňu zapísalo.</translation>
+    </message>
+    <message>
+        <source>The storage device &apos;%1&apos; is still in use: a file system on it is mounted or another program has it open. Close what uses it and try again.</source>
+        <translation>Úložné zariadenie „%1“ sa stále používa: je na ňom pripojený súborový systém alebo ho má otvorené iný program. Zatvorte, čo ho používa, a skúste to znova.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to customize the image</source>
+        <translation>Na prispôsobenie obrazu nie je dosť pamäte</translation>
+    </message>
+    <message>
+        <source>Customizing the image failed</source>
+        <translation>Prispôsobenie obrazu zlyhalo</translation>
+    </message>
+</context>
+<context>
+    <name>DriveDelegate</name>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Mounted as %1</source>
+        <translation>Pripojené ako %1</translation>
+    </message>
+    <message>
+        <source>[WRITE PROTECTED]</source>
+        <translation>[CHRÁNENÉ PROTI ZÁPISU]</translation>
+    </message>
+    <message>
+        <source>SYSTEM</source>
+        <translation>SYSTÉMOVÝ</translation>
     </message>
 </context>
 <context>
     <name>DriveFormatThread</name>
     <message>
         <source>Error formatting (through udisks2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri formátovaní (cez udisks2)</translation>
     </message>
     <message>
         <source>Partitioning did not create expected FAT partition %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdelenie na oddiely nevytvorilo očakávaný oddiel FAT %1</translation>
     </message>
     <message>
         <source>Error starting sfdisk</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri spúšťaní sfdisk</translation>
     </message>
     <message>
         <source>Error partitioning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri rozdeľovaní na oddiely: %1</translation>
     </message>
     <message>
         <source>Error starting mkfs.fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri spúšťaní mkfs.fat</translation>
     </message>
     <message>
         <source>Error running mkfs.fat: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri behu mkfs.fat: %1</translation>
     </message>
 </context>
 <context>
     <name>Drivelist</name>
     <message>
         <source>Internal SD card reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Interná čítačka SD kariet</translation>
     </message>
 </context>
 <context>
@@ -265,10 +494,6 @@
 </context>
 <context>
     <name>ImageWriter</name>
-    <message>
-        <source>Flashing a board to %1 is not available in this version.</source>
-        <translation>Programovanie dosky cez %1 nie je v tejto verzii dostupné.</translation>
-    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>Kapacita úložiska nestačí.&lt;br&gt;Treba aspoň %1 GB.</translation>
@@ -287,7 +512,7 @@
     </message>
     <message>
         <source>Downloading and writing image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sťahovanie a zapisovanie obrazu</translation>
     </message>
     <message>
         <source>IP: %1</source>
@@ -297,16 +522,59 @@
         <source>Error synchronizing time. Trying again in 3 seconds</source>
         <translation>Chyba synchronizácie času. Nový pokus o 3 sekundy</translation>
     </message>
+    <message>
+        <source>DFU mode not selected</source>
+        <translation>Režim DFU nie je vybraný</translation>
+    </message>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>Overenie zlyhalo alebo bolo zrušené.&lt;br&gt;Operácia DFU potrebuje na prístup k zariadeniu USB zvýšené oprávnenia.</translation>
+    </message>
+    <message>
+        <source>could not be created</source>
+        <translation>nepodarilo sa vytvoriť</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>nie je zapisovateľný</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>je v operačnej pamäti</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>Nenašiel sa použiteľný dočasný priečinok na rozbalenie obrazu.&lt;br&gt;Skúšané: %1&lt;br&gt;Ide o problém s oprávneniami, nie s miestom na disku.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>Na prispôsobenie obrazu nie je dosť miesta na disku.&lt;br&gt;Treba asi %1 MB voľného miesta, k dispozícii je iba %2 MB.&lt;br&gt;Uvoľnite miesto alebo zapíšte obraz bez prispôsobenia.</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>Na prepínači Ethernet je zapnutý STP. Získanie IP adresy potrvá dlho.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageBar</name>
+    <message>
+        <source>Language: </source>
+        <translation>Jazyk: </translation>
+    </message>
+    <message>
+        <source>Keyboard: </source>
+        <translation>Klávesnica: </translation>
+    </message>
 </context>
 <context>
     <name>LocalFileExtractThread</name>
     <message>
         <source>opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>otvára sa súbor obrazu</translation>
     </message>
     <message>
         <source>Error opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri otváraní súboru obrazu</translation>
     </message>
 </context>
 <context>
@@ -329,6 +597,44 @@
     </message>
 </context>
 <context>
+    <name>OsDelegate</name>
+    <message>
+        <source>Website of %1</source>
+        <translation>Webová stránka %1</translation>
+    </message>
+    <message>
+        <source>Released: %1</source>
+        <translation>Vydané: %1</translation>
+    </message>
+    <message>
+        <source>Cached on your computer</source>
+        <translation>Vo vyrovnávacej pamäti počítača</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Miestny súbor</translation>
+    </message>
+    <message>
+        <source>Online - %1 GB download</source>
+        <translation>Online – stiahnutie %1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>OsPopup</name>
+    <message>
+        <source>Operating System</source>
+        <translation>Operačný systém</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Späť</translation>
+    </message>
+    <message>
+        <source>Go back to main menu</source>
+        <translation>Späť do hlavnej ponuky</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -336,42 +642,136 @@
     </message>
 </context>
 <context>
+    <name>StoragePopup</name>
+    <message>
+        <source>Storage</source>
+        <translation>Úložisko</translation>
+    </message>
+    <message>
+        <source>DFU Mode (eMMC)</source>
+        <translation>Režim DFU (eMMC)</translation>
+    </message>
+    <message>
+        <source>Program the device via USB DFU (Device Firmware Update)</source>
+        <translation>Naprogramovať zariadenie cez USB DFU (Device Firmware Update)</translation>
+    </message>
+    <message>
+        <source>Network Boot</source>
+        <translation>Sieťové zavedenie</translation>
+    </message>
+    <message>
+        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
+        <translation>Zapíše obraz do internej pamäte eMMC dosky cez sieť</translation>
+    </message>
+    <message>
+        <source>No storage devices found</source>
+        <translation>Nenašli sa žiadne úložné zariadenia</translation>
+    </message>
+    <message>
+        <source>Exclude System Drives</source>
+        <translation>Vynechať systémové disky</translation>
+    </message>
+</context>
+<context>
     <name>Transfer</name>
     <message>
         <source>Transfer cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenos zrušený</translation>
     </message>
     <message>
         <source>Cannot find serial port!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériový port sa nenašiel!</translation>
     </message>
     <message>
         <source>Unable to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor nemožno otvoriť: %1</translation>
     </message>
     <message>
         <source>Unable to open port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Port nemožno otvoriť: %1</translation>
     </message>
     <message>
         <source>Status timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypršal čas čakania na stav</translation>
     </message>
     <message>
         <source>Block %1 was refused %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok %1 bol odmietnutý %2-krát</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypršal čas</translation>
     </message>
     <message>
         <source>Incorrect start of XMODEM transmission (0x%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávny začiatok prenosu XMODEM (0x%1)</translation>
     </message>
     <message>
         <source>Unable to read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor nemožno prečítať: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteInPlaceThread</name>
+    <message>
+        <source>Process cancelled by user. Please power cycle the board before retrying!</source>
+        <translation>Proces zrušil používateľ. Pred ďalším pokusom dosku vypnite a znova zapnite!</translation>
+    </message>
+    <message>
+        <source>Uniflash not supported for this board. This error indicates corrupted json configuration!</source>
+        <translation>Uniflash nie je pre túto dosku podporovaný. Táto chyba znamená poškodenú konfiguráciu JSON!</translation>
+    </message>
+    <message>
+        <source>Failed downloading boot files!</source>
+        <translation>Zavádzacie súbory sa nepodarilo stiahnuť!</translation>
+    </message>
+    <message>
+        <source>Downloading boot files</source>
+        <translation>Sťahujú sa zavádzacie súbory</translation>
+    </message>
+    <message>
+        <source>Timeout while downloading boot files!</source>
+        <translation>Pri sťahovaní zavádzacích súborov vypršal čas!</translation>
+    </message>
+    <message>
+        <source>Error comm start with netfeeder server</source>
+        <translation>Chyba pri začatí komunikácie so serverom netfeeder</translation>
+    </message>
+    <message>
+        <source>Netfeeder binary not found. Probably package corrupted!</source>
+        <translation>Program netfeeder sa nenašiel. Balík je pravdepodobne poškodený!</translation>
+    </message>
+    <message>
+        <source>Downloading image</source>
+        <translation>Sťahuje sa obraz</translation>
+    </message>
+    <message>
+        <source>Download extract failed!</source>
+        <translation>Stiahnutie a rozbalenie zlyhalo!</translation>
+    </message>
+    <message>
+        <source>The board is awaiting to boot</source>
+        <translation>Doska čaká na spustenie</translation>
+    </message>
+    <message>
+        <source>Error connecting Netfeeder server</source>
+        <translation>Chyba pri pripájaní k serveru netfeeder</translation>
+    </message>
+    <message>
+        <source>Error starting communication with board</source>
+        <translation>Chyba pri začatí komunikácie s doskou</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Vypršal čas</translation>
+    </message>
+    <message>
+        <source>Error sending file with XMODEM: </source>
+        <translation>Chyba pri odosielaní súboru cez XMODEM: </translation>
+    </message>
+    <message>
+        <source>TFTP server failed to send image file!</source>
+        <translation>Server TFTP nedokázal odoslať súbor obrazu!</translation>
     </message>
 </context>
 <context>
@@ -449,42 +849,6 @@
         <translation>Ovládanie klávesnicou: &lt;tab&gt; ďalšie tlačidlo &lt;medzerník&gt; stlačiť tlačidlo/vybrať položku &lt;šípka hore/dole&gt; pohyb v zoznamoch</translation>
     </message>
     <message>
-        <source>Language: </source>
-        <translation>Jazyk: </translation>
-    </message>
-    <message>
-        <source>Keyboard: </source>
-        <translation>Klávesnica: </translation>
-    </message>
-    <message>
-        <source>Website of %1</source>
-        <translation>Webová stránka %1</translation>
-    </message>
-    <message>
-        <source>Released: %1</source>
-        <translation>Vydané: %1</translation>
-    </message>
-    <message>
-        <source>Program the device via USB DFU (Device Firmware Update)</source>
-        <translation>Naprogramovať zariadenie cez USB DFU (Device Firmware Update)</translation>
-    </message>
-    <message>
-        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
-        <translation>Zapíše obraz do internej pamäte eMMC dosky cez sieť</translation>
-    </message>
-    <message>
-        <source>No storage devices found</source>
-        <translation>Nenašli sa žiadne úložné zariadenia</translation>
-    </message>
-    <message>
-        <source>Exclude System Drives</source>
-        <translation>Vynechať systémové disky</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Upozornenie</translation>
     </message>
@@ -509,40 +873,8 @@
         <translation>Chyba</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Späť</translation>
-    </message>
-    <message>
-        <source>Go back to main menu</source>
-        <translation>Späť do hlavnej ponuky</translation>
-    </message>
-    <message>
-        <source>Cached on your computer</source>
-        <translation>Vo vyrovnávacej pamäti počítača</translation>
-    </message>
-    <message>
-        <source>Local file</source>
-        <translation>Miestny súbor</translation>
-    </message>
-    <message>
-        <source>Online - %1 GB download</source>
-        <translation>Online – stiahnutie %1 GB</translation>
-    </message>
-    <message>
         <source>Connect an USB stick containing images first.&lt;br&gt;The images must be located in the root folder of the USB stick.</source>
         <translation>Najprv pripojte USB kľúč s obrazmi.&lt;br&gt;Obrazy musia byť v koreňovom priečinku USB kľúča.</translation>
-    </message>
-    <message>
-        <source>Mounted as %1</source>
-        <translation>Pripojené ako %1</translation>
-    </message>
-    <message>
-        <source>[WRITE PROTECTED]</source>
-        <translation>[CHRÁNENÉ PROTI ZÁPISU]</translation>
-    </message>
-    <message>
-        <source>SYSTEM</source>
-        <translation>SYSTÉMOVÝ</translation>
     </message>
     <message>
         <source>Boot Mode Switch</source>
@@ -646,7 +978,7 @@
     </message>
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>q5-orl-imager: nie je obrazovka, na ktorej by sa otvorilo okno (nie je nastavené DISPLAY ani WAYLAND_DISPLAY); na zápis obrazu z príkazového riadka použite --cli</translation>
     </message>
 </context>
 </TS>

@@ -2,258 +2,487 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sl">
 <context>
-    <name>DfuWrapper</name>
+    <name>BoardPopup</name>
     <message>
-        <source>Failed to initialize libusb: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Board</source>
+        <translation>Plošča</translation>
+    </message>
+</context>
+<context>
+    <name>DfuThread</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Preklicano</translation>
     </message>
     <message>
-        <source>DFU not initialized</source>
-        <translation type="unfinished"></translation>
+        <source>Initializing DFU...</source>
+        <translation>Inicializacija DFU...</translation>
     </message>
     <message>
-        <source>Device search cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <source>DFU mode requires an image URL</source>
+        <translation>Način DFU potrebuje URL slike</translation>
+    </message>
+    <message>
+        <source>Sending image to device (this may take several minutes)...</source>
+        <translation>Pošiljanje slike v napravo (to lahko traja nekaj minut)...</translation>
+    </message>
+    <message>
+        <source>Reading image from cache/local file (no download needed)...</source>
+        <translation>Branje slike iz predpomnilnika ali krajevne datoteke (prenos ni potreben)...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed at the end of the image: %1</source>
+        <translation>Prenos DFU ni uspel na koncu slike: %1</translation>
+    </message>
+    <message>
+        <source>Downloading image...</source>
+        <translation>Prenašanje slike...</translation>
+    </message>
+    <message>
+        <source>Image not found: %1</source>
+        <translation>Slike ni mogoče najti: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader files...</source>
+        <translation>Pridobivanje datotek zagonskega nalagalnika...</translation>
+    </message>
+    <message>
+        <source>Sending bootloader files...</source>
+        <translation>Pošiljanje datotek zagonskega nalagalnika...</translation>
+    </message>
+    <message>
+        <source>Waiting for device to enter DFU mode...</source>
+        <translation>Čakanje, da naprava preide v način DFU...</translation>
+    </message>
+    <message>
+        <source>Sending %1...</source>
+        <translation>Pošiljanje %1...</translation>
+    </message>
+    <message>
+        <source>%1 sent</source>
+        <translation>%1 poslan</translation>
+    </message>
+    <message>
+        <source>Waiting for device to reconnect...</source>
+        <translation>Čakanje na ponovno povezavo naprave...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed (%1), retrying...</source>
+        <translation>Prenos DFU ni uspel (%1), ponovni poskus...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>Prenos DFU ni uspel med pošiljanjem %1: %2&lt;br&gt;&lt;br&gt;Izklopite ploščo, stikala za zagon ponovno nastavite na način DFU, vklopite napajanje in poskusite znova.</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;%3</source>
+        <translation>Prenos DFU ni uspel med pošiljanjem %1: %2&lt;br&gt;&lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Device is writing to eMMC (do not power off)...</source>
+        <translation>Naprava piše na eMMC (ne izklapljajte)...</translation>
+    </message>
+    <message>
+        <source>The image was written, but the board did not leave USB mass storage mode after it was ejected, so the boot binaries may not have been updated.&lt;br&gt;Power off the board, set the boot switches to DFU mode again and retry.</source>
+        <translation>Slika je zapisana, vendar plošča po izvrženju ni zapustila načina masovnega pomnilnika USB, zato zagonske datoteke morda niso posodobljene.&lt;br&gt;Izklopite ploščo, stikala za zagon ponovno nastavite na način DFU in poskusite znova.</translation>
+    </message>
+    <message>
+        <source>The device is still writing to eMMC %1 minutes after the transfer finished.&lt;br&gt;Do NOT power off the board yet: check the serial console and wait until write activity stops.</source>
+        <translation>Naprava še vedno piše na eMMC %1 minut po koncu prenosa.&lt;br&gt;Plošče še NE izklapljajte: preverite serijsko konzolo in počakajte, da se pisanje ustavi.</translation>
+    </message>
+    <message>
+        <source>Image written to eMMC successfully! Power off the board and switch the boot mode to eMMC.</source>
+        <translation>Slika je uspešno zapisana na eMMC! Izklopite ploščo in preklopite način zagona na eMMC.</translation>
+    </message>
+    <message>
+        <source>Sending image: %1 / %2 MB (%3%)</source>
+        <translation>Pošiljanje slike: %1 / %2 MB (%3%)</translation>
+    </message>
+    <message>
+        <source>Failed to create temp file for %1</source>
+        <translation>Začasne datoteke za %1 ni bilo mogoče ustvariti</translation>
+    </message>
+    <message>
+        <source>Failed to download bootloader file: %1</source>
+        <translation>Datoteke zagonskega nalagalnika ni bilo mogoče prenesti: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader list...</source>
+        <translation>Pridobivanje seznama zagonskih nalagalnikov...</translation>
+    </message>
+    <message>
+        <source>Failed to fetch bootloader list and no fallback hashes available. Check your network connection and try again.</source>
+        <translation>Seznama zagonskih nalagalnikov ni bilo mogoče pridobiti, nadomestnih zgoščenih vrednosti pa ni. Preverite omrežno povezavo in poskusite znova.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for DFU image</source>
+        <translation>Začasne datoteke za sliko DFU ni bilo mogoče ustvariti</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for DFU image</source>
+        <translation>Začasne datoteke slike DFU ni bilo mogoče odpreti</translation>
+    </message>
+    <message>
+        <source>Failed to initialise USB: %1</source>
+        <translation>USB-ja ni bilo mogoče inicializirati: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start the DFU transfer: %1</source>
+        <translation>Prenosa DFU ni bilo mogoče začeti: %1</translation>
     </message>
     <message>
         <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprave DFU ni bilo mogoče najti (VID:0x%1 PID:0x%2 alt:%3) po %4 poskusih</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: no partition table found at its start.</source>
+        <translation>Te slike ni mogoče prilagoditi: na začetku ni razpredelnice particij.</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: its first partition ends at %1 MB, beyond the %2 MB that can be held back for customization.</source>
+        <translation>Te slike ni mogoče prilagoditi: njena prva particija se konča pri %1 MB, za mejo %2 MB, ki jih je mogoče zadržati za prilagoditev.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for customizing the image: %1</source>
+        <translation>Začasne datoteke za prilagoditev slike ni bilo mogoče ustvariti: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for customizing the image: %1</source>
+        <translation>Začasne datoteke za prilagoditev slike ni bilo mogoče odpreti: %1</translation>
+    </message>
+    <message>
+        <source>Error writing temporary file for customizing the image: %1</source>
+        <translation>Napaka pri pisanju začasne datoteke za prilagoditev slike: %1</translation>
+    </message>
+    <message>
+        <source>Failed to read back the customized image: %1</source>
+        <translation>Prilagojene slike ni bilo mogoče prebrati nazaj: %1</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed: %1</source>
+        <translation>Prenos DFU ni uspel: %1</translation>
+    </message>
+    <message>
+        <source>Download corrupt. Hash does not match.&lt;br&gt;The data already sent to the board is incomplete: write the image again before booting it.</source>
+        <translation>Prenos je poškodovan. Zgoščena vrednost se ne ujema.&lt;br&gt;Podatki, ki so že poslani plošči, so nepopolni: pred zagonom sliko zapišite znova.</translation>
+    </message>
+    <message>
+        <source>Customizing image...</source>
+        <translation>Prilagajanje slike...</translation>
+    </message>
+    <message>
+        <source>Failed to reopen image for customization: %1</source>
+        <translation>Slike ni bilo mogoče znova odpreti za prilagoditev: %1</translation>
+    </message>
+    <message>
+        <source>Switching the board to USB mass storage mode...</source>
+        <translation>Preklop plošče v način masovnega pomnilnika USB...</translation>
+    </message>
+    <message>
+        <source>The board switched to USB mass storage mode, but no disk appeared within %1 seconds.&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>Plošča je preklopila v način masovnega pomnilnika USB, vendar se v %1 sekundah ni pojavil noben disk.&lt;br&gt;&lt;br&gt;Izklopite ploščo, stikala za zagon ponovno nastavite na način DFU, vklopite napajanje in poskusite znova.</translation>
+    </message>
+    <message>
+        <source>Writing image to the board over USB mass storage...</source>
+        <translation>Zapisovanje slike na ploščo prek masovnega pomnilnika USB...</translation>
+    </message>
+</context>
+<context>
+    <name>DfuWrapper</name>
+    <message>
+        <source>Failed to initialize libusb: %1</source>
+        <translation>Knjižnice libusb ni bilo mogoče inicializirati: %1</translation>
+    </message>
+    <message>
+        <source>DFU not initialized</source>
+        <translation>DFU ni inicializiran</translation>
+    </message>
+    <message>
+        <source>Device search cancelled by user</source>
+        <translation>Uporabnik je preklical iskanje naprave</translation>
+    </message>
+    <message>
+        <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
+        <translation>Naprave DFU ni bilo mogoče najti (VID:0x%1 PID:0x%2 alt:%3) po %4 poskusih</translation>
     </message>
     <message>
         <source>Failed to open DFU device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprave DFU ni bilo mogoče odpreti: %1</translation>
     </message>
     <message>
         <source>Found DFU device: %1:%2 alt:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Najdena naprava DFU: %1:%2 alt:%3</translation>
     </message>
     <message>
         <source>No DFU device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni naprave DFU</translation>
     </message>
     <message>
         <source>Cannot claim interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vmesnika ni mogoče zasesti: %1</translation>
     </message>
     <message>
         <source>Cannot set alternate interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadomestnega vmesnika ni mogoče nastaviti: %1</translation>
     </message>
     <message>
         <source>Error getting DFU status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri pridobivanju stanja DFU: %1</translation>
     </message>
     <message>
         <source>Failed to load file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke ni bilo mogoče naložiti: %1</translation>
     </message>
     <message>
         <source>Downloading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenašanje %1...</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenos ni uspel: %1</translation>
     </message>
     <message>
         <source>Image size is not known, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost slike ni znana, prenos ni mogoč</translation>
     </message>
     <message>
         <source>Streaming %1 MB to device (this may take several minutes)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretakanje %1 MB v napravo (to lahko traja nekaj minut)...</translation>
     </message>
     <message>
         <source>Transfer has not been started</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenos se ni začel</translation>
     </message>
     <message>
         <source>Transfer overran the declared image size of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenos je presegel navedeno velikost slike %1 bajtov</translation>
     </message>
     <message>
         <source>Failed to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke ni bilo mogoče odpreti: %1</translation>
     </message>
     <message>
         <source>Image file is empty, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka slike je prazna, prenos ni mogoč</translation>
     </message>
     <message>
         <source>File read error during streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri branju datoteke med pretakanjem</translation>
     </message>
     <message>
         <source>Transfer cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabnik je preklical prenos</translation>
     </message>
     <message>
         <source>Download error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri prenosu: %1</translation>
     </message>
     <message>
         <source>DFU device error: state=%1 status=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka naprave DFU: stanje=%1 status=%2</translation>
     </message>
     <message>
         <source>Device had a stale DFU session, restarting transfer from the beginning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprava je imela zastarelo sejo DFU, prenos se začenja znova...</translation>
     </message>
     <message>
         <source>Transferred %1 / %2 MB...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preneseno %1 / %2 MB...</translation>
     </message>
     <message>
         <source>Status poll error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri poizvedbi stanja: %1</translation>
     </message>
     <message>
         <source>Device disconnected unexpectedly during manifest phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprava se je med fazo manifesta nepričakovano odklopila</translation>
     </message>
     <message>
         <source>DFU error in manifest phase: status=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka DFU v fazi manifesta: status=%1</translation>
     </message>
     <message>
         <source>Device stayed in state %1 for more than %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprava je ostala v stanju %1 več kot %2 sekund</translation>
     </message>
     <message>
         <source>Transfer incomplete: sent %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenos je nepopoln: poslanih %1 od %2 bajtov</translation>
     </message>
     <message>
         <source>Waiting for device to complete writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Čakanje, da naprava konča pisanje...</translation>
     </message>
     <message>
         <source>Triggering eMMC boot partition write...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sproženje pisanja zagonske particije eMMC...</translation>
+    </message>
+    <message>
+        <source>File is empty, nothing to send: %1</source>
+        <translation>Datoteka je prazna, ničesar ni za pošiljanje: %1</translation>
+    </message>
+    <message>
+        <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
+        <translation>%1 ponuja več kot ena naprava DFU (na USB %2 in %3); priključite le ploščo, ki jo želite zapisati</translation>
     </message>
 </context>
 <context>
     <name>DownloadExtractThread</name>
     <message>
         <source>Error extracting archive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri razširjanju arhiva: %1</translation>
     </message>
     <message>
         <source>Error mounting FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri priklopu particije FAT32</translation>
     </message>
     <message>
         <source>Operating system did not mount FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacijski sistem ni priklopil particije FAT32</translation>
     </message>
     <message>
         <source>Error changing to directory &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri preklopu v mapo »%1«</translation>
+    </message>
+    <message>
+        <source>Not enough space in the temporary directory for the 7-Zip archive</source>
+        <translation>V začasni mapi ni dovolj prostora za arhiv 7-Zip</translation>
     </message>
 </context>
 <context>
     <name>DownloadThread</name>
     <message>
         <source>Download corrupt. Hash does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenos je poškodovan. Zgoščena vrednost se ne ujema</translation>
     </message>
     <message>
         <source>Error downloading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri prenosu: %1</translation>
     </message>
     <message>
         <source>starting download</source>
-        <translation type="unfinished"></translation>
+        <translation>začenjanje prenosa</translation>
     </message>
     <message>
         <source>unmounting drive</source>
-        <translation type="unfinished"></translation>
+        <translation>odklapljanje pogona</translation>
     </message>
     <message>
         <source>opening drive</source>
-        <translation type="unfinished"></translation>
+        <translation>odpiranje pogona</translation>
     </message>
     <message>
         <source>Cannot open storage device &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomnilniške naprave »%1« ni mogoče odpreti.</translation>
     </message>
     <message>
         <source>discarding existing data on drive</source>
-        <translation type="unfinished"></translation>
+        <translation>zavračanje obstoječih podatkov na pogonu</translation>
     </message>
     <message>
         <source>zeroing out first and last MB of drive</source>
-        <translation type="unfinished"></translation>
+        <translation>ničenje prvega in zadnjega MB pogona</translation>
     </message>
     <message>
         <source>Write error while zero&apos;ing out MBR</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri pisanju med ničenjem MBR</translation>
     </message>
     <message>
         <source>Write error while trying to zero out last part of card.&lt;br&gt;Card could be advertising wrong capacity (possible counterfeit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri pisanju med ničenjem zadnjega dela kartice.&lt;br&gt;Kartica morda navaja napačno zmogljivost (morda ponaredek).</translation>
     </message>
     <message>
         <source>Error writing file to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri pisanju datoteke na disk</translation>
     </message>
     <message>
         <source>Error writing to storage (while flushing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri pisanju v shrambo (med praznjenjem medpomnilnika)</translation>
     </message>
     <message>
         <source>Error writing to storage (while fsync)</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri pisanju v shrambo (med fsync)</translation>
     </message>
     <message>
         <source>Error writing first block (partition table)</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri pisanju prvega bloka (razpredelnice particij)</translation>
     </message>
     <message>
         <source>Customizing image</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagajanje slike</translation>
     </message>
     <message>
         <source>Error reading from storage.&lt;br&gt;SD card may be broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri branju iz shrambe.&lt;br&gt;Kartica SD je morda okvarjena.</translation>
     </message>
     <message>
         <source>Verifying write failed. Contents of SD card is different from what was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjanje zapisa ni uspelo. Vsebina kartice SD se razlikuje od zapisane.</translation>
+    </message>
+    <message>
+        <source>The storage device &apos;%1&apos; is still in use: a file system on it is mounted or another program has it open. Close what uses it and try again.</source>
+        <translation>Pomnilniška naprava »%1« je še v uporabi: na njej je priklopljen datotečni sistem ali pa jo ima odprto drug program. Zaprite, kar jo uporablja, in poskusite znova.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to customize the image</source>
+        <translation>Za prilagoditev slike ni dovolj pomnilnika</translation>
+    </message>
+    <message>
+        <source>Customizing the image failed</source>
+        <translation>Prilagoditev slike ni uspela</translation>
+    </message>
+</context>
+<context>
+    <name>DriveDelegate</name>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Mounted as %1</source>
+        <translation>Priklopljeno kot %1</translation>
+    </message>
+    <message>
+        <source>[WRITE PROTECTED]</source>
+        <translation>[ZAŠČITENO PRED PISANJEM]</translation>
+    </message>
+    <message>
+        <source>SYSTEM</source>
+        <translation>SISTEMSKI</translation>
     </message>
 </context>
 <context>
     <name>DriveFormatThread</name>
     <message>
         <source>Error formatting (through udisks2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri formatiranju (prek udisks2)</translation>
     </message>
     <message>
         <source>Partitioning did not create expected FAT partition %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Particioniranje ni ustvarilo pričakovane particije FAT %1</translation>
     </message>
     <message>
         <source>Error starting sfdisk</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri zagonu sfdisk</translation>
     </message>
     <message>
         <source>Error partitioning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri particioniranju: %1</translation>
     </message>
     <message>
         <source>Error starting mkfs.fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri zagonu mkfs.fat</translation>
     </message>
     <message>
         <source>Error running mkfs.fat: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri izvajanju mkfs.fat: %1</translation>
     </message>
 </context>
 <context>
     <name>Drivelist</name>
     <message>
         <source>Internal SD card reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Notranji bralnik kartic SD</translation>
     </message>
 </context>
 <context>
@@ -265,10 +494,6 @@
 </context>
 <context>
     <name>ImageWriter</name>
-    <message>
-        <source>Flashing a board to %1 is not available in this version.</source>
-        <translation>Programiranje plošče prek %1 v tej različici ni na voljo.</translation>
-    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>Zmogljivost pomnilnika ne zadošča.&lt;br&gt;Potrebnih je vsaj %1 GB.</translation>
@@ -287,7 +512,7 @@
     </message>
     <message>
         <source>Downloading and writing image</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenašanje in zapisovanje slike</translation>
     </message>
     <message>
         <source>IP: %1</source>
@@ -297,16 +522,59 @@
         <source>Error synchronizing time. Trying again in 3 seconds</source>
         <translation>Napaka pri usklajevanju časa. Nov poskus čez 3 sekunde</translation>
     </message>
+    <message>
+        <source>DFU mode not selected</source>
+        <translation>Način DFU ni izbran</translation>
+    </message>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>Overitev ni uspela ali je bila preklicana.&lt;br&gt;Postopek DFU potrebuje povišane pravice za dostop do naprave USB.</translation>
+    </message>
+    <message>
+        <source>could not be created</source>
+        <translation>ni bilo mogoče ustvariti</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>ni zapisljiv</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>je v pomnilniku RAM</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>Ni uporabne začasne mape za razširjanje slike.&lt;br&gt;Preizkušeno: %1&lt;br&gt;To je težava z dovoljenji, ne s prostorom na disku.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>Za prilagoditev slike ni dovolj prostora na disku.&lt;br&gt;Potrebnih je približno %1 MB, na voljo pa je le %2 MB.&lt;br&gt;Sprostite prostor ali zapišite sliko brez prilagoditev.</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>Na stikalu Ethernet je vklopljen STP. Pridobivanje naslova IP bo trajalo dolgo.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageBar</name>
+    <message>
+        <source>Language: </source>
+        <translation>Jezik: </translation>
+    </message>
+    <message>
+        <source>Keyboard: </source>
+        <translation>Tipkovnica: </translation>
+    </message>
 </context>
 <context>
     <name>LocalFileExtractThread</name>
     <message>
         <source>opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>odpiranje datoteke slike</translation>
     </message>
     <message>
         <source>Error opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri odpiranju datoteke slike</translation>
     </message>
 </context>
 <context>
@@ -329,6 +597,44 @@
     </message>
 </context>
 <context>
+    <name>OsDelegate</name>
+    <message>
+        <source>Website of %1</source>
+        <translation>Spletna stran %1</translation>
+    </message>
+    <message>
+        <source>Released: %1</source>
+        <translation>Izdano: %1</translation>
+    </message>
+    <message>
+        <source>Cached on your computer</source>
+        <translation>V predpomnilniku računalnika</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Lokalna datoteka</translation>
+    </message>
+    <message>
+        <source>Online - %1 GB download</source>
+        <translation>Na spletu – prenos %1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>OsPopup</name>
+    <message>
+        <source>Operating System</source>
+        <translation>Operacijski sistem</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Nazaj</translation>
+    </message>
+    <message>
+        <source>Go back to main menu</source>
+        <translation>Nazaj v glavni meni</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -336,42 +642,136 @@
     </message>
 </context>
 <context>
+    <name>StoragePopup</name>
+    <message>
+        <source>Storage</source>
+        <translation>Pomnilnik</translation>
+    </message>
+    <message>
+        <source>DFU Mode (eMMC)</source>
+        <translation>Način DFU (eMMC)</translation>
+    </message>
+    <message>
+        <source>Program the device via USB DFU (Device Firmware Update)</source>
+        <translation>Programiraj napravo prek USB DFU (Device Firmware Update)</translation>
+    </message>
+    <message>
+        <source>Network Boot</source>
+        <translation>Zagon prek omrežja</translation>
+    </message>
+    <message>
+        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
+        <translation>Zapiše sliko v notranji pomnilnik eMMC plošče prek omrežja</translation>
+    </message>
+    <message>
+        <source>No storage devices found</source>
+        <translation>Ni najdenih pomnilniških naprav</translation>
+    </message>
+    <message>
+        <source>Exclude System Drives</source>
+        <translation>Izključi sistemske pogone</translation>
+    </message>
+</context>
+<context>
     <name>Transfer</name>
     <message>
         <source>Transfer cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenos preklican</translation>
     </message>
     <message>
         <source>Cannot find serial port!</source>
-        <translation type="unfinished"></translation>
+        <translation>Serijskih vrat ni mogoče najti!</translation>
     </message>
     <message>
         <source>Unable to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke ni mogoče odpreti: %1</translation>
     </message>
     <message>
         <source>Unable to open port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrat ni mogoče odpreti: %1</translation>
     </message>
     <message>
         <source>Status timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Potekel je čas za stanje</translation>
     </message>
     <message>
         <source>Block %1 was refused %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok %1 je bil zavrnjen %2-krat</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas je potekel</translation>
     </message>
     <message>
         <source>Incorrect start of XMODEM transmission (0x%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Napačen začetek prenosa XMODEM (0x%1)</translation>
     </message>
     <message>
         <source>Unable to read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke ni mogoče prebrati: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteInPlaceThread</name>
+    <message>
+        <source>Process cancelled by user. Please power cycle the board before retrying!</source>
+        <translation>Uporabnik je preklical postopek. Pred ponovnim poskusom ploščo izklopite in znova vklopite!</translation>
+    </message>
+    <message>
+        <source>Uniflash not supported for this board. This error indicates corrupted json configuration!</source>
+        <translation>Uniflash za to ploščo ni podprt. Ta napaka kaže na poškodovano konfiguracijo JSON!</translation>
+    </message>
+    <message>
+        <source>Failed downloading boot files!</source>
+        <translation>Prenos zagonskih datotek ni uspel!</translation>
+    </message>
+    <message>
+        <source>Downloading boot files</source>
+        <translation>Prenašanje zagonskih datotek</translation>
+    </message>
+    <message>
+        <source>Timeout while downloading boot files!</source>
+        <translation>Med prenosom zagonskih datotek je potekel čas!</translation>
+    </message>
+    <message>
+        <source>Error comm start with netfeeder server</source>
+        <translation>Napaka pri začetku komunikacije s strežnikom netfeeder</translation>
+    </message>
+    <message>
+        <source>Netfeeder binary not found. Probably package corrupted!</source>
+        <translation>Programa netfeeder ni mogoče najti. Paket je verjetno poškodovan!</translation>
+    </message>
+    <message>
+        <source>Downloading image</source>
+        <translation>Prenašanje slike</translation>
+    </message>
+    <message>
+        <source>Download extract failed!</source>
+        <translation>Prenos in razširjanje nista uspela!</translation>
+    </message>
+    <message>
+        <source>The board is awaiting to boot</source>
+        <translation>Plošča čaka na zagon</translation>
+    </message>
+    <message>
+        <source>Error connecting Netfeeder server</source>
+        <translation>Napaka pri povezovanju s strežnikom netfeeder</translation>
+    </message>
+    <message>
+        <source>Error starting communication with board</source>
+        <translation>Napaka pri začetku komunikacije s ploščo</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Čas je potekel</translation>
+    </message>
+    <message>
+        <source>Error sending file with XMODEM: </source>
+        <translation>Napaka pri pošiljanju datoteke prek XMODEM: </translation>
+    </message>
+    <message>
+        <source>TFTP server failed to send image file!</source>
+        <translation>Strežnik TFTP ni mogel poslati datoteke slike!</translation>
     </message>
 </context>
 <context>
@@ -449,42 +849,6 @@
         <translation>Upravljanje s tipkovnico: &lt;tab&gt; naslednji gumb &lt;preslednica&gt; pritisni gumb/izberi element &lt;puščica gor/dol&gt; premik po seznamih</translation>
     </message>
     <message>
-        <source>Language: </source>
-        <translation>Jezik: </translation>
-    </message>
-    <message>
-        <source>Keyboard: </source>
-        <translation>Tipkovnica: </translation>
-    </message>
-    <message>
-        <source>Website of %1</source>
-        <translation>Spletna stran %1</translation>
-    </message>
-    <message>
-        <source>Released: %1</source>
-        <translation>Izdano: %1</translation>
-    </message>
-    <message>
-        <source>Program the device via USB DFU (Device Firmware Update)</source>
-        <translation>Programiraj napravo prek USB DFU (Device Firmware Update)</translation>
-    </message>
-    <message>
-        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
-        <translation>Zapiše sliko v notranji pomnilnik eMMC plošče prek omrežja</translation>
-    </message>
-    <message>
-        <source>No storage devices found</source>
-        <translation>Ni najdenih pomnilniških naprav</translation>
-    </message>
-    <message>
-        <source>Exclude System Drives</source>
-        <translation>Izključi sistemske pogone</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Opozorilo</translation>
     </message>
@@ -509,40 +873,8 @@
         <translation>Napaka</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Nazaj</translation>
-    </message>
-    <message>
-        <source>Go back to main menu</source>
-        <translation>Nazaj v glavni meni</translation>
-    </message>
-    <message>
-        <source>Cached on your computer</source>
-        <translation>V predpomnilniku računalnika</translation>
-    </message>
-    <message>
-        <source>Local file</source>
-        <translation>Lokalna datoteka</translation>
-    </message>
-    <message>
-        <source>Online - %1 GB download</source>
-        <translation>Na spletu – prenos %1 GB</translation>
-    </message>
-    <message>
         <source>Connect an USB stick containing images first.&lt;br&gt;The images must be located in the root folder of the USB stick.</source>
         <translation>Najprej priključite ključek USB s slikami.&lt;br&gt;Slike morajo biti v korenski mapi ključka USB.</translation>
-    </message>
-    <message>
-        <source>Mounted as %1</source>
-        <translation>Priklopljeno kot %1</translation>
-    </message>
-    <message>
-        <source>[WRITE PROTECTED]</source>
-        <translation>[ZAŠČITENO PRED PISANJEM]</translation>
-    </message>
-    <message>
-        <source>SYSTEM</source>
-        <translation>SISTEMSKI</translation>
     </message>
     <message>
         <source>Boot Mode Switch</source>
@@ -646,7 +978,7 @@
     </message>
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>q5-orl-imager: ni zaslona, na katerem bi se odprlo okno (ni nastavljen niti DISPLAY niti WAYLAND_DISPLAY); za zapis slike iz ukazne vrstice uporabite --cli</translation>
     </message>
 </context>
 </TS>

@@ -2,258 +2,487 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
-    <name>DfuWrapper</name>
+    <name>BoardPopup</name>
     <message>
-        <source>Failed to initialize libusb: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Board</source>
+        <translation>Kart</translation>
+    </message>
+</context>
+<context>
+    <name>DfuThread</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>İptal edildi</translation>
     </message>
     <message>
-        <source>DFU not initialized</source>
-        <translation type="unfinished"></translation>
+        <source>Initializing DFU...</source>
+        <translation>DFU başlatılıyor...</translation>
     </message>
     <message>
-        <source>Device search cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <source>DFU mode requires an image URL</source>
+        <translation>DFU modu bir görüntü URL&apos;si gerektirir</translation>
+    </message>
+    <message>
+        <source>Sending image to device (this may take several minutes)...</source>
+        <translation>Görüntü aygıta gönderiliyor (bu birkaç dakika sürebilir)...</translation>
+    </message>
+    <message>
+        <source>Reading image from cache/local file (no download needed)...</source>
+        <translation>Görüntü önbellekten/yerel dosyadan okunuyor (indirme gerekmiyor)...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed at the end of the image: %1</source>
+        <translation>DFU aktarımı görüntünün sonunda başarısız oldu: %1</translation>
+    </message>
+    <message>
+        <source>Downloading image...</source>
+        <translation>Görüntü indiriliyor...</translation>
+    </message>
+    <message>
+        <source>Image not found: %1</source>
+        <translation>Görüntü bulunamadı: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader files...</source>
+        <translation>Önyükleyici dosyaları alınıyor...</translation>
+    </message>
+    <message>
+        <source>Sending bootloader files...</source>
+        <translation>Önyükleyici dosyaları gönderiliyor...</translation>
+    </message>
+    <message>
+        <source>Waiting for device to enter DFU mode...</source>
+        <translation>Aygıtın DFU moduna geçmesi bekleniyor...</translation>
+    </message>
+    <message>
+        <source>Sending %1...</source>
+        <translation>%1 gönderiliyor...</translation>
+    </message>
+    <message>
+        <source>%1 sent</source>
+        <translation>%1 gönderildi</translation>
+    </message>
+    <message>
+        <source>Waiting for device to reconnect...</source>
+        <translation>Aygıtın yeniden bağlanması bekleniyor...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed (%1), retrying...</source>
+        <translation>DFU aktarımı başarısız (%1), yeniden deneniyor...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>%1 gönderilirken DFU aktarımı başarısız oldu: %2&lt;br&gt;&lt;br&gt;Kartı kapatın, önyükleme anahtarlarını yeniden DFU moduna getirin, gücü verin ve tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;%3</source>
+        <translation>%1 gönderilirken DFU aktarımı başarısız oldu: %2&lt;br&gt;&lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Device is writing to eMMC (do not power off)...</source>
+        <translation>Aygıt eMMC&apos;ye yazıyor (gücü kesmeyin)...</translation>
+    </message>
+    <message>
+        <source>The image was written, but the board did not leave USB mass storage mode after it was ejected, so the boot binaries may not have been updated.&lt;br&gt;Power off the board, set the boot switches to DFU mode again and retry.</source>
+        <translation>Görüntü yazıldı, ancak kart çıkarıldıktan sonra USB yığın depolama modundan çıkmadı; önyükleme dosyaları güncellenmemiş olabilir.&lt;br&gt;Kartı kapatın, önyükleme anahtarlarını yeniden DFU moduna getirin ve tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>The device is still writing to eMMC %1 minutes after the transfer finished.&lt;br&gt;Do NOT power off the board yet: check the serial console and wait until write activity stops.</source>
+        <translation>Aktarım bittikten %1 dakika sonra aygıt hâlâ eMMC&apos;ye yazıyor.&lt;br&gt;Kartı henüz KAPATMAYIN: seri konsolu kontrol edin ve yazma bitene kadar bekleyin.</translation>
+    </message>
+    <message>
+        <source>Image written to eMMC successfully! Power off the board and switch the boot mode to eMMC.</source>
+        <translation>Görüntü eMMC&apos;ye başarıyla yazıldı! Kartı kapatın ve önyükleme modunu eMMC&apos;ye çevirin.</translation>
+    </message>
+    <message>
+        <source>Sending image: %1 / %2 MB (%3%)</source>
+        <translation>Görüntü gönderiliyor: %1 / %2 MB (%%3)</translation>
+    </message>
+    <message>
+        <source>Failed to create temp file for %1</source>
+        <translation>%1 için geçici dosya oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>Failed to download bootloader file: %1</source>
+        <translation>Önyükleyici dosyası indirilemedi: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader list...</source>
+        <translation>Önyükleyici listesi alınıyor...</translation>
+    </message>
+    <message>
+        <source>Failed to fetch bootloader list and no fallback hashes available. Check your network connection and try again.</source>
+        <translation>Önyükleyici listesi alınamadı ve yedek özet değeri yok. Ağ bağlantınızı kontrol edip tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for DFU image</source>
+        <translation>DFU görüntüsü için geçici dosya oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for DFU image</source>
+        <translation>DFU görüntüsünün geçici dosyası açılamadı</translation>
+    </message>
+    <message>
+        <source>Failed to initialise USB: %1</source>
+        <translation>USB başlatılamadı: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start the DFU transfer: %1</source>
+        <translation>DFU aktarımı başlatılamadı: %1</translation>
     </message>
     <message>
         <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
-        <translation type="unfinished"></translation>
+        <translation>%4 denemeden sonra DFU aygıtı bulunamadı (VID:0x%1 PID:0x%2 alt:%3)</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: no partition table found at its start.</source>
+        <translation>Bu görüntü özelleştirilemez: başında bölüm tablosu yok.</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: its first partition ends at %1 MB, beyond the %2 MB that can be held back for customization.</source>
+        <translation>Bu görüntü özelleştirilemez: ilk bölümü %1 MB&apos;de bitiyor; özelleştirme için bekletilebilecek %2 MB&apos;nin ötesinde.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for customizing the image: %1</source>
+        <translation>Görüntüyü özelleştirmek için geçici dosya oluşturulamadı: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for customizing the image: %1</source>
+        <translation>Görüntüyü özelleştirmek için geçici dosya açılamadı: %1</translation>
+    </message>
+    <message>
+        <source>Error writing temporary file for customizing the image: %1</source>
+        <translation>Görüntüyü özelleştirmek için geçici dosyaya yazma hatası: %1</translation>
+    </message>
+    <message>
+        <source>Failed to read back the customized image: %1</source>
+        <translation>Özelleştirilmiş görüntü geri okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed: %1</source>
+        <translation>DFU aktarımı başarısız oldu: %1</translation>
+    </message>
+    <message>
+        <source>Download corrupt. Hash does not match.&lt;br&gt;The data already sent to the board is incomplete: write the image again before booting it.</source>
+        <translation>İndirme bozuk. Özet değeri eşleşmiyor.&lt;br&gt;Karta gönderilmiş veriler eksik: önyüklemeden önce görüntüyü yeniden yazın.</translation>
+    </message>
+    <message>
+        <source>Customizing image...</source>
+        <translation>Görüntü özelleştiriliyor...</translation>
+    </message>
+    <message>
+        <source>Failed to reopen image for customization: %1</source>
+        <translation>Görüntü özelleştirme için yeniden açılamadı: %1</translation>
+    </message>
+    <message>
+        <source>Switching the board to USB mass storage mode...</source>
+        <translation>Kart USB yığın depolama moduna geçiriliyor...</translation>
+    </message>
+    <message>
+        <source>The board switched to USB mass storage mode, but no disk appeared within %1 seconds.&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>Kart USB yığın depolama moduna geçti, ancak %1 saniye içinde disk görünmedi.&lt;br&gt;&lt;br&gt;Kartı kapatın, önyükleme anahtarlarını yeniden DFU moduna getirin, gücü verin ve tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>Writing image to the board over USB mass storage...</source>
+        <translation>Görüntü USB yığın depolama üzerinden karta yazılıyor...</translation>
+    </message>
+</context>
+<context>
+    <name>DfuWrapper</name>
+    <message>
+        <source>Failed to initialize libusb: %1</source>
+        <translation>libusb başlatılamadı: %1</translation>
+    </message>
+    <message>
+        <source>DFU not initialized</source>
+        <translation>DFU başlatılmadı</translation>
+    </message>
+    <message>
+        <source>Device search cancelled by user</source>
+        <translation>Aygıt araması kullanıcı tarafından iptal edildi</translation>
+    </message>
+    <message>
+        <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
+        <translation>%4 denemeden sonra DFU aygıtı bulunamadı (VID:0x%1 PID:0x%2 alt:%3)</translation>
     </message>
     <message>
         <source>Failed to open DFU device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU aygıtı açılamadı: %1</translation>
     </message>
     <message>
         <source>Found DFU device: %1:%2 alt:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU aygıtı bulundu: %1:%2 alt:%3</translation>
     </message>
     <message>
         <source>No DFU device</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU aygıtı yok</translation>
     </message>
     <message>
         <source>Cannot claim interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arayüz alınamıyor: %1</translation>
     </message>
     <message>
         <source>Cannot set alternate interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternatif arayüz ayarlanamıyor: %1</translation>
     </message>
     <message>
         <source>Error getting DFU status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU durumu alınırken hata: %1</translation>
     </message>
     <message>
         <source>Failed to load file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yüklenemedi: %1</translation>
     </message>
     <message>
         <source>Downloading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indiriliyor...</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme başarısız oldu: %1</translation>
     </message>
     <message>
         <source>Image size is not known, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüntü boyutu bilinmiyor, aktarılamaz</translation>
     </message>
     <message>
         <source>Streaming %1 MB to device (this may take several minutes)...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB aygıta aktarılıyor (bu birkaç dakika sürebilir)...</translation>
     </message>
     <message>
         <source>Transfer has not been started</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım başlatılmadı</translation>
     </message>
     <message>
         <source>Transfer overran the declared image size of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım bildirilen %1 baytlık görüntü boyutunu aştı</translation>
     </message>
     <message>
         <source>Failed to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya açılamadı: %1</translation>
     </message>
     <message>
         <source>Image file is empty, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüntü dosyası boş, aktarılamaz</translation>
     </message>
     <message>
         <source>File read error during streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım sırasında dosya okuma hatası</translation>
     </message>
     <message>
         <source>Transfer cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım kullanıcı tarafından iptal edildi</translation>
     </message>
     <message>
         <source>Download error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme hatası: %1</translation>
     </message>
     <message>
         <source>DFU device error: state=%1 status=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU aygıt hatası: durum=%1 status=%2</translation>
     </message>
     <message>
         <source>Device had a stale DFU session, restarting transfer from the beginning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aygıtta eski bir DFU oturumu vardı, aktarım baştan başlatılıyor...</translation>
     </message>
     <message>
         <source>Transferred %1 / %2 MB...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 MB aktarıldı...</translation>
     </message>
     <message>
         <source>Status poll error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum sorgulama hatası: %1</translation>
     </message>
     <message>
         <source>Device disconnected unexpectedly during manifest phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aygıt manifest aşamasında beklenmedik şekilde bağlantıyı kesti</translation>
     </message>
     <message>
         <source>DFU error in manifest phase: status=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manifest aşamasında DFU hatası: status=%1</translation>
     </message>
     <message>
         <source>Device stayed in state %1 for more than %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Aygıt %2 saniyeden uzun süre %1 durumunda kaldı</translation>
     </message>
     <message>
         <source>Transfer incomplete: sent %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım eksik: %2 baytın %1 kadarı gönderildi</translation>
     </message>
     <message>
         <source>Waiting for device to complete writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aygıtın yazmayı bitirmesi bekleniyor...</translation>
     </message>
     <message>
         <source>Triggering eMMC boot partition write...</source>
-        <translation type="unfinished"></translation>
+        <translation>eMMC önyükleme bölümü yazımı başlatılıyor...</translation>
+    </message>
+    <message>
+        <source>File is empty, nothing to send: %1</source>
+        <translation>Dosya boş, gönderilecek bir şey yok: %1</translation>
+    </message>
+    <message>
+        <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
+        <translation>Birden fazla DFU aygıtı %1 sunuyor (USB %2 ve %3); yalnızca yazılacak kartı bağlayın</translation>
     </message>
 </context>
 <context>
     <name>DownloadExtractThread</name>
     <message>
         <source>Error extracting archive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşiv açılırken hata: %1</translation>
     </message>
     <message>
         <source>Error mounting FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>FAT32 bölümü bağlanırken hata</translation>
     </message>
     <message>
         <source>Operating system did not mount FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>İşletim sistemi FAT32 bölümünü bağlamadı</translation>
     </message>
     <message>
         <source>Error changing to directory &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; dizinine geçilirken hata</translation>
+    </message>
+    <message>
+        <source>Not enough space in the temporary directory for the 7-Zip archive</source>
+        <translation>Geçici dizinde 7-Zip arşivi için yeterli alan yok</translation>
     </message>
 </context>
 <context>
     <name>DownloadThread</name>
     <message>
         <source>Download corrupt. Hash does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme bozuk. Özet değeri eşleşmiyor</translation>
     </message>
     <message>
         <source>Error downloading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme hatası: %1</translation>
     </message>
     <message>
         <source>starting download</source>
-        <translation type="unfinished"></translation>
+        <translation>indirme başlatılıyor</translation>
     </message>
     <message>
         <source>unmounting drive</source>
-        <translation type="unfinished"></translation>
+        <translation>sürücü ayrılıyor</translation>
     </message>
     <message>
         <source>opening drive</source>
-        <translation type="unfinished"></translation>
+        <translation>sürücü açılıyor</translation>
     </message>
     <message>
         <source>Cannot open storage device &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; depolama aygıtı açılamıyor.</translation>
     </message>
     <message>
         <source>discarding existing data on drive</source>
-        <translation type="unfinished"></translation>
+        <translation>sürücüdeki mevcut veriler atılıyor</translation>
     </message>
     <message>
         <source>zeroing out first and last MB of drive</source>
-        <translation type="unfinished"></translation>
+        <translation>sürücünün ilk ve son MB&apos;ı sıfırlanıyor</translation>
     </message>
     <message>
         <source>Write error while zero&apos;ing out MBR</source>
-        <translation type="unfinished"></translation>
+        <translation>MBR sıfırlanırken yazma hatası</translation>
     </message>
     <message>
         <source>Write error while trying to zero out last part of card.&lt;br&gt;Card could be advertising wrong capacity (possible counterfeit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartın son kısmı sıfırlanırken yazma hatası.&lt;br&gt;Kart yanlış kapasite bildiriyor olabilir (olası sahte ürün).</translation>
     </message>
     <message>
         <source>Error writing file to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya diske yazılırken hata</translation>
     </message>
     <message>
         <source>Error writing to storage (while flushing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Depolamaya yazılırken hata (arabellek boşaltılırken)</translation>
     </message>
     <message>
         <source>Error writing to storage (while fsync)</source>
-        <translation type="unfinished"></translation>
+        <translation>Depolamaya yazılırken hata (fsync sırasında)</translation>
     </message>
     <message>
         <source>Error writing first block (partition table)</source>
-        <translation type="unfinished"></translation>
+        <translation>İlk blok (bölüm tablosu) yazılırken hata</translation>
     </message>
     <message>
         <source>Customizing image</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüntü özelleştiriliyor</translation>
     </message>
     <message>
         <source>Error reading from storage.&lt;br&gt;SD card may be broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depolamadan okunurken hata.&lt;br&gt;SD kart bozuk olabilir.</translation>
     </message>
     <message>
         <source>Verifying write failed. Contents of SD card is different from what was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazma doğrulaması başarısız oldu. SD kartın içeriği yazılandan farklı.</translation>
+    </message>
+    <message>
+        <source>The storage device &apos;%1&apos; is still in use: a file system on it is mounted or another program has it open. Close what uses it and try again.</source>
+        <translation>&apos;%1&apos; depolama aygıtı hâlâ kullanımda: üzerindeki bir dosya sistemi bağlı ya da başka bir program onu açık tutuyor. Onu kullananı kapatıp tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to customize the image</source>
+        <translation>Görüntüyü özelleştirmek için yeterli bellek yok</translation>
+    </message>
+    <message>
+        <source>Customizing the image failed</source>
+        <translation>Görüntü özelleştirilemedi</translation>
+    </message>
+</context>
+<context>
+    <name>DriveDelegate</name>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Mounted as %1</source>
+        <translation>%1 olarak bağlı</translation>
+    </message>
+    <message>
+        <source>[WRITE PROTECTED]</source>
+        <translation>[YAZMAYA KARŞI KORUMALI]</translation>
+    </message>
+    <message>
+        <source>SYSTEM</source>
+        <translation>SİSTEM</translation>
     </message>
 </context>
 <context>
     <name>DriveFormatThread</name>
     <message>
         <source>Error formatting (through udisks2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Biçimlendirme hatası (udisks2 üzerinden)</translation>
     </message>
     <message>
         <source>Partitioning did not create expected FAT partition %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölümlendirme beklenen FAT bölümünü %1 oluşturmadı</translation>
     </message>
     <message>
         <source>Error starting sfdisk</source>
-        <translation type="unfinished"></translation>
+        <translation>sfdisk başlatılamadı</translation>
     </message>
     <message>
         <source>Error partitioning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölümlendirme hatası: %1</translation>
     </message>
     <message>
         <source>Error starting mkfs.fat</source>
-        <translation type="unfinished"></translation>
+        <translation>mkfs.fat başlatılamadı</translation>
     </message>
     <message>
         <source>Error running mkfs.fat: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mkfs.fat çalıştırılırken hata: %1</translation>
     </message>
 </context>
 <context>
     <name>Drivelist</name>
     <message>
         <source>Internal SD card reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Dahili SD kart okuyucu</translation>
     </message>
 </context>
 <context>
@@ -265,10 +494,6 @@
 </context>
 <context>
     <name>ImageWriter</name>
-    <message>
-        <source>Flashing a board to %1 is not available in this version.</source>
-        <translation>Bir kartın %1 ile programlanması bu sürümde kullanılamıyor.</translation>
-    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>Depolama kapasitesi yeterli değil.&lt;br&gt;En az %1 GB gerekiyor.</translation>
@@ -287,7 +512,7 @@
     </message>
     <message>
         <source>Downloading and writing image</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüntü indiriliyor ve yazılıyor</translation>
     </message>
     <message>
         <source>IP: %1</source>
@@ -297,16 +522,59 @@
         <source>Error synchronizing time. Trying again in 3 seconds</source>
         <translation>Saat eşitlenirken hata oluştu. 3 saniye sonra yeniden denenecek</translation>
     </message>
+    <message>
+        <source>DFU mode not selected</source>
+        <translation>DFU modu seçilmedi</translation>
+    </message>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>Kimlik doğrulama başarısız oldu veya iptal edildi.&lt;br&gt;DFU işlemi USB aygıtına erişmek için yükseltilmiş yetki gerektirir.</translation>
+    </message>
+    <message>
+        <source>could not be created</source>
+        <translation>oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>yazılabilir değil</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>RAM üzerinde</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>Görüntüyü açmak için kullanılabilir bir geçici dizin bulunamadı.&lt;br&gt;Denenen: %1&lt;br&gt;Bu bir disk alanı değil, izin sorunudur.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>Görüntüyü özelleştirmek için yeterli disk alanı yok.&lt;br&gt;Yaklaşık %1 MB boş alan gerekiyor, ancak yalnızca %2 MB var.&lt;br&gt;Disk alanı açın veya görüntüyü özelleştirmeden yazın.</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>Ethernet anahtarınızda STP etkin. IP almak uzun sürecek.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageBar</name>
+    <message>
+        <source>Language: </source>
+        <translation>Dil: </translation>
+    </message>
+    <message>
+        <source>Keyboard: </source>
+        <translation>Klavye: </translation>
+    </message>
 </context>
 <context>
     <name>LocalFileExtractThread</name>
     <message>
         <source>opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>görüntü dosyası açılıyor</translation>
     </message>
     <message>
         <source>Error opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüntü dosyası açılırken hata</translation>
     </message>
 </context>
 <context>
@@ -329,6 +597,44 @@
     </message>
 </context>
 <context>
+    <name>OsDelegate</name>
+    <message>
+        <source>Website of %1</source>
+        <translation>%1 web sitesi</translation>
+    </message>
+    <message>
+        <source>Released: %1</source>
+        <translation>Yayınlanma: %1</translation>
+    </message>
+    <message>
+        <source>Cached on your computer</source>
+        <translation>Bilgisayarınızda önbellekte</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Yerel dosya</translation>
+    </message>
+    <message>
+        <source>Online - %1 GB download</source>
+        <translation>Çevrimiçi - %1 GB indirme</translation>
+    </message>
+</context>
+<context>
+    <name>OsPopup</name>
+    <message>
+        <source>Operating System</source>
+        <translation>İşletim Sistemi</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Go back to main menu</source>
+        <translation>Ana menüye dön</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -336,42 +642,136 @@
     </message>
 </context>
 <context>
+    <name>StoragePopup</name>
+    <message>
+        <source>Storage</source>
+        <translation>Depolama</translation>
+    </message>
+    <message>
+        <source>DFU Mode (eMMC)</source>
+        <translation>DFU Modu (eMMC)</translation>
+    </message>
+    <message>
+        <source>Program the device via USB DFU (Device Firmware Update)</source>
+        <translation>Cihazı USB DFU (Device Firmware Update) ile programla</translation>
+    </message>
+    <message>
+        <source>Network Boot</source>
+        <translation>Ağdan Önyükleme</translation>
+    </message>
+    <message>
+        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
+        <translation>Görüntüyü ağ üzerinden kartın dahili eMMC belleğine yazar</translation>
+    </message>
+    <message>
+        <source>No storage devices found</source>
+        <translation>Depolama aygıtı bulunamadı</translation>
+    </message>
+    <message>
+        <source>Exclude System Drives</source>
+        <translation>Sistem sürücülerini hariç tut</translation>
+    </message>
+</context>
+<context>
     <name>Transfer</name>
     <message>
         <source>Transfer cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım iptal edildi</translation>
     </message>
     <message>
         <source>Cannot find serial port!</source>
-        <translation type="unfinished"></translation>
+        <translation>Seri port bulunamadı!</translation>
     </message>
     <message>
         <source>Unable to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya açılamıyor: %1</translation>
     </message>
     <message>
         <source>Unable to open port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Port açılamıyor: %1</translation>
     </message>
     <message>
         <source>Status timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum zaman aşımı</translation>
     </message>
     <message>
         <source>Block %1 was refused %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 numaralı blok %2 kez reddedildi</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaman aşımı</translation>
     </message>
     <message>
         <source>Incorrect start of XMODEM transmission (0x%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>XMODEM aktarımının başlangıcı hatalı (0x%1)</translation>
     </message>
     <message>
         <source>Unable to read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya okunamıyor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteInPlaceThread</name>
+    <message>
+        <source>Process cancelled by user. Please power cycle the board before retrying!</source>
+        <translation>İşlem kullanıcı tarafından iptal edildi. Tekrar denemeden önce kartı kapatıp açın!</translation>
+    </message>
+    <message>
+        <source>Uniflash not supported for this board. This error indicates corrupted json configuration!</source>
+        <translation>Bu kart için Uniflash desteklenmiyor. Bu hata bozuk bir JSON yapılandırmasına işaret eder!</translation>
+    </message>
+    <message>
+        <source>Failed downloading boot files!</source>
+        <translation>Önyükleme dosyaları indirilemedi!</translation>
+    </message>
+    <message>
+        <source>Downloading boot files</source>
+        <translation>Önyükleme dosyaları indiriliyor</translation>
+    </message>
+    <message>
+        <source>Timeout while downloading boot files!</source>
+        <translation>Önyükleme dosyaları indirilirken zaman aşımı!</translation>
+    </message>
+    <message>
+        <source>Error comm start with netfeeder server</source>
+        <translation>netfeeder sunucusuyla iletişim başlatılamadı</translation>
+    </message>
+    <message>
+        <source>Netfeeder binary not found. Probably package corrupted!</source>
+        <translation>netfeeder programı bulunamadı. Paket büyük olasılıkla bozuk!</translation>
+    </message>
+    <message>
+        <source>Downloading image</source>
+        <translation>Görüntü indiriliyor</translation>
+    </message>
+    <message>
+        <source>Download extract failed!</source>
+        <translation>İndirme ve açma başarısız oldu!</translation>
+    </message>
+    <message>
+        <source>The board is awaiting to boot</source>
+        <translation>Kart önyüklemeyi bekliyor</translation>
+    </message>
+    <message>
+        <source>Error connecting Netfeeder server</source>
+        <translation>netfeeder sunucusuna bağlanılamadı</translation>
+    </message>
+    <message>
+        <source>Error starting communication with board</source>
+        <translation>Kartla iletişim başlatılamadı</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Zaman aşımı</translation>
+    </message>
+    <message>
+        <source>Error sending file with XMODEM: </source>
+        <translation>Dosya XMODEM ile gönderilirken hata: </translation>
+    </message>
+    <message>
+        <source>TFTP server failed to send image file!</source>
+        <translation>TFTP sunucusu görüntü dosyasını gönderemedi!</translation>
     </message>
 </context>
 <context>
@@ -449,42 +849,6 @@
         <translation>Klavye ile kullanım: &lt;tab&gt; sonraki düğme &lt;boşluk&gt; düğmeye bas/öğe seç &lt;yukarı/aşağı ok&gt; listelerde yukarı/aşağı</translation>
     </message>
     <message>
-        <source>Language: </source>
-        <translation>Dil: </translation>
-    </message>
-    <message>
-        <source>Keyboard: </source>
-        <translation>Klavye: </translation>
-    </message>
-    <message>
-        <source>Website of %1</source>
-        <translation>%1 web sitesi</translation>
-    </message>
-    <message>
-        <source>Released: %1</source>
-        <translation>Yayınlanma: %1</translation>
-    </message>
-    <message>
-        <source>Program the device via USB DFU (Device Firmware Update)</source>
-        <translation>Cihazı USB DFU (Device Firmware Update) ile programla</translation>
-    </message>
-    <message>
-        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
-        <translation>Görüntüyü ağ üzerinden kartın dahili eMMC belleğine yazar</translation>
-    </message>
-    <message>
-        <source>No storage devices found</source>
-        <translation>Depolama aygıtı bulunamadı</translation>
-    </message>
-    <message>
-        <source>Exclude System Drives</source>
-        <translation>Sistem sürücülerini hariç tut</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Uyarı</translation>
     </message>
@@ -509,40 +873,8 @@
         <translation>Hata</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Geri</translation>
-    </message>
-    <message>
-        <source>Go back to main menu</source>
-        <translation>Ana menüye dön</translation>
-    </message>
-    <message>
-        <source>Cached on your computer</source>
-        <translation>Bilgisayarınızda önbellekte</translation>
-    </message>
-    <message>
-        <source>Local file</source>
-        <translation>Yerel dosya</translation>
-    </message>
-    <message>
-        <source>Online - %1 GB download</source>
-        <translation>Çevrimiçi - %1 GB indirme</translation>
-    </message>
-    <message>
         <source>Connect an USB stick containing images first.&lt;br&gt;The images must be located in the root folder of the USB stick.</source>
         <translation>Önce görüntü içeren bir USB bellek takın.&lt;br&gt;Görüntüler USB belleğin kök klasöründe olmalıdır.</translation>
-    </message>
-    <message>
-        <source>Mounted as %1</source>
-        <translation>%1 olarak bağlı</translation>
-    </message>
-    <message>
-        <source>[WRITE PROTECTED]</source>
-        <translation>[YAZMAYA KARŞI KORUMALI]</translation>
-    </message>
-    <message>
-        <source>SYSTEM</source>
-        <translation>SİSTEM</translation>
     </message>
     <message>
         <source>Boot Mode Switch</source>
@@ -646,7 +978,7 @@
     </message>
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>q5-orl-imager: pencerenin açılacağı bir ekran yok (ne DISPLAY ne de WAYLAND_DISPLAY ayarlı); komut satırından görüntü yazmak için --cli kullanın</translation>
     </message>
 </context>
 </TS>

@@ -2,258 +2,487 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
-    <name>DfuWrapper</name>
+    <name>BoardPopup</name>
     <message>
-        <source>Failed to initialize libusb: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Board</source>
+        <translation>Плата</translation>
+    </message>
+</context>
+<context>
+    <name>DfuThread</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Скасовано</translation>
     </message>
     <message>
-        <source>DFU not initialized</source>
-        <translation type="unfinished"></translation>
+        <source>Initializing DFU...</source>
+        <translation>Ініціалізація DFU...</translation>
     </message>
     <message>
-        <source>Device search cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <source>DFU mode requires an image URL</source>
+        <translation>Для режиму DFU потрібна URL-адреса образу</translation>
+    </message>
+    <message>
+        <source>Sending image to device (this may take several minutes)...</source>
+        <translation>Надсилання образу на пристрій (це може тривати кілька хвилин)...</translation>
+    </message>
+    <message>
+        <source>Reading image from cache/local file (no download needed)...</source>
+        <translation>Читання образу з кешу або локального файлу (завантаження не потрібне)...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed at the end of the image: %1</source>
+        <translation>Збій передавання DFU наприкінці образу: %1</translation>
+    </message>
+    <message>
+        <source>Downloading image...</source>
+        <translation>Завантаження образу...</translation>
+    </message>
+    <message>
+        <source>Image not found: %1</source>
+        <translation>Образ не знайдено: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader files...</source>
+        <translation>Отримання файлів завантажувача...</translation>
+    </message>
+    <message>
+        <source>Sending bootloader files...</source>
+        <translation>Надсилання файлів завантажувача...</translation>
+    </message>
+    <message>
+        <source>Waiting for device to enter DFU mode...</source>
+        <translation>Очікування переходу пристрою в режим DFU...</translation>
+    </message>
+    <message>
+        <source>Sending %1...</source>
+        <translation>Надсилання %1...</translation>
+    </message>
+    <message>
+        <source>%1 sent</source>
+        <translation>%1 надіслано</translation>
+    </message>
+    <message>
+        <source>Waiting for device to reconnect...</source>
+        <translation>Очікування повторного підключення пристрою...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed (%1), retrying...</source>
+        <translation>Збій передавання DFU (%1), повторна спроба...</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>Збій передавання DFU під час надсилання %1: %2&lt;br&gt;&lt;br&gt;Вимкніть плату, знову встановіть перемикачі завантаження в режим DFU, увімкніть живлення й повторіть спробу.</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed while sending %1: %2&lt;br&gt;&lt;br&gt;%3</source>
+        <translation>Збій передавання DFU під час надсилання %1: %2&lt;br&gt;&lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Device is writing to eMMC (do not power off)...</source>
+        <translation>Пристрій записує eMMC (не вимикайте живлення)...</translation>
+    </message>
+    <message>
+        <source>The image was written, but the board did not leave USB mass storage mode after it was ejected, so the boot binaries may not have been updated.&lt;br&gt;Power off the board, set the boot switches to DFU mode again and retry.</source>
+        <translation>Образ записано, але після вилучення плата не вийшла з режиму USB-накопичувача, тож завантажувальні файли могли не оновитися.&lt;br&gt;Вимкніть плату, знову встановіть перемикачі завантаження в режим DFU і повторіть спробу.</translation>
+    </message>
+    <message>
+        <source>The device is still writing to eMMC %1 minutes after the transfer finished.&lt;br&gt;Do NOT power off the board yet: check the serial console and wait until write activity stops.</source>
+        <translation>Пристрій досі записує eMMC через %1 хв після завершення передавання.&lt;br&gt;НЕ вимикайте плату: перевірте послідовну консоль і дочекайтеся завершення запису.</translation>
+    </message>
+    <message>
+        <source>Image written to eMMC successfully! Power off the board and switch the boot mode to eMMC.</source>
+        <translation>Образ успішно записано в eMMC! Вимкніть плату й перемкніть режим завантаження на eMMC.</translation>
+    </message>
+    <message>
+        <source>Sending image: %1 / %2 MB (%3%)</source>
+        <translation>Надсилання образу: %1 / %2 МБ (%3%)</translation>
+    </message>
+    <message>
+        <source>Failed to create temp file for %1</source>
+        <translation>Не вдалося створити тимчасовий файл для %1</translation>
+    </message>
+    <message>
+        <source>Failed to download bootloader file: %1</source>
+        <translation>Не вдалося завантажити файл завантажувача: %1</translation>
+    </message>
+    <message>
+        <source>Fetching bootloader list...</source>
+        <translation>Отримання списку завантажувачів...</translation>
+    </message>
+    <message>
+        <source>Failed to fetch bootloader list and no fallback hashes available. Check your network connection and try again.</source>
+        <translation>Не вдалося отримати список завантажувачів, а резервних хешів немає. Перевірте мережеве з&apos;єднання й повторіть спробу.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for DFU image</source>
+        <translation>Не вдалося створити тимчасовий файл для образу DFU</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for DFU image</source>
+        <translation>Не вдалося відкрити тимчасовий файл образу DFU</translation>
+    </message>
+    <message>
+        <source>Failed to initialise USB: %1</source>
+        <translation>Не вдалося ініціалізувати USB: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start the DFU transfer: %1</source>
+        <translation>Не вдалося розпочати передавання DFU: %1</translation>
     </message>
     <message>
         <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
-        <translation type="unfinished"></translation>
+        <translation>Пристрій DFU не знайдено (VID:0x%1 PID:0x%2 alt:%3) після %4 спроб</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: no partition table found at its start.</source>
+        <translation>Цей образ не можна налаштувати: на його початку немає таблиці розділів.</translation>
+    </message>
+    <message>
+        <source>Cannot customize this image: its first partition ends at %1 MB, beyond the %2 MB that can be held back for customization.</source>
+        <translation>Цей образ не можна налаштувати: його перший розділ закінчується на %1 МБ, за межею %2 МБ, які можна притримати для налаштування.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary file for customizing the image: %1</source>
+        <translation>Не вдалося створити тимчасовий файл для налаштування образу: %1</translation>
+    </message>
+    <message>
+        <source>Failed to open temporary file for customizing the image: %1</source>
+        <translation>Не вдалося відкрити тимчасовий файл для налаштування образу: %1</translation>
+    </message>
+    <message>
+        <source>Error writing temporary file for customizing the image: %1</source>
+        <translation>Помилка запису тимчасового файлу для налаштування образу: %1</translation>
+    </message>
+    <message>
+        <source>Failed to read back the customized image: %1</source>
+        <translation>Не вдалося зчитати налаштований образ: %1</translation>
+    </message>
+    <message>
+        <source>DFU transfer failed: %1</source>
+        <translation>Збій передавання DFU: %1</translation>
+    </message>
+    <message>
+        <source>Download corrupt. Hash does not match.&lt;br&gt;The data already sent to the board is incomplete: write the image again before booting it.</source>
+        <translation>Завантаження пошкоджене. Хеш не збігається.&lt;br&gt;Дані, вже надіслані на плату, неповні: запишіть образ ще раз перед завантаженням.</translation>
+    </message>
+    <message>
+        <source>Customizing image...</source>
+        <translation>Налаштування образу...</translation>
+    </message>
+    <message>
+        <source>Failed to reopen image for customization: %1</source>
+        <translation>Не вдалося повторно відкрити образ для налаштування: %1</translation>
+    </message>
+    <message>
+        <source>Switching the board to USB mass storage mode...</source>
+        <translation>Перемикання плати в режим USB-накопичувача...</translation>
+    </message>
+    <message>
+        <source>The board switched to USB mass storage mode, but no disk appeared within %1 seconds.&lt;br&gt;&lt;br&gt;Power off the board, set the boot switches to DFU mode again, restore power and retry.</source>
+        <translation>Плата перейшла в режим USB-накопичувача, але диск не з&apos;явився протягом %1 с.&lt;br&gt;&lt;br&gt;Вимкніть плату, знову встановіть перемикачі завантаження в режим DFU, увімкніть живлення й повторіть спробу.</translation>
+    </message>
+    <message>
+        <source>Writing image to the board over USB mass storage...</source>
+        <translation>Запис образу на плату через USB-накопичувач...</translation>
+    </message>
+</context>
+<context>
+    <name>DfuWrapper</name>
+    <message>
+        <source>Failed to initialize libusb: %1</source>
+        <translation>Не вдалося ініціалізувати libusb: %1</translation>
+    </message>
+    <message>
+        <source>DFU not initialized</source>
+        <translation>DFU не ініціалізовано</translation>
+    </message>
+    <message>
+        <source>Device search cancelled by user</source>
+        <translation>Пошук пристрою скасовано користувачем</translation>
+    </message>
+    <message>
+        <source>No DFU device found (VID:0x%1 PID:0x%2 alt:%3) after %4 retries</source>
+        <translation>Пристрій DFU не знайдено (VID:0x%1 PID:0x%2 alt:%3) після %4 спроб</translation>
     </message>
     <message>
         <source>Failed to open DFU device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити пристрій DFU: %1</translation>
     </message>
     <message>
         <source>Found DFU device: %1:%2 alt:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено пристрій DFU: %1:%2 alt:%3</translation>
     </message>
     <message>
         <source>No DFU device</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає пристрою DFU</translation>
     </message>
     <message>
         <source>Cannot claim interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається захопити інтерфейс: %1</translation>
     </message>
     <message>
         <source>Cannot set alternate interface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається встановити альтернативний інтерфейс: %1</translation>
     </message>
     <message>
         <source>Error getting DFU status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка отримання стану DFU: %1</translation>
     </message>
     <message>
         <source>Failed to load file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити файл: %1</translation>
     </message>
     <message>
         <source>Downloading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження %1...</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка завантаження: %1</translation>
     </message>
     <message>
         <source>Image size is not known, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір образу невідомий, передавання неможливе</translation>
     </message>
     <message>
         <source>Streaming %1 MB to device (this may take several minutes)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавання %1 МБ на пристрій (це може тривати кілька хвилин)...</translation>
     </message>
     <message>
         <source>Transfer has not been started</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавання не розпочато</translation>
     </message>
     <message>
         <source>Transfer overran the declared image size of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавання перевищило заявлений розмір образу в %1 байт</translation>
     </message>
     <message>
         <source>Failed to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити файл: %1</translation>
     </message>
     <message>
         <source>Image file is empty, cannot transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл образу порожній, передавання неможливе</translation>
     </message>
     <message>
         <source>File read error during streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка читання файлу під час передавання</translation>
     </message>
     <message>
         <source>Transfer cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавання скасовано користувачем</translation>
     </message>
     <message>
         <source>Download error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка завантаження: %1</translation>
     </message>
     <message>
         <source>DFU device error: state=%1 status=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка пристрою DFU: стан=%1 статус=%2</translation>
     </message>
     <message>
         <source>Device had a stale DFU session, restarting transfer from the beginning...</source>
-        <translation type="unfinished"></translation>
+        <translation>На пристрої була застаріла сесія DFU, передавання починається спочатку...</translation>
     </message>
     <message>
         <source>Transferred %1 / %2 MB...</source>
-        <translation type="unfinished"></translation>
+        <translation>Передано %1 / %2 МБ...</translation>
     </message>
     <message>
         <source>Status poll error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка опитування стану: %1</translation>
     </message>
     <message>
         <source>Device disconnected unexpectedly during manifest phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Пристрій несподівано від&apos;єднався на етапі маніфесту</translation>
     </message>
     <message>
         <source>DFU error in manifest phase: status=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка DFU на етапі маніфесту: статус=%1</translation>
     </message>
     <message>
         <source>Device stayed in state %1 for more than %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Пристрій залишався в стані %1 довше ніж %2 с</translation>
     </message>
     <message>
         <source>Transfer incomplete: sent %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавання неповне: надіслано %1 з %2 байт</translation>
     </message>
     <message>
         <source>Waiting for device to complete writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування завершення запису на пристрої...</translation>
     </message>
     <message>
         <source>Triggering eMMC boot partition write...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск запису завантажувального розділу eMMC...</translation>
+    </message>
+    <message>
+        <source>File is empty, nothing to send: %1</source>
+        <translation>Файл порожній, нічого надсилати: %1</translation>
+    </message>
+    <message>
+        <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
+        <translation>Кілька пристроїв DFU пропонують %1 (на USB %2 і %3); під&apos;єднайте лише плату, яку потрібно прошити</translation>
     </message>
 </context>
 <context>
     <name>DownloadExtractThread</name>
     <message>
         <source>Error extracting archive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка розпакування архіву: %1</translation>
     </message>
     <message>
         <source>Error mounting FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка монтування розділу FAT32</translation>
     </message>
     <message>
         <source>Operating system did not mount FAT32 partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Операційна система не змонтувала розділ FAT32</translation>
     </message>
     <message>
         <source>Error changing to directory &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка переходу до каталогу «%1»</translation>
+    </message>
+    <message>
+        <source>Not enough space in the temporary directory for the 7-Zip archive</source>
+        <translation>Недостатньо місця в тимчасовому каталозі для архіву 7-Zip</translation>
     </message>
 </context>
 <context>
     <name>DownloadThread</name>
     <message>
         <source>Download corrupt. Hash does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження пошкоджене. Хеш не збігається</translation>
     </message>
     <message>
         <source>Error downloading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка завантаження: %1</translation>
     </message>
     <message>
         <source>starting download</source>
-        <translation type="unfinished"></translation>
+        <translation>початок завантаження</translation>
     </message>
     <message>
         <source>unmounting drive</source>
-        <translation type="unfinished"></translation>
+        <translation>відмонтування накопичувача</translation>
     </message>
     <message>
         <source>opening drive</source>
-        <translation type="unfinished"></translation>
+        <translation>відкриття накопичувача</translation>
     </message>
     <message>
         <source>Cannot open storage device &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити накопичувач «%1».</translation>
     </message>
     <message>
         <source>discarding existing data on drive</source>
-        <translation type="unfinished"></translation>
+        <translation>видалення наявних даних із накопичувача</translation>
     </message>
     <message>
         <source>zeroing out first and last MB of drive</source>
-        <translation type="unfinished"></translation>
+        <translation>обнулення першого й останнього МБ накопичувача</translation>
     </message>
     <message>
         <source>Write error while zero&apos;ing out MBR</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка запису під час обнулення MBR</translation>
     </message>
     <message>
         <source>Write error while trying to zero out last part of card.&lt;br&gt;Card could be advertising wrong capacity (possible counterfeit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка запису під час обнулення останньої частини картки.&lt;br&gt;Картка може повідомляти хибний обсяг (можливо, підробка).</translation>
     </message>
     <message>
         <source>Error writing file to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка запису файлу на диск</translation>
     </message>
     <message>
         <source>Error writing to storage (while flushing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка запису на накопичувач (під час скидання буфера)</translation>
     </message>
     <message>
         <source>Error writing to storage (while fsync)</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка запису на накопичувач (під час fsync)</translation>
     </message>
     <message>
         <source>Error writing first block (partition table)</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка запису першого блока (таблиці розділів)</translation>
     </message>
     <message>
         <source>Customizing image</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування образу</translation>
     </message>
     <message>
         <source>Error reading from storage.&lt;br&gt;SD card may be broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка читання з накопичувача.&lt;br&gt;Можливо, SD-картка несправна.</translation>
     </message>
     <message>
         <source>Verifying write failed. Contents of SD card is different from what was written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка запису не пройдена. Вміст SD-картки відрізняється від записаного.</translation>
+    </message>
+    <message>
+        <source>The storage device &apos;%1&apos; is still in use: a file system on it is mounted or another program has it open. Close what uses it and try again.</source>
+        <translation>Накопичувач «%1» досі використовується: на ньому змонтовано файлову систему або його відкрила інша програма. Закрийте те, що його використовує, і повторіть спробу.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to customize the image</source>
+        <translation>Недостатньо пам&apos;яті для налаштування образу</translation>
+    </message>
+    <message>
+        <source>Customizing the image failed</source>
+        <translation>Не вдалося налаштувати образ</translation>
+    </message>
+</context>
+<context>
+    <name>DriveDelegate</name>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>Mounted as %1</source>
+        <translation>Змонтовано як %1</translation>
+    </message>
+    <message>
+        <source>[WRITE PROTECTED]</source>
+        <translation>[ЗАХИЩЕНО ВІД ЗАПИСУ]</translation>
+    </message>
+    <message>
+        <source>SYSTEM</source>
+        <translation>СИСТЕМНИЙ</translation>
     </message>
 </context>
 <context>
     <name>DriveFormatThread</name>
     <message>
         <source>Error formatting (through udisks2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка форматування (через udisks2)</translation>
     </message>
     <message>
         <source>Partitioning did not create expected FAT partition %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмітка не створила очікуваний розділ FAT %1</translation>
     </message>
     <message>
         <source>Error starting sfdisk</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка запуску sfdisk</translation>
     </message>
     <message>
         <source>Error partitioning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка розмітки: %1</translation>
     </message>
     <message>
         <source>Error starting mkfs.fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка запуску mkfs.fat</translation>
     </message>
     <message>
         <source>Error running mkfs.fat: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка виконання mkfs.fat: %1</translation>
     </message>
 </context>
 <context>
     <name>Drivelist</name>
     <message>
         <source>Internal SD card reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Вбудований зчитувач SD-карток</translation>
     </message>
 </context>
 <context>
@@ -265,10 +494,6 @@
 </context>
 <context>
     <name>ImageWriter</name>
-    <message>
-        <source>Flashing a board to %1 is not available in this version.</source>
-        <translation>Прошивка плати через %1 недоступна в цій версії.</translation>
-    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>Недостатньо місця на накопичувачі.&lt;br&gt;Потрібно щонайменше %1 ГБ.</translation>
@@ -287,7 +512,7 @@
     </message>
     <message>
         <source>Downloading and writing image</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження та запис образу</translation>
     </message>
     <message>
         <source>IP: %1</source>
@@ -297,16 +522,59 @@
         <source>Error synchronizing time. Trying again in 3 seconds</source>
         <translation>Помилка синхронізації часу. Повтор через 3 секунди</translation>
     </message>
+    <message>
+        <source>DFU mode not selected</source>
+        <translation>Режим DFU не вибрано</translation>
+    </message>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>Автентифікація не вдалася або її скасовано.&lt;br&gt;Для доступу до USB-пристрою операції DFU потрібні підвищені права.</translation>
+    </message>
+    <message>
+        <source>could not be created</source>
+        <translation>не вдалося створити</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>недоступний для запису</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>розміщений в оперативній пам&apos;яті</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>Не знайдено придатного тимчасового каталогу для розпакування образу.&lt;br&gt;Перевірено: %1&lt;br&gt;Це проблема прав доступу, а не місця на диску.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>Недостатньо місця на диску для налаштування образу.&lt;br&gt;Потрібно близько %1 МБ вільного місця, доступно лише %2 МБ.&lt;br&gt;Звільніть місце або запишіть образ без налаштування.</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>На комутаторі Ethernet увімкнено STP. Отримання IP-адреси триватиме довго.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageBar</name>
+    <message>
+        <source>Language: </source>
+        <translation>Мова: </translation>
+    </message>
+    <message>
+        <source>Keyboard: </source>
+        <translation>Клавіатура: </translation>
+    </message>
 </context>
 <context>
     <name>LocalFileExtractThread</name>
     <message>
         <source>opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>відкриття файлу образу</translation>
     </message>
     <message>
         <source>Error opening image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка відкриття файлу образу</translation>
     </message>
 </context>
 <context>
@@ -329,6 +597,44 @@
     </message>
 </context>
 <context>
+    <name>OsDelegate</name>
+    <message>
+        <source>Website of %1</source>
+        <translation>Сайт %1</translation>
+    </message>
+    <message>
+        <source>Released: %1</source>
+        <translation>Випущено: %1</translation>
+    </message>
+    <message>
+        <source>Cached on your computer</source>
+        <translation>У кеші на вашому комп&apos;ютері</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Локальний файл</translation>
+    </message>
+    <message>
+        <source>Online - %1 GB download</source>
+        <translation>Онлайн — завантаження %1 ГБ</translation>
+    </message>
+</context>
+<context>
+    <name>OsPopup</name>
+    <message>
+        <source>Operating System</source>
+        <translation>Операційна система</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Go back to main menu</source>
+        <translation>Повернутися до головного меню</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -336,42 +642,136 @@
     </message>
 </context>
 <context>
+    <name>StoragePopup</name>
+    <message>
+        <source>Storage</source>
+        <translation>Накопичувач</translation>
+    </message>
+    <message>
+        <source>DFU Mode (eMMC)</source>
+        <translation>Режим DFU (eMMC)</translation>
+    </message>
+    <message>
+        <source>Program the device via USB DFU (Device Firmware Update)</source>
+        <translation>Прошити пристрій через USB DFU (Device Firmware Update)</translation>
+    </message>
+    <message>
+        <source>Network Boot</source>
+        <translation>Завантаження мережею</translation>
+    </message>
+    <message>
+        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
+        <translation>Записує образ у вбудовану пам&apos;ять eMMC плати через мережу</translation>
+    </message>
+    <message>
+        <source>No storage devices found</source>
+        <translation>Накопичувачів не знайдено</translation>
+    </message>
+    <message>
+        <source>Exclude System Drives</source>
+        <translation>Виключити системні диски</translation>
+    </message>
+</context>
+<context>
     <name>Transfer</name>
     <message>
         <source>Transfer cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавання скасовано</translation>
     </message>
     <message>
         <source>Cannot find serial port!</source>
-        <translation type="unfinished"></translation>
+        <translation>Послідовний порт не знайдено!</translation>
     </message>
     <message>
         <source>Unable to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити файл: %1</translation>
     </message>
     <message>
         <source>Unable to open port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити порт: %1</translation>
     </message>
     <message>
         <source>Status timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут очікування стану</translation>
     </message>
     <message>
         <source>Block %1 was refused %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок %1 відхилено %2 разів</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут</translation>
     </message>
     <message>
         <source>Incorrect start of XMODEM transmission (0x%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильний початок передавання XMODEM (0x%1)</translation>
     </message>
     <message>
         <source>Unable to read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати файл: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteInPlaceThread</name>
+    <message>
+        <source>Process cancelled by user. Please power cycle the board before retrying!</source>
+        <translation>Процес скасовано користувачем. Перед повторною спробою вимкніть і знову увімкніть плату!</translation>
+    </message>
+    <message>
+        <source>Uniflash not supported for this board. This error indicates corrupted json configuration!</source>
+        <translation>Uniflash не підтримується для цієї плати. Ця помилка вказує на пошкоджену конфігурацію JSON!</translation>
+    </message>
+    <message>
+        <source>Failed downloading boot files!</source>
+        <translation>Не вдалося завантажити файли завантаження!</translation>
+    </message>
+    <message>
+        <source>Downloading boot files</source>
+        <translation>Завантаження файлів завантаження</translation>
+    </message>
+    <message>
+        <source>Timeout while downloading boot files!</source>
+        <translation>Тайм-аут під час завантаження файлів завантаження!</translation>
+    </message>
+    <message>
+        <source>Error comm start with netfeeder server</source>
+        <translation>Помилка початку зв&apos;язку із сервером netfeeder</translation>
+    </message>
+    <message>
+        <source>Netfeeder binary not found. Probably package corrupted!</source>
+        <translation>Програму netfeeder не знайдено. Імовірно, пакет пошкоджено!</translation>
+    </message>
+    <message>
+        <source>Downloading image</source>
+        <translation>Завантаження образу</translation>
+    </message>
+    <message>
+        <source>Download extract failed!</source>
+        <translation>Не вдалося завантажити й розпакувати!</translation>
+    </message>
+    <message>
+        <source>The board is awaiting to boot</source>
+        <translation>Плата очікує завантаження</translation>
+    </message>
+    <message>
+        <source>Error connecting Netfeeder server</source>
+        <translation>Помилка підключення до сервера netfeeder</translation>
+    </message>
+    <message>
+        <source>Error starting communication with board</source>
+        <translation>Помилка початку зв&apos;язку з платою</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Тайм-аут</translation>
+    </message>
+    <message>
+        <source>Error sending file with XMODEM: </source>
+        <translation>Помилка надсилання файлу через XMODEM: </translation>
+    </message>
+    <message>
+        <source>TFTP server failed to send image file!</source>
+        <translation>TFTP-серверу не вдалося надіслати файл образу!</translation>
     </message>
 </context>
 <context>
@@ -449,42 +849,6 @@
         <translation>Керування з клавіатури: &lt;tab&gt; наступна кнопка &lt;пробіл&gt; натиснути кнопку/вибрати пункт &lt;стрілки вгору/вниз&gt; переміщення списками</translation>
     </message>
     <message>
-        <source>Language: </source>
-        <translation>Мова: </translation>
-    </message>
-    <message>
-        <source>Keyboard: </source>
-        <translation>Клавіатура: </translation>
-    </message>
-    <message>
-        <source>Website of %1</source>
-        <translation>Сайт %1</translation>
-    </message>
-    <message>
-        <source>Released: %1</source>
-        <translation>Випущено: %1</translation>
-    </message>
-    <message>
-        <source>Program the device via USB DFU (Device Firmware Update)</source>
-        <translation>Прошити пристрій через USB DFU (Device Firmware Update)</translation>
-    </message>
-    <message>
-        <source>Writes the image to the card&apos;s internal eMMC memory over the network</source>
-        <translation>Записує образ у вбудовану пам&apos;ять eMMC плати через мережу</translation>
-    </message>
-    <message>
-        <source>No storage devices found</source>
-        <translation>Накопичувачів не знайдено</translation>
-    </message>
-    <message>
-        <source>Exclude System Drives</source>
-        <translation>Виключити системні диски</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>ГБ</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Попередження</translation>
     </message>
@@ -509,40 +873,8 @@
         <translation>Помилка</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Go back to main menu</source>
-        <translation>Повернутися до головного меню</translation>
-    </message>
-    <message>
-        <source>Cached on your computer</source>
-        <translation>У кеші на вашому комп&apos;ютері</translation>
-    </message>
-    <message>
-        <source>Local file</source>
-        <translation>Локальний файл</translation>
-    </message>
-    <message>
-        <source>Online - %1 GB download</source>
-        <translation>Онлайн — завантаження %1 ГБ</translation>
-    </message>
-    <message>
         <source>Connect an USB stick containing images first.&lt;br&gt;The images must be located in the root folder of the USB stick.</source>
         <translation>Спершу під&apos;єднайте USB-флешку з образами.&lt;br&gt;Образи мають лежати в кореневій теці флешки.</translation>
-    </message>
-    <message>
-        <source>Mounted as %1</source>
-        <translation>Змонтовано як %1</translation>
-    </message>
-    <message>
-        <source>[WRITE PROTECTED]</source>
-        <translation>[ЗАХИЩЕНО ВІД ЗАПИСУ]</translation>
-    </message>
-    <message>
-        <source>SYSTEM</source>
-        <translation>СИСТЕМНИЙ</translation>
     </message>
     <message>
         <source>Boot Mode Switch</source>
@@ -646,7 +978,7 @@
     </message>
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>q5-orl-imager: немає дисплея, на якому можна відкрити вікно (не задано ні DISPLAY, ні WAYLAND_DISPLAY); скористайтеся --cli, щоб записати образ із командного рядка</translation>
     </message>
 </context>
 </TS>

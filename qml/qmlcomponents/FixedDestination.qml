@@ -47,6 +47,7 @@ FocusScope {
                 font.family: "Noto Sans"
                 font.bold: true
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
             }
             Text {
@@ -54,6 +55,7 @@ FocusScope {
                 color: "#1a1a1a"
                 font.family: "Noto Sans"
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
             }
         }

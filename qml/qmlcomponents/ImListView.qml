@@ -5,6 +5,9 @@ import QtQuick.Controls
 // wide and always shown when the content is taller than the list.
 ListView {
     id: list
+    // A row chosen by a click or the accessibility press action.
+    signal rowChosen(int row)
+
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     highlightMoveDuration: 0

@@ -151,10 +151,12 @@ void ImageWriter::_takeInstanceLock()
     _instanceLock = std::make_unique<QLockFile>(
         QDir(cacheDirectory()).filePath(QStringLiteral("q5-orl-imager.lock")));
     _instanceLock->setStaleLockTime(0);
-    if (_instanceLock->tryLock(0))
+    if (_instanceLock->tryLock(0)) {
         _removeLeftoverDfuFiles();
-    else
+        _removeLeftoverNetworkBootFiles();
+    } else {
         qDebug() << "Another instance is running; leaving temporary files alone";
+    }
 }
 
 void ImageWriter::setSerialPort(const QString &serPort)
@@ -390,6 +392,7 @@ void ImageWriter::cancelWrite()
         _formatThread->cancel();
     if (_thread)
         _thread->cancelDownload();
+    _dropRemoteImageSize();
 
     QThread *running = nullptr;
     if (_formatThread && _formatThread->isRunning())

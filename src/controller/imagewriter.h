@@ -24,6 +24,7 @@ class DownloadThread;
 class DownloadExtractThread;
 class DriveFormatThread;
 class RepositoryList;
+class RemoteImageSize;
 
 // The one object the window and the head-less writer drive: holds the job description,
 // builds and starts the job thread, relays its progress by polling and reports its end.
@@ -168,9 +169,12 @@ protected slots:
 private:
     // Board flashing over USB DFU (imagewriterdfu.cpp).
     void _startDfuJob();
+    void _startDfuThread();
+    void _dropRemoteImageSize();
     bool _chooseDfuTempDirectory(QString &dir, bool &customize);
     void _reportDfuProgress();
     void _removeLeftoverDfuFiles();
+    void _removeLeftoverNetworkBootFiles();
     void _initCacheState();
     void _takeInstanceLock();
     void _recreateUnwritableSettings();
@@ -216,6 +220,7 @@ private:
     PowerSaveBlocker _powersave;
     DownloadThread *_thread = nullptr;
     QString _lastDfuStatus;
+    RemoteImageSize *_remoteImageSize = nullptr; // asking the server before a DFU job
     DriveFormatThread *_formatThread = nullptr;
     bool _cancelPending = false;
     bool _usingCacheFile = false;

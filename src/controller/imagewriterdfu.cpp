@@ -4,6 +4,8 @@
 
 #include "dfuthread.h"
 #include "imagewriter.h"
+#include "localimagesize.h"
+#include "remoteimagesize.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -71,16 +73,54 @@ void ImageWriter::startDfu()
     pkexec->start(QStringLiteral("pkexec"), {program, QStringLiteral("--install-dfu-udev-rules")});
 }
 
+// An image whose size is known is streamed to the board as it downloads; a downloadable one
+// whose size nobody gave is sized by its server first, so that the computer need not hold it.
 void ImageWriter::_startDfuJob()
 {
-    if (_thread && _thread->isRunning())
+    if ((_thread && _thread->isRunning()) || _remoteImageSize)
         return;
     _determineLocalImageSize();
+    if (_extrLen || _src.isLocalFile() || isCached(_src, _expectedHash) ||
+        !RemoteImageSize::canTell(_src)) {
+        _startDfuThread();
+        return;
+    }
+    _remoteImageSize = new RemoteImageSize(
+        _src, QStringLiteral("Mozilla/5.0 q5-orl-imager/%1").arg(constantVersion()).toUtf8(), this);
+    connect(_remoteImageSize, &RemoteImageSize::finished, this,
+            [this](quint64 downloadLength, quint64 extractedLength) {
+                _remoteImageSize->deleteLater();
+                _remoteImageSize = nullptr;
+                if (extractedLength) {
+                    _extrLen = extractedLength;
+                    if (!_downloadLen)
+                        _downloadLen = downloadLength;
+                }
+                _startDfuThread();
+            });
+    _remoteImageSize->start();
+}
+
+// A cancel while the server is asked: the job is not started at all.
+void ImageWriter::_dropRemoteImageSize()
+{
+    if (!_remoteImageSize)
+        return;
+    _remoteImageSize->disconnect(this);
+    _remoteImageSize->deleteLater();
+    _remoteImageSize = nullptr;
+}
+
+void ImageWriter::_startDfuThread()
+{
     QByteArray urlstr = _src.toString(QUrl::FullyEncoded).toLatin1();
     _usingCacheFile = isCached(_src, _expectedHash);
     if (_usingCacheFile) {
         urlstr = QUrl::fromLocalFile(_cacheFileName).toString(QUrl::FullyEncoded).toLatin1();
         emit preparationStatusUpdate(tr("Image found in cache, skipping download"));
+        // The cached download of an .xz image tells its size as the server's copy would.
+        if (!_extrLen && _src.path().toLower().endsWith(QLatin1String(".xz")))
+            _extrLen = local_xz_size(_cacheFileName);
     }
     _networkDownload = !QUrl(QString::fromLatin1(urlstr)).isLocalFile();
 

@@ -78,3 +78,8 @@ void ImageWriter::onSTPdetected()
 {
     emit networkInfo(tr("STP is enabled on your Ethernet switch. Getting IP will take long time."));
 }
+
+void ImageWriter::_removeLeftoverNetworkBootFiles()
+{
+    WriteInPlaceThread::removeLeftoverBootDirectories();
+}

@@ -33,14 +33,8 @@ LocalImageSize local_zip_size(const QString &path)
     return size;
 }
 
-quint64 local_xz_size(const QString &path)
+qint64 xz_index_tail_length(const QByteArray &footer, qint64 fileSize)
 {
-    QFile f(path);
-    if (f.size() <= LZMA_STREAM_HEADER_SIZE || !f.open(QIODevice::ReadOnly))
-        return 0;
-    const qint64 fileSize = f.size();
-    f.seek(fileSize - LZMA_STREAM_HEADER_SIZE);
-    const QByteArray footer = f.read(LZMA_STREAM_HEADER_SIZE);
     lzma_stream_flags flags;
     if (footer.size() != LZMA_STREAM_HEADER_SIZE ||
         lzma_stream_footer_decode(&flags, reinterpret_cast<const uint8_t *>(footer.constData())) !=
@@ -48,18 +42,20 @@ quint64 local_xz_size(const QString &path)
         flags.backward_size > MAX_XZ_INDEX_BYTES ||
         static_cast<qint64>(flags.backward_size) >= fileSize - LZMA_STREAM_HEADER_SIZE) {
         qDebug() << "Unable to parse footer of .xz file";
-        return 0;
+        return -1;
     }
-    const qint64 tailSize = static_cast<qint64>(flags.backward_size) + LZMA_STREAM_HEADER_SIZE;
-    f.seek(fileSize - tailSize);
-    const QByteArray tail = f.read(tailSize);
+    return static_cast<qint64>(flags.backward_size) + LZMA_STREAM_HEADER_SIZE;
+}
+
+quint64 xz_uncompressed_size(const QByteArray &tail)
+{
     lzma_index *index = nullptr;
     uint64_t memlimit = UINT64_MAX;
     size_t pos = 0;
-    if (tail.size() != tailSize ||
-        lzma_index_buffer_decode(&index, &memlimit, nullptr,
-                                 reinterpret_cast<const uint8_t *>(tail.constData()), &pos,
-                                 flags.backward_size) != LZMA_OK) {
+    if (tail.size() <= LZMA_STREAM_HEADER_SIZE ||
+        lzma_index_buffer_decode(
+            &index, &memlimit, nullptr, reinterpret_cast<const uint8_t *>(tail.constData()), &pos,
+            static_cast<size_t>(tail.size() - LZMA_STREAM_HEADER_SIZE)) != LZMA_OK) {
         qDebug() << "Unable to parse index of .xz file";
         return 0;
     }
@@ -67,4 +63,23 @@ quint64 local_xz_size(const QString &path)
     lzma_index_end(index, nullptr);
     qDebug() << "Parsed .xz file. Uncompressed size:" << size;
     return size;
+}
+
+quint64 local_xz_size(const QString &path)
+{
+    QFile f(path);
+    if (f.size() <= LZMA_STREAM_HEADER_SIZE || !f.open(QIODevice::ReadOnly))
+        return 0;
+    const qint64 fileSize = f.size();
+    f.seek(fileSize - LZMA_STREAM_HEADER_SIZE);
+    const qint64 tailSize = xz_index_tail_length(f.read(LZMA_STREAM_HEADER_SIZE), fileSize);
+    if (tailSize < 0)
+        return 0;
+    f.seek(fileSize - tailSize);
+    const QByteArray tail = f.read(tailSize);
+    if (tail.size() != tailSize) {
+        qDebug() << "Unable to parse index of .xz file";
+        return 0;
+    }
+    return xz_uncompressed_size(tail);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The size a local compressed image unpacks to, read from the archive's own bookkeeping without
@@ -11,3 +12,10 @@ struct LocalImageSize {
 
 LocalImageSize local_zip_size(const QString &path);
 quint64 local_xz_size(const QString &path);
+
+// The pieces of an .xz file's bookkeeping, for a file read from anywhere: the length of the index
+// and footer at its end, from the 12-byte footer (-1 when it is not one), and the size the index
+// (the bytes of that length) gives (0 when it is not one).
+constexpr int XZ_FOOTER_BYTES = 12;
+qint64 xz_index_tail_length(const QByteArray &footer, qint64 fileSize);
+quint64 xz_uncompressed_size(const QByteArray &tail);

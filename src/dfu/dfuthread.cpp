@@ -47,6 +47,7 @@ DfuThread::~DfuThread()
 {
     cancelDownload();
     wait();
+    _handOverAcquire();
     removeTempFiles();
 }
 
@@ -93,6 +94,7 @@ void DfuThread::run()
     if (_cancelled() && !_errorEmitted)
         emit error(tr("Cancelled"));
     removeTempFiles();
+    _handOverRelease();
 }
 
 void DfuThread::_runFlow()

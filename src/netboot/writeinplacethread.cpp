@@ -4,9 +4,11 @@
 #include "transfer.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +37,10 @@ constexpr int connectionSliceMs = 200;
 constexpr int progressPollMs = 1000;
 constexpr int waitSliceMs = 50;
 
+constexpr qint64 leftoverAgeSeconds = 12 * 3600;
+
 const char *const channelName = "NetfeederCommChannel";
+const QString bootDirPattern = QStringLiteral("netboot-XXXXXX");
 const QString firstStageFile = QStringLiteral("tiboot3.bin");
 const QString emmcBootFile = QStringLiteral("texas_am67_sbl_emmcboot.release.hs_fs.tiimage");
 const QString linuxStageFile = QStringLiteral("linux.appimage.hs_fs");
@@ -154,6 +159,25 @@ void WriteInPlaceThread::setBootFileServer(const QString &baseUrl)
     _bootFileServer = baseUrl;
 }
 
+void WriteInPlaceThread::removeLeftoverBootDirectories()
+{
+    const QDateTime cutoff = QDateTime::currentDateTime().addSecs(-leftoverAgeSeconds);
+    QString pattern = bootDirPattern;
+    pattern.replace(QLatin1Char('X'), QLatin1Char('?'));
+    QDirIterator it(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), {pattern},
+                    QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        if (info.isSymLink() || info.lastModified() > cutoff)
+            continue;
+        if (QDir(path).removeRecursively())
+            qDebug() << "Removed leftover boot-file directory" << path;
+        else
+            qDebug() << "Could not remove leftover boot-file directory" << path;
+    }
+}
+
 void WriteInPlaceThread::updateProgress(float progress)
 {
     emit updateNumProgress(QVariant(qBound(0.0f, progress, 1.0f)));
@@ -236,8 +260,7 @@ bool WriteInPlaceThread::_downloadBootFiles(NetworkBootJob &job)
     const QString cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     QDir().mkpath(cacheDir);
     // Private to the user (0700): the directory holds their image while the server serves it.
-    job.bootDir =
-        std::make_unique<QTemporaryDir>(QDir(cacheDir).filePath(QStringLiteral("netboot-XXXXXX")));
+    job.bootDir = std::make_unique<QTemporaryDir>(QDir(cacheDir).filePath(bootDirPattern));
     if (!job.bootDir->isValid()) {
         qWarning() << "Cannot create the boot-file directory:" << job.bootDir->errorString();
         job.bootDir.reset();

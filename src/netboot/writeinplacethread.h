@@ -33,6 +33,10 @@ public:
     void sendFileViaXModem(Transfer *transfer, const QString &filePath);
     bool waitForSendFileViaXModemCompleted(Transfer *transfer, int timeoutMs);
 
+    // Removes boot-file directories (with the user's image and its secrets) that a run which
+    // crashed left behind, once they are 12 hours old; the caller must hold the instance lock.
+    static void removeLeftoverBootDirectories();
+
     // What the image file served to the board must be a multiple of: ten parts of whole
     // 512-byte sectors.
     static constexpr qint64 IMAGE_SIZE_GRANULE = 10 * 512;

@@ -68,6 +68,7 @@ protected:
             _owner->extractImageRun();
         else
             _owner->extractMultiFileRun();
+        _owner->_handOverRelease();
     }
 
 private:
@@ -92,6 +93,7 @@ DownloadExtractThread::~DownloadExtractThread()
         _extractThread->terminate();
         _extractThread->wait(1000);
     }
+    _handOverAcquire();
     // The job thread may still be reading into the buffers: stop it before freeing them.
     wait();
     std::free(_abuf[0]);
@@ -130,6 +132,17 @@ void DownloadExtractThread::waitForExtractThread()
 {
     if (_ethreadStarted)
         _extractThread->wait();
+    _handOverAcquire();
+}
+
+void DownloadExtractThread::_handOverRelease()
+{
+    _handOver.fetch_add(1, std::memory_order_release);
+}
+
+void DownloadExtractThread::_handOverAcquire()
+{
+    (void)_handOver.load(std::memory_order_acquire);
 }
 
 void DownloadExtractThread::_onDownloadSuccess()
@@ -304,7 +317,9 @@ bool DownloadExtractThread::_takePendingWriteResult()
     if (!_writeThreadStarted)
         return true;
     _writeThreadStarted = false;
-    if (_writeFuture.result() != 0)
+    const size_t written = _writeFuture.result();
+    _handOverAcquire();
+    if (written != 0)
         return true;
     if (!_cancelRequested)
         _onWriteError();
@@ -336,6 +351,7 @@ void DownloadExtractThread::extractImageRun()
         // A write in flight still uses one of the buffers: let it finish first.
         if (_writeThreadStarted) {
             _writeFuture.waitForFinished();
+            _handOverAcquire();
             _writeThreadStarted = false;
         }
         if (!_cancelRequested) {
@@ -466,7 +482,13 @@ void DownloadExtractThread::_writeImage(const std::function<ssize_t(char *, size
 
         if (!_takePendingWriteResult())
             return;
-        _writeFuture = QtConcurrent::run([this, buf, len]() { return _writeFile(buf, len); });
+        _handOverRelease();
+        _writeFuture = QtConcurrent::run([this, buf, len]() {
+            _handOverAcquire();
+            const size_t written = _writeFile(buf, len);
+            _handOverRelease();
+            return written;
+        });
         _writeThreadStarted = true;
         _activeBuf = _activeBuf ? 0 : 1;
     }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFuture>
 #include <archive.h>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -20,6 +21,8 @@ class QTemporaryFile;
 class DownloadExtractThread : public DownloadThread
 {
     Q_OBJECT
+    friend class _extractThreadClass;
+
 public:
     DownloadExtractThread(const QByteArray &url, const QByteArray &localfilename = QByteArray(),
                           const QByteArray &expectedHash = QByteArray(), QObject *parent = nullptr);
@@ -66,6 +69,13 @@ protected:
     // without the archive library; such a source reads into _readTarget when it is set.
     virtual bool _rewindForPlainRead();
 
+    // Qt hands work between threads (a pooled write's start and end, a thread's end seen by
+    // wait()) under locks of its own that the thread sanitizer cannot see. The side that hands
+    // over releases, the side that takes over acquires after Qt's hand-over: the order Qt
+    // guarantees is then stated where the sanitizer sees it.
+    void _handOverRelease();
+    void _handOverAcquire();
+
     char *_abuf[2];
     size_t _abufsize;
     _extractThreadClass *_extractThread;
@@ -78,6 +88,7 @@ protected:
     int _activeBuf = 0;
     bool _writeThreadStarted = false;
     QFuture<size_t> _writeFuture;
+    std::atomic<unsigned> _handOver{0};
     QByteArray _currentBlock;
     // The first piece of input, taken to recognise the format and handed on to the decoder.
     const void *_peekedData = nullptr;

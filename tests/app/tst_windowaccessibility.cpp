@@ -1,6 +1,7 @@
 // The main window as assistive technology and the language switch see it: the real controller
 // and window from the program's resources, read through Qt's accessibility interface; a file
-// dropped on the window; the translations compiled into the resources.
+// dropped on the window; the translations compiled into the resources, for the window's own
+// texts and for the messages of the controller and its job threads.
 
 #include "imagewriter.h"
 
@@ -10,6 +11,7 @@
 #include <QMimeData>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,6 +38,17 @@ QList<Node> tree(QQuickWindow *window)
     QList<Node> nodes;
     collect(QAccessible::queryAccessibleInterface(window), nodes);
     return nodes;
+}
+
+QQuickItem *textItem(QQuickItem *item, const QString &text)
+{
+    if (item->inherits("QQuickText") && item->property("text").toString() == text)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = textItem(child, text))
+            return found;
+    }
+    return nullptr;
 }
 
 const Node *find(const QList<Node> &nodes, QAccessible::Role role, const QString &name)
@@ -82,6 +95,9 @@ private slots:
         QVERIFY(!_engine->rootObjects().isEmpty());
         _window = qobject_cast<QQuickWindow *>(_engine->rootObjects().constFirst());
         QVERIFY(_window);
+        // As the program connects them: the controller's answers reach the window.
+        QVERIFY(
+            connect(_imageWriter.get(), SIGNAL(error(QVariant)), _window, SLOT(onError(QVariant))));
         QVERIFY(QTest::qWaitForWindowExposed(_window));
     }
 
@@ -175,12 +191,110 @@ private slots:
         QTRY_VERIFY(find(tree(_window), QAccessible::Button, boardButton));
         QTRY_COMPARE(QGuiApplication::layoutDirection(), direction);
     }
+
+    // After a switch to a right-to-left language the page is mirrored (the board's button on
+    // the right) and the rows of the choosers are aligned to the right.
+    void layoutFollowsTheLanguagesDirection_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("boardButton");
+        QTest::addColumn<QString>("storageButton");
+        QTest::addColumn<QString>("closeMark");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("Hebrew") << "עברית"
+                                << "בחירת לוח"
+                                << "בחירת אחסון"
+                                << "סגירה" << true;
+        QTest::newRow("English") << "English"
+                                 << "CHOOSE DEVICE"
+                                 << "CHOOSE STORAGE"
+                                 << "Close" << false;
+    }
+
+    void layoutFollowsTheLanguagesDirection()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, boardButton);
+        QFETCH(QString, storageButton);
+        QFETCH(QString, closeMark);
+        QFETCH(bool, rightToLeft);
+        _imageWriter->changeLanguage(language);
+        auto backToEnglish =
+            qScopeGuard([this] { _imageWriter->changeLanguage(QStringLiteral("English")); });
+        QTRY_VERIFY(find(tree(_window), QAccessible::Button, boardButton));
+        auto boardRightOfStorage = [&] {
+            const QList<Node> nodes = tree(_window);
+            return find(nodes, QAccessible::Button, boardButton)->iface->rect().x() >
+                   find(nodes, QAccessible::Button, storageButton)->iface->rect().x();
+        };
+        QTRY_COMPARE(boardRightOfStorage(), rightToLeft);
+
+        press(tree(_window), QAccessible::Button, boardButton);
+        const QString all = QStringLiteral("[ All ]");
+        QTRY_VERIFY(find(tree(_window), QAccessible::ListItem, all));
+        QQuickItem *name = textItem(_window->contentItem(), all);
+        QVERIFY(name);
+        QCOMPARE(Qt::Alignment(name->property("effectiveHorizontalAlignment").toInt()),
+                 Qt::Alignment(rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+        press(tree(_window), QAccessible::Button, closeMark);
+        QTRY_VERIFY(!find(tree(_window), QAccessible::ListItem, all));
+    }
+
+    // A failure found by the controller and one found by the job thread, after a switch to
+    // German: the error box shows both in German.
+    void errorsShowInTheChosenLanguage_data()
+    {
+        QTest::addColumn<int>("imageBytes");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("controller") << 1000 << "card.img"
+                                    << "Die Eingabedatei ist kein gültiges Datenträgerabbild.";
+        QTest::newRow("job thread") << 1024 << "missing/card.img"
+                                    << "Speichergerät „%1“ kann nicht geöffnet werden.";
+    }
+
+    void errorsShowInTheChosenLanguage()
+    {
+        QFETCH(int, imageBytes);
+        QFETCH(QString, destination);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString image = dir.filePath("image.img");
+        QFile f(image);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(imageBytes, '\0'));
+        f.close();
+        const QString card = dir.filePath(destination);
+        QFile(card).open(QIODevice::WriteOnly);
+
+        _imageWriter->changeLanguage(QStringLiteral("Deutsch"));
+        auto backToEnglish =
+            qScopeGuard([this] { _imageWriter->changeLanguage(QStringLiteral("English")); });
+        _imageWriter->setSrc(QUrl::fromLocalFile(image));
+        _imageWriter->setDst(card, 64 * 1024 * 1024);
+        _imageWriter->startWrite();
+
+        const QString expected = message.contains("%1") ? message.arg(card) : message;
+        auto shown = [&] {
+            for (const Node &n : tree(_window)) {
+                if (n.role == QAccessible::StaticText && n.name.startsWith(expected))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shown(), 20000);
+        QVERIFY(find(tree(_window), QAccessible::Dialog, QStringLiteral("Fehler")));
+        press(tree(_window), QAccessible::Button, QStringLiteral("WEITER"));
+        QTRY_VERIFY(!find(tree(_window), QAccessible::Dialog, QStringLiteral("Fehler")));
+    }
 };
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_CONTROLS_MATERIAL_VARIANT", "Dense");
+    // No storage service to ask for a device the program cannot open itself.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName("Orlith");
     QCoreApplication::setApplicationName("Q5 Orlith Imager test");

@@ -142,6 +142,22 @@ private:
         return env;
     }
 
+    // Pixels of the colour `rgb` in a band of the window's picture (raw RGB, 800 pixels wide).
+    static int pixelsOf(const QByteArray &picture, quint32 rgb, const QRect &band)
+    {
+        int count = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            for (int x = band.left(); x <= band.right(); ++x) {
+                const qsizetype at = (qsizetype(y) * 800 + x) * 3;
+                if (at + 2 < picture.size() && uchar(picture[at]) == ((rgb >> 16) & 0xff) &&
+                    uchar(picture[at + 1]) == ((rgb >> 8) & 0xff) &&
+                    uchar(picture[at + 2]) == (rgb & 0xff))
+                    ++count;
+            }
+        }
+        return count;
+    }
+
     // Waits until the run log of the program says `text`.
     static bool waitForLog(const QTemporaryDir &home, const QByteArray &text, int timeoutMs)
     {
@@ -234,8 +250,8 @@ private slots:
         server.addFile("sample.img.xz", _sampleXz);
         QTemporaryDir home;
         const QString list = home.filePath("list.json");
-        // Slow enough that the progress shows for a few seconds.
-        QVERIFY(writeFile(list, repositoryList(server, qMax(4096, int(_sampleXz.size() / 8)))));
+        // The download takes about eight seconds, so that the progress can be seen.
+        QVERIFY(writeFile(list, repositoryList(server, qMax(64, int(_sampleXz.size() / 8)))));
 
         const QString card = home.filePath("card.img");
         QVERIFY(run("truncate", {"-s", QString::number(kCardMiB) + "M", card}).ok());
@@ -304,6 +320,10 @@ private slots:
         QVERIFY(x.keys(window, {"Tab", "Tab", "space"}));
         QThread::msleep(2000);
         seen = x.picture(window, shot("13-writing"));
+        // The download is under way: a white bar of progress on the pink track.
+        const QRect bar = mirrored ? QRect(288, 280, 462, 16) : QRect(50, 280, 462, 16);
+        QVERIFY2(pixelsOf(seen, 0xd15d7d, bar) > 200, "the progress track shows");
+        QVERIFY2(pixelsOf(seen, 0xffffff, bar) > 20, "the progress shows");
 
         QVERIFY2(waitForLog(home, "Write finished successfully", 120000),
                  program.readAll().constData());

@@ -9,16 +9,41 @@
 #include "simam67board.h"
 #include "testenv.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <utime.h>
 
 using namespace q5test;
 
 namespace
 {
+void setAge(const QString &path, int hours)
+{
+    const qint64 when = QDateTime::currentSecsSinceEpoch() - qint64(hours) * 3600;
+    struct utimbuf times {
+        when, when
+    };
+    ::utime(QFile::encodeName(path).constData(), &times);
+}
+
+// A boot-file directory as a run that crashed leaves it: the user's image, a boot file and the
+// relocated server program.
+QString leftoverBootDirectory(const QString &name, int hours)
+{
+    const QString dir =
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QLatin1Char('/') + name;
+    QDir().mkpath(dir + QStringLiteral("/OrlImagerRelocated/usr/bin"));
+    writeFile(dir + QStringLiteral("/uniflash"), "image with password hash and Wi-Fi key");
+    writeFile(dir + QStringLiteral("/tiboot3.bin"), "boot file");
+    writeFile(dir + QStringLiteral("/OrlImagerRelocated/usr/bin/netfeeder"), "program");
+    setAge(dir, hours);
+    return dir;
+}
+
 QByteArray errorText(const QSignalSpy &spy)
 {
     QByteArray out;
@@ -46,6 +71,29 @@ private slots:
         qputenv("XDG_CONFIG_HOME", _home.filePath("config").toLocal8Bit());
         qputenv("XDG_CACHE_HOME", _home.filePath("cache").toLocal8Bit());
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
+    }
+
+    // Boot-file directories that a crashed run left behind hold the user's image and secrets:
+    // the next instance that holds the lock removes them once they are 12 hours old.
+    void leftoverBootDirectoriesAreRemovedAtStart()
+    {
+        auto first = std::make_unique<ImageWriter>();
+        const QString old = leftoverBootDirectory(QStringLiteral("netboot-a1B2c3"), 13);
+        const QString young = leftoverBootDirectory(QStringLiteral("netboot-d4E5f6"), 11);
+        const QString other = leftoverBootDirectory(QStringLiteral("netboot-notours"), 13);
+        {
+            ImageWriter second; // another instance runs: nothing is touched
+            QVERIFY(QFileInfo::exists(old));
+        }
+        first.reset();
+        {
+            ImageWriter writer;
+            QVERIFY(!QFileInfo::exists(old));
+            QVERIFY(QFileInfo::exists(young + QStringLiteral("/uniflash")));
+            QVERIFY(QFileInfo::exists(other + QStringLiteral("/uniflash")));
+        }
+        QVERIFY(QDir(young).removeRecursively());
+        QVERIFY(QDir(other).removeRecursively());
     }
 
     void cancelInTheImagePhase()

@@ -8,6 +8,7 @@
 #include "imagefiles.h"
 #include "imagercli.h"
 #include "shimdir.h"
+#include "tmpfsmount.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -153,6 +154,59 @@ private slots:
         QVERIFY(progress.contains(QStringLiteral(
             "  Flashing: [----------------->   ] 85 % Sending image: 1 / 3 MB (33%)")));
         QVERIFY(r.out.isEmpty());
+    }
+
+    void flashesImageFromTheServer_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("streamed");
+        QTest::newRow("xz, streamed (size from its index)") << "xz" << true;
+        QTest::newRow("raw, streamed (size from its length)") << "img" << true;
+        QTest::newRow("gz, through a temporary file") << "gz" << false;
+    }
+
+    // An image on a server whose size the server can tell goes to the board as it downloads: the
+    // computer keeps no copy of it, so a cache volume far smaller than the image does not matter.
+    void flashesImageFromTheServer()
+    {
+        QFETCH(QString, format);
+        QFETCH(bool, streamed);
+        const QByteArray image =
+            randomBytes(MiB, 60) + QByteArray(6 * MiB, '\0') + randomBytes(MiB, 61);
+        QTemporaryDir work;
+        QVERIFY(writeFile(work.filePath(QStringLiteral("os.img")), image));
+        const QString packed = packImage(work.path(), QStringLiteral("os.img"), format);
+        HttpServer server;
+        QVERIFY(server.isValid());
+        const QString name = QStringLiteral("images/os.") + format;
+        server.addFile(name, readFile(packed));
+        ImagerCli cli;
+        std::unique_ptr<TmpfsMount> smallCache;
+        if (streamed) {
+            Q5_REQUIRE_ROOT();
+            smallCache = std::make_unique<TmpfsMount>(MiB);
+            QVERIFY(smallCache->isValid());
+            cli.setEnv(QStringLiteral("XDG_CACHE_HOME"), smallCache->path());
+            cli.setEnv(QStringLiteral("TMPDIR"), smallCache->path());
+        }
+        const ImagerCli::Result r =
+            flash(cli, {QStringLiteral("--sha256"), QString::fromLatin1(sha256Hex(image)),
+                        server.url(QLatin1Char('/') + name), QStringLiteral("dfu")});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(emmc(image.size()), image);
+        const QStringList progress = flashingLines(r.err);
+        QCOMPARE(progress.last(), QString::fromLatin1(SUCCESS_LINE));
+        QCOMPARE(progress.contains(QStringLiteral(
+                     "  Flashing: [->                   ] 5 % Downloading image...")),
+                 !streamed);
+        QVERIFY(progress.contains(QStringLiteral(
+            "  Flashing: [---------------->    ] 80 % Sending image to device (this may take "
+            "several minutes)...")));
+        if (smallCache)
+            QCOMPARE(
+                QDir(smallCache->path() + QStringLiteral("/Orlith/Q5 Orlith Imager"))
+                    .entryList({QStringLiteral("dfu_*"), QStringLiteral("*.cache")}, QDir::Files),
+                QStringList());
     }
 
     // Quiet as for a card: nothing on success, the error alone on failure.

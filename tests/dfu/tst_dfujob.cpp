@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QUrl>
 #include <QtEndian>
 
@@ -175,6 +176,10 @@ private slots:
 
     void cleanup()
     {
+        // No pool thread outlives a test: the next job's writes start on threads its own
+        // extraction thread creates, so the thread sanitizer sees this test's set-up before them
+        // rather than through Qt's queue alone.
+        QThreadPool::globalInstance()->waitForDone();
         qInstallMessageHandler(nullptr);
         _bus.reset();
         QCOMPARE(simusb::openHandles(), 0);
@@ -621,12 +626,23 @@ private slots:
         QCOMPARE(dev->completedDownloads("rawemmc"), 0);
     }
 
+    void massStorageMode_data()
+    {
+        QTest::addColumn<bool>("customized");
+        QTest::newRow("as it comes") << false;
+        QTest::newRow("customised on the board's disk") << true;
+    }
+
     // U-Boot offering "ums": the board becomes a USB disk (a loop device over its eMMC, listed by
-    // lsblk as "UMS disk" on USB) and the write engine writes it like a card; another UMS disk
-    // that was there before is never taken.
+    // lsblk as "UMS disk" on USB) and the write engine writes it like a card, verified and, when
+    // asked, with the first-boot files in its boot partition; another UMS disk that was there
+    // before is never taken.
     void massStorageMode()
     {
+        QFETCH(bool, customized);
         Q5_REQUIRE_ROOT();
+        Q5_REQUIRE_TOOL("mtype");
+        Q5_REQUIRE_TOOL("fsck.fat");
         LoopDevice loop(_emmc);
         QVERIFY2(loop.isValid(), qPrintable(loop.error()));
         const QString disk = _dir.filePath(QStringLiteral("ums-disk"));
@@ -655,9 +671,23 @@ private slots:
                                   entry(disk, QStringLiteral("UMS disk 0")).toUtf8() + "]}");
         };
         DevicePtr dev = attachBoard(spec);
-        const QByteArray image =
-            randomBytes(MiB, 23) + QByteArray(32 * MiB, '\0') + randomBytes(MiB, 25);
+
+        FatImage::Options options;
+        options.fatBits = 16;
+        FatImage fat(options);
+        QVERIFY2(fat.ok(), qPrintable(fat.error()));
+        QVERIFY(fat.mcopy(QStringLiteral("cmdline.txt"), "console=ttyS2 root=/dev/mmcblk0p2\n"));
+        const qint64 partEnd = qint64(fat.partitionOffset() + fat.partitionSize());
+        // The image ends with data of its own, well past the first partition.
+        QVERIFY(fat.writeBytes(33 * MiB, randomBytes(MiB, 25)));
+        const QByteArray image = fat.readAll();
+        QCOMPARE(image.size(), 34 * MiB);
         auto thread = job(imageFile(image), sha256Hex(image), image.size());
+        thread->setVerifyEnabled(true);
+        if (customized)
+            thread->setImageCustomization(QByteArray(), QByteArray(),
+                                          "#!/bin/sh\necho first boot\n", QByteArray(),
+                                          QByteArray(), QByteArray(), "systemd", "dfu");
         Recorder rec(thread.get());
         thread->start();
         // The controller asks for the disk's progress at every tick; the board leaves USB once
@@ -692,10 +722,31 @@ private slots:
             writing++;
         }
         QVERIFY(writing >= 2 && writing <= 4);
-        QVERIFY(takeLog().contains(
+        const QStringList log = takeLog();
+        QVERIFY(log.contains(
             QStringLiteral("Board is exposed as USB mass storage at \"%1\"").arg(disk)));
+        // Read back from the board's disk, before the boot partition was customised.
+        QVERIFY(log.contains(
+            QStringLiteral("Verify hash: \"%1\"").arg(QString::fromLatin1(sha256Hex(image)))));
         loop.detach();
-        QCOMPARE(emmc(image.size()), image);
+
+        const QByteArray written = emmc(image.size());
+        if (!customized) {
+            QCOMPARE(written, image);
+            return;
+        }
+        QCOMPARE(written.left(512), image.left(512));
+        QCOMPARE(written.mid(partEnd), image.mid(partEnd));
+        QVERIFY(writeFile(fat.path(), written));
+        const CommandResult fsck = fat.fsck();
+        QVERIFY2(fsck.ok(), fsck.out + fsck.err);
+        QCOMPARE(fat.mtype(QStringLiteral("firstrun.sh")).out,
+                 QByteArray("#!/bin/sh\necho first boot\n"));
+        const QByteArray cmdline = fat.mtype(QStringLiteral("cmdline.txt")).out;
+        QVERIFY2(cmdline.startsWith("console=ttyS2 root=/dev/mmcblk0p2 systemd.run=/boot/"
+                                    "firstrun.sh"),
+                 cmdline.constData());
+        QCOMPARE(cmdline.count("systemd.run="), 1);
     }
 
     void noUmsSkipsTheSwitch()

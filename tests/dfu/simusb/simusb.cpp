@@ -68,6 +68,11 @@ struct Device::Impl {
     int blocksTaken = 0;
     bool vanishAfterReply = false;
     Clock::time_point earliestPoll{};
+    // When the device last finished a block and could have taken the next one.
+    Clock::time_point readyAt{};
+    bool ready = false;
+    bool busyThisBlock = false;
+    Pacing pacing;
     std::vector<Request> log;
     std::vector<std::string> errors;
     std::map<std::string, std::vector<uint8_t>> received;
@@ -100,6 +105,8 @@ struct Device::Impl {
             board->umsCommand.clear();
         }
         expectedBlock = 0;
+        ready = false;
+        pacing = Pacing();
         received[alt].clear();
         receivedBytes[alt] = 0;
         if (sinkFd >= 0)
@@ -181,6 +188,7 @@ struct Device::Impl {
             return LIBUSB_ERROR_PIPE;
         }
         const int ordinal = dataBlocks++;
+        notePacing();
         pendingError = OK;
         if (block != expectedBlock) {
             errors.push_back("block " + std::to_string(block) + " where " +
@@ -202,6 +210,33 @@ struct Device::Impl {
         return len;
     }
 
+    // The time from the device's being ready for a block to the block's arrival is time the
+    // device spent waiting on the host.
+    void notePacing()
+    {
+        const Clock::time_point now = Clock::now();
+        if (ready && now > readyAt) {
+            const double waited = std::chrono::duration<double, std::micro>(now - readyAt).count();
+            pacing.waitedMicros += waited;
+            pacing.longestWaitMicros = std::max(pacing.longestWaitMicros, waited);
+            pacing.blocks++;
+            if (waited >= 1000.0) {
+                pacing.stalls++;
+                pacing.stalledMicros += waited;
+            }
+        }
+        ready = false;
+        busyThisBlock = false;
+    }
+
+    void becameReady()
+    {
+        const Clock::time_point now = Clock::now();
+        // A busy device was done when its poll time-out ran out, whenever the host asked.
+        readyAt = busyThisBlock && earliestPoll < now ? earliestPoll : now;
+        ready = true;
+    }
+
     void reply(unsigned char *out, uint8_t replyState, uint8_t replyStatus, uint32_t poll)
     {
         out[0] = replyStatus;
@@ -216,6 +251,10 @@ struct Device::Impl {
     {
         state = busyState;
         earliestPoll = Clock::now() + std::chrono::milliseconds(poll);
+        if (busyState == dfuDNBUSY) {
+            busyThisBlock = true;
+            pacing.busyMicros += 1000.0 * poll;
+        }
         reply(out, busyState, OK, poll);
     }
 
@@ -243,6 +282,7 @@ struct Device::Impl {
                 return 6;
             } else {
                 state = dfuDNLOAD_IDLE;
+                becameReady();
             }
             break;
         case dfuMANIFEST_SYNC:
@@ -646,6 +686,12 @@ std::vector<uint8_t> Device::received(const std::string &alt) const
     Lock lock(busMutex);
     const auto it = d->received.find(alt);
     return it == d->received.end() ? std::vector<uint8_t>() : it->second;
+}
+
+Pacing Device::pacing() const
+{
+    Lock lock(busMutex);
+    return d->pacing;
 }
 
 uint64_t Device::receivedBytes(const std::string &alt) const

@@ -104,6 +104,19 @@ struct Knobs {
     std::string sinkPath; // when set, received data goes into this file instead of memory
 };
 
+// How the last download session was paced: the time the device, ready for the next block, waited
+// for it to arrive (summed, and the longest single wait), over how many blocks, the waits of a
+// millisecond or more among them (stalls rather than a block's turnaround), and the time it
+// reported itself busy writing.
+struct Pacing {
+    uint64_t blocks = 0;
+    double waitedMicros = 0;
+    double longestWaitMicros = 0;
+    uint64_t stalls = 0;
+    double stalledMicros = 0;
+    double busyMicros = 0;
+};
+
 class Device;
 using DevicePtr = std::shared_ptr<Device>;
 
@@ -164,6 +177,7 @@ public:
     // oversized block, a status poll before the poll time-out ran out).
     std::vector<std::string> protocolErrors() const;
     int resets() const;
+    Pacing pacing() const;
     void clearLog();
     // Board only: where it is in its boot, and the downloads each alternate setting completed.
     BoardStage stage() const;
