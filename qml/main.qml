@@ -64,6 +64,11 @@ ApplicationWindow {
         }
     }
     Shortcut {
+        sequences: ["Shift+Ctrl+X", "Shift+Meta+X"]
+        context: Qt.ApplicationShortcut
+        onActivated: optionspopup.openPopup()
+    }
+    Shortcut {
         sequences: ["Shift+Ctrl+L", "Shift+Meta+L"]
         context: Qt.ApplicationShortcut
         onActivated: languageBar.visible = true
@@ -261,7 +266,7 @@ ApplicationWindow {
                         enabled: false
                         Layout.preferredWidth: 200
                         Layout.alignment: Qt.AlignRight
-                        onClicked: window.openConfirmation()
+                        onClicked: optionspopup.openPopup()
                     }
                 }
 
@@ -332,6 +337,16 @@ ApplicationWindow {
         onUniflashChosen: window.selectUniflash()
         onDriveChosen: function (device, description, size, readOnly) {
             window.selectDstItem(device, description, size, readOnly)
+        }
+    }
+
+    OptionsPopup {
+        id: optionspopup
+        onSaveSettingsSignal: function (settings) {
+            imageWriter.setSavedCustomizationSettings(settings)
+            // Opened by its shortcut, the dialog only saves while no write can start.
+            if (writebutton.visible && writebutton.enabled)
+                window.openConfirmation()
         }
     }
 

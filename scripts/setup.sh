@@ -17,7 +17,7 @@ packages="cmake g++ clang libclang-rt-14-dev ninja-build pkg-config
   dbus python3-dbus python3-gi fusefat python3-fusepy fuse socat lrzsz busybox udhcpc
   tftpd-hpa tftp-hpa atftp curl tcpdump tshark python3-scapy iproute2 ethtool bc xvfb xauth
   mmdebstrap lintian dpkg-dev appstream desktop-file-utils man-db groff-base
-  libqt6svg6 fonts-noto-core xdotool imagemagick"
+  libqt6svg6 fonts-noto-core xdotool imagemagick shellcheck python3-yaml"
 
 missing=""
 for p in $packages; do

@@ -556,6 +556,29 @@
     </message>
 </context>
 <context>
+    <name>JobOptionsPage</name>
+    <message>
+        <source>Play sound when finished</source>
+        <translation>Reprodueix un so en acabar</translation>
+    </message>
+    <message>
+        <source>Eject media when finished</source>
+        <translation>Expulsa el suport en acabar</translation>
+    </message>
+    <message>
+        <source>Serial Port </source>
+        <translation>Port sèrie </translation>
+    </message>
+    <message>
+        <source>Reload the serial ports</source>
+        <translation>Torna a llegir els ports sèrie</translation>
+    </message>
+    <message>
+        <source>Ethernet </source>
+        <translation>Ethernet </translation>
+    </message>
+</context>
+<context>
     <name>LanguageBar</name>
     <message>
         <source>Language: </source>
@@ -594,6 +617,161 @@
     <message>
         <source>QUIT</source>
         <translation>SURT</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPopup</name>
+    <message>
+        <source>OS Customization</source>
+        <translation>Personalització del SO</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Serveis</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcions</translation>
+    </message>
+    <message>
+        <source>Set hostname:</source>
+        <translation>Nom de l&apos;amfitrió:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>Defineix l&apos;usuari i la contrasenya</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Usuari:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>Cal una contrasenya!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contrasenya:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>Configura la xarxa sense fil</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>Contrasenya de la xarxa sense fil</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Mostra la contrasenya</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>SSID ocult</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>País de la xarxa sense fil:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>Defineix la configuració regional</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Fus horari:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>Disposició del teclat:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>Xifra el disc (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>Contrasenya del disc:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>Copia la imatge de la targeta SD a l&apos;eMMC en la primera arrencada</translation>
+    </message>
+    <message>
+        <source>Enable SSH</source>
+        <translation>Activa SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>Usa l&apos;autenticació amb contrasenya</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>Permet només l&apos;autenticació amb clau pública</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>authorized_keys per a «%1»:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>Clau pública SSH %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Suprimeix la clau</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>Suprimeix la clau %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>Afegeix una clau SSH</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>EXECUTA SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>Activa VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>Cal una contrasenya VNC!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>Contrasenya VNC:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>Gadgets</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>Activa el gadget d&apos;emmagatzematge</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Activa el gadget Ethernet</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>Activa els gadgets sèrie</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>DESA</translation>
     </message>
 </context>
 <context>

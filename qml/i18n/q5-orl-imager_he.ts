@@ -556,6 +556,29 @@
     </message>
 </context>
 <context>
+    <name>JobOptionsPage</name>
+    <message>
+        <source>Play sound when finished</source>
+        <translation>השמעת צליל בסיום</translation>
+    </message>
+    <message>
+        <source>Eject media when finished</source>
+        <translation>הוצאת המדיה בסיום</translation>
+    </message>
+    <message>
+        <source>Serial Port </source>
+        <translation>יציאה טורית </translation>
+    </message>
+    <message>
+        <source>Reload the serial ports</source>
+        <translation>טעינה מחדש של היציאות הטוריות</translation>
+    </message>
+    <message>
+        <source>Ethernet </source>
+        <translation>Ethernet </translation>
+    </message>
+</context>
+<context>
     <name>LanguageBar</name>
     <message>
         <source>Language: </source>
@@ -594,6 +617,161 @@
     <message>
         <source>QUIT</source>
         <translation>יציאה</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPopup</name>
+    <message>
+        <source>OS Customization</source>
+        <translation>התאמה אישית של מערכת ההפעלה</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>כללי</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>שירותים</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>אפשרויות</translation>
+    </message>
+    <message>
+        <source>Set hostname:</source>
+        <translation>הגדרת שם מארח:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>הגדרת שם משתמש וסיסמה</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>שם משתמש:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>נדרשת סיסמה!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>סיסמה:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>הגדרת רשת אלחוטית</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>סיסמת הרשת האלחוטית</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>הצגת הסיסמה</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>SSID מוסתר</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>מדינת הרשת האלחוטית:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>הגדרות אזוריות</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>אזור זמן:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>פריסת מקלדת:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>הצפנת הדיסק (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>סיסמת הדיסק:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>כתיבת תמונת כרטיס ה-SD ל-eMMC באתחול הראשון</translation>
+    </message>
+    <message>
+        <source>Enable SSH</source>
+        <translation>הפעלת SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>שימוש באימות באמצעות סיסמה</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>התרת אימות באמצעות מפתח ציבורי בלבד</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>authorized_keys עבור &apos;%1&apos;:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>מפתח SSH ציבורי %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>מחיקת מפתח</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>מחיקת מפתח %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>הוספת מפתח SSH</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>הרצת SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>הפעלת VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>נדרשת סיסמת VNC!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>סיסמת VNC:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>גאדג&apos;טים</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>הפעלת גאדג&apos;ט אחסון</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>הפעלת גאדג&apos;ט Ethernet</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>הפעלת גאדג&apos;טים טוריים</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>שמירה</translation>
     </message>
 </context>
 <context>

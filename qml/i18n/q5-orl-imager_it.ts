@@ -556,6 +556,29 @@
     </message>
 </context>
 <context>
+    <name>JobOptionsPage</name>
+    <message>
+        <source>Play sound when finished</source>
+        <translation>Riproduci un suono al termine</translation>
+    </message>
+    <message>
+        <source>Eject media when finished</source>
+        <translation>Espelli il supporto al termine</translation>
+    </message>
+    <message>
+        <source>Serial Port </source>
+        <translation>Porta seriale </translation>
+    </message>
+    <message>
+        <source>Reload the serial ports</source>
+        <translation>Ricarica le porte seriali</translation>
+    </message>
+    <message>
+        <source>Ethernet </source>
+        <translation>Ethernet </translation>
+    </message>
+</context>
+<context>
     <name>LanguageBar</name>
     <message>
         <source>Language: </source>
@@ -594,6 +617,161 @@
     <message>
         <source>QUIT</source>
         <translation>ESCI</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPopup</name>
+    <message>
+        <source>OS Customization</source>
+        <translation>Personalizzazione del SO</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Servizi</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Set hostname:</source>
+        <translation>Nome host:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>Imposta nome utente e password</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>La password è obbligatoria!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>Configura la rete wireless</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>Password della rete wireless</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Mostra password</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>SSID nascosto</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>Paese della rete wireless:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>Imposta le impostazioni locali</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Fuso orario:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>Layout della tastiera:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>Cifratura del disco (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>Password del disco:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>Copia l&apos;immagine della scheda SD sull&apos;eMMC al primo avvio</translation>
+    </message>
+    <message>
+        <source>Enable SSH</source>
+        <translation>Abilita SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>Usa l&apos;autenticazione con password</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>Consenti solo l&apos;autenticazione con chiave pubblica</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>authorized_keys per «%1»:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>Chiave pubblica SSH %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Elimina chiave</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>Elimina la chiave %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>Aggiungi chiave SSH</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>ESEGUI SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>Abilita VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>La password VNC è obbligatoria!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>Password VNC:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>Gadget</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>Abilita il gadget di archiviazione</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Abilita il gadget Ethernet</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>Abilita i gadget seriali</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SALVA</translation>
     </message>
 </context>
 <context>

@@ -556,6 +556,29 @@
     </message>
 </context>
 <context>
+    <name>JobOptionsPage</name>
+    <message>
+        <source>Play sound when finished</source>
+        <translation>完了時に音を鳴らす</translation>
+    </message>
+    <message>
+        <source>Eject media when finished</source>
+        <translation>完了時にメディアを取り出す</translation>
+    </message>
+    <message>
+        <source>Serial Port </source>
+        <translation>シリアルポート </translation>
+    </message>
+    <message>
+        <source>Reload the serial ports</source>
+        <translation>シリアルポートを再読み込み</translation>
+    </message>
+    <message>
+        <source>Ethernet </source>
+        <translation>イーサネット </translation>
+    </message>
+</context>
+<context>
     <name>LanguageBar</name>
     <message>
         <source>Language: </source>
@@ -594,6 +617,161 @@
     <message>
         <source>QUIT</source>
         <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPopup</name>
+    <message>
+        <source>OS Customization</source>
+        <translation>OSのカスタマイズ</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>サービス</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Set hostname:</source>
+        <translation>ホスト名:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>ユーザー名とパスワードを設定</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>ユーザー名:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>パスワードが必要です!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>パスワード:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>無線LANを設定</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>無線LANのパスワード</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>パスワードを表示</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>非公開のSSID</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>無線LANの国:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>ロケールを設定</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>タイムゾーン:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>キーボードレイアウト:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>ディスク暗号化を設定 (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>ディスクのパスワード:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>初回起動時にSDカードのイメージをeMMCに書き込む</translation>
+    </message>
+    <message>
+        <source>Enable SSH</source>
+        <translation>SSHを有効にする</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>パスワード認証を使用</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>公開鍵認証のみを許可</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>「%1」のauthorized_keys:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>SSH公開鍵 %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>鍵を削除</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>鍵 %1 を削除</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>SSH鍵を追加</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>SSH-KEYGENを実行</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>VNCを有効にする</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>VNCパスワードが必要です!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>VNCパスワード:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>ガジェット</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>ストレージガジェットを有効にする</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Ethernetガジェットを有効にする</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>シリアルガジェットを有効にする</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>保存</translation>
     </message>
 </context>
 <context>

@@ -556,6 +556,29 @@
     </message>
 </context>
 <context>
+    <name>JobOptionsPage</name>
+    <message>
+        <source>Play sound when finished</source>
+        <translation>Tocar um som ao terminar</translation>
+    </message>
+    <message>
+        <source>Eject media when finished</source>
+        <translation>Ejetar a mídia ao terminar</translation>
+    </message>
+    <message>
+        <source>Serial Port </source>
+        <translation>Porta serial </translation>
+    </message>
+    <message>
+        <source>Reload the serial ports</source>
+        <translation>Recarregar as portas seriais</translation>
+    </message>
+    <message>
+        <source>Ethernet </source>
+        <translation>Ethernet </translation>
+    </message>
+</context>
+<context>
     <name>LanguageBar</name>
     <message>
         <source>Language: </source>
@@ -594,6 +617,161 @@
     <message>
         <source>QUIT</source>
         <translation>SAIR</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPopup</name>
+    <message>
+        <source>OS Customization</source>
+        <translation>Personalização do SO</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Serviços</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Set hostname:</source>
+        <translation>Definir nome do host:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>Definir nome de usuário e senha</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nome de usuário:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>A senha é obrigatória!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>Configurar rede sem fio</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>Senha da rede sem fio</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Mostrar senha</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>SSID oculto</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>País da rede sem fio:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>Definir as configurações regionais</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Fuso horário:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>Layout do teclado:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>Definir criptografia de disco (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>Senha do disco:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>Gravar a imagem do cartão SD na eMMC no primeiro arranque</translation>
+    </message>
+    <message>
+        <source>Enable SSH</source>
+        <translation>Ativar SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>Usar autenticação por senha</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>Permitir apenas autenticação por chave pública</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>authorized_keys para &apos;%1&apos;:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>Chave pública SSH %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Excluir chave</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>Excluir a chave %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>Adicionar chave SSH</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>EXECUTAR SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>Ativar VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>A senha VNC é obrigatória!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>Senha VNC:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>Gadgets</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>Ativar o gadget de armazenamento</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Ativar o gadget Ethernet</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>Ativar os gadgets seriais</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SALVAR</translation>
     </message>
 </context>
 <context>

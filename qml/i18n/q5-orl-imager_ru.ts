@@ -556,6 +556,29 @@
     </message>
 </context>
 <context>
+    <name>JobOptionsPage</name>
+    <message>
+        <source>Play sound when finished</source>
+        <translation>Воспроизвести звук по завершении</translation>
+    </message>
+    <message>
+        <source>Eject media when finished</source>
+        <translation>Извлечь носитель по завершении</translation>
+    </message>
+    <message>
+        <source>Serial Port </source>
+        <translation>Последовательный порт </translation>
+    </message>
+    <message>
+        <source>Reload the serial ports</source>
+        <translation>Перечитать последовательные порты</translation>
+    </message>
+    <message>
+        <source>Ethernet </source>
+        <translation>Ethernet </translation>
+    </message>
+</context>
+<context>
     <name>LanguageBar</name>
     <message>
         <source>Language: </source>
@@ -594,6 +617,161 @@
     <message>
         <source>QUIT</source>
         <translation>ВЫЙТИ</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPopup</name>
+    <message>
+        <source>OS Customization</source>
+        <translation>Настройка ОС</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Службы</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Set hostname:</source>
+        <translation>Имя хоста:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>Задать имя пользователя и пароль</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Имя пользователя:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>Требуется пароль!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>Настроить беспроводную сеть</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>Пароль беспроводной сети</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Показать пароль</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>Скрытый SSID</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>Страна беспроводной сети:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>Задать региональные параметры</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Часовой пояс:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>Раскладка клавиатуры:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>Шифрование диска (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>Пароль диска:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>Записать образ SD-карты на eMMC при первой загрузке</translation>
+    </message>
+    <message>
+        <source>Enable SSH</source>
+        <translation>Включить SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>Использовать аутентификацию по паролю</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>Разрешить только аутентификацию по открытому ключу</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>authorized_keys для «%1»:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>Открытый ключ SSH %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Удалить ключ</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>Удалить ключ %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>Добавить ключ SSH</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>ЗАПУСТИТЬ SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>Включить VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>Требуется пароль VNC!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>Пароль VNC:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>Гаджеты</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>Включить гаджет накопителя</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Включить гаджет Ethernet</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>Включить последовательные гаджеты</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>СОХРАНИТЬ</translation>
     </message>
 </context>
 <context>

@@ -556,6 +556,29 @@
     </message>
 </context>
 <context>
+    <name>JobOptionsPage</name>
+    <message>
+        <source>Play sound when finished</source>
+        <translation>Po dokončení prehrať zvuk</translation>
+    </message>
+    <message>
+        <source>Eject media when finished</source>
+        <translation>Po dokončení vysunúť médium</translation>
+    </message>
+    <message>
+        <source>Serial Port </source>
+        <translation>Sériový port </translation>
+    </message>
+    <message>
+        <source>Reload the serial ports</source>
+        <translation>Znova načítať sériové porty</translation>
+    </message>
+    <message>
+        <source>Ethernet </source>
+        <translation>Ethernet </translation>
+    </message>
+</context>
+<context>
     <name>LanguageBar</name>
     <message>
         <source>Language: </source>
@@ -594,6 +617,161 @@
     <message>
         <source>QUIT</source>
         <translation>SKONČIŤ</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPopup</name>
+    <message>
+        <source>OS Customization</source>
+        <translation>Prispôsobenie OS</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Všeobecné</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Služby</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Možnosti</translation>
+    </message>
+    <message>
+        <source>Set hostname:</source>
+        <translation>Názov hostiteľa:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>Nastaviť meno a heslo používateľa</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Meno používateľa:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>Heslo je povinné!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Heslo:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>Nastaviť bezdrôtovú sieť</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>Heslo bezdrôtovej siete</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Zobraziť heslo</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>Skryté SSID</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>Krajina bezdrôtovej siete:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>Nastaviť miestne nastavenia</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Časové pásmo:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>Rozloženie klávesnice:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>Šifrovanie disku (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>Heslo disku:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>Pri prvom spustení zapísať obraz SD karty do eMMC</translation>
+    </message>
+    <message>
+        <source>Enable SSH</source>
+        <translation>Povoliť SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>Použiť overenie heslom</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>Povoliť iba overenie verejným kľúčom</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>authorized_keys pre „%1“:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>Verejný kľúč SSH %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Odstrániť kľúč</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>Odstrániť kľúč %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>Pridať kľúč SSH</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>SPUSTIŤ SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>Povoliť VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>Heslo VNC je povinné!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>Heslo VNC:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>Gadgety</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>Povoliť úložný gadget</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Povoliť ethernetový gadget</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>Povoliť sériové gadgety</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>ULOŽIŤ</translation>
     </message>
 </context>
 <context>

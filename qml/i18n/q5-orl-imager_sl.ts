@@ -556,6 +556,29 @@
     </message>
 </context>
 <context>
+    <name>JobOptionsPage</name>
+    <message>
+        <source>Play sound when finished</source>
+        <translation>Ob koncu predvajaj zvok</translation>
+    </message>
+    <message>
+        <source>Eject media when finished</source>
+        <translation>Ob koncu izvrzi medij</translation>
+    </message>
+    <message>
+        <source>Serial Port </source>
+        <translation>Serijska vrata </translation>
+    </message>
+    <message>
+        <source>Reload the serial ports</source>
+        <translation>Znova preberi serijska vrata</translation>
+    </message>
+    <message>
+        <source>Ethernet </source>
+        <translation>Ethernet </translation>
+    </message>
+</context>
+<context>
     <name>LanguageBar</name>
     <message>
         <source>Language: </source>
@@ -594,6 +617,161 @@
     <message>
         <source>QUIT</source>
         <translation>KONČAJ</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPopup</name>
+    <message>
+        <source>OS Customization</source>
+        <translation>Prilagoditev OS</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Splošno</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Storitve</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Možnosti</translation>
+    </message>
+    <message>
+        <source>Set hostname:</source>
+        <translation>Ime gostitelja:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>Nastavi uporabniško ime in geslo</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Uporabniško ime:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>Geslo je obvezno!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Geslo:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>Nastavi brezžično omrežje</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>Geslo brezžičnega omrežja</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Pokaži geslo</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>Skrit SSID</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>Država brezžičnega omrežja:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>Nastavi področne nastavitve</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Časovni pas:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>Razporeditev tipkovnice:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>Šifriranje diska (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>Geslo diska:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>Ob prvem zagonu zapiši sliko kartice SD na eMMC</translation>
+    </message>
+    <message>
+        <source>Enable SSH</source>
+        <translation>Omogoči SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>Uporabi preverjanje z geslom</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>Dovoli samo preverjanje z javnim ključem</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>authorized_keys za »%1«:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>Javni ključ SSH %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Izbriši ključ</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>Izbriši ključ %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>Dodaj ključ SSH</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>ZAŽENI SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>Omogoči VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>Geslo VNC je obvezno!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>Geslo VNC:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>Pripomočki</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>Omogoči pripomoček za shranjevanje</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Omogoči pripomoček Ethernet</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>Omogoči serijske pripomočke</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SHRANI</translation>
     </message>
 </context>
 <context>

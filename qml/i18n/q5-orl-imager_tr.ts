@@ -556,6 +556,29 @@
     </message>
 </context>
 <context>
+    <name>JobOptionsPage</name>
+    <message>
+        <source>Play sound when finished</source>
+        <translation>Bitince ses çal</translation>
+    </message>
+    <message>
+        <source>Eject media when finished</source>
+        <translation>Bitince ortamı çıkar</translation>
+    </message>
+    <message>
+        <source>Serial Port </source>
+        <translation>Seri bağlantı noktası </translation>
+    </message>
+    <message>
+        <source>Reload the serial ports</source>
+        <translation>Seri bağlantı noktalarını yeniden yükle</translation>
+    </message>
+    <message>
+        <source>Ethernet </source>
+        <translation>Ethernet </translation>
+    </message>
+</context>
+<context>
     <name>LanguageBar</name>
     <message>
         <source>Language: </source>
@@ -594,6 +617,161 @@
     <message>
         <source>QUIT</source>
         <translation>ÇIK</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPopup</name>
+    <message>
+        <source>OS Customization</source>
+        <translation>İşletim Sistemi Özelleştirme</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Genel</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Hizmetler</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>Set hostname:</source>
+        <translation>Ana bilgisayar adı:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>Kullanıcı adı ve parola belirle</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Kullanıcı adı:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>Parola gerekli!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Parola:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>Kablosuz ağı yapılandır</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>Kablosuz ağ parolası</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Parolayı göster</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>Gizli SSID</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>Kablosuz ağ ülkesi:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>Yerel ayarları belirle</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Saat dilimi:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>Klavye düzeni:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>Disk şifrelemeyi ayarla (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>Disk parolası:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>İlk açılışta SD kart görüntüsünü eMMC&apos;ye yaz</translation>
+    </message>
+    <message>
+        <source>Enable SSH</source>
+        <translation>SSH&apos;yi etkinleştir</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>Parola ile kimlik doğrulama kullan</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>Yalnızca açık anahtarla kimlik doğrulamaya izin ver</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>&apos;%1&apos; için authorized_keys:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>SSH açık anahtarı %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Anahtarı sil</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>%1. anahtarı sil</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>SSH anahtarı ekle</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>SSH-KEYGEN ÇALIŞTIR</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>VNC&apos;yi etkinleştir</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>VNC parolası gerekli!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>VNC parolası:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>Gadget&apos;lar</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>Depolama gadget&apos;ını etkinleştir</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Ethernet gadget&apos;ını etkinleştir</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>Seri gadget&apos;ları etkinleştir</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>KAYDET</translation>
     </message>
 </context>
 <context>

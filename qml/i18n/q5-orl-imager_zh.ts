@@ -556,6 +556,29 @@
     </message>
 </context>
 <context>
+    <name>JobOptionsPage</name>
+    <message>
+        <source>Play sound when finished</source>
+        <translation>完成时播放声音</translation>
+    </message>
+    <message>
+        <source>Eject media when finished</source>
+        <translation>完成时弹出介质</translation>
+    </message>
+    <message>
+        <source>Serial Port </source>
+        <translation>串口 </translation>
+    </message>
+    <message>
+        <source>Reload the serial ports</source>
+        <translation>重新读取串口</translation>
+    </message>
+    <message>
+        <source>Ethernet </source>
+        <translation>以太网 </translation>
+    </message>
+</context>
+<context>
     <name>LanguageBar</name>
     <message>
         <source>Language: </source>
@@ -594,6 +617,161 @@
     <message>
         <source>QUIT</source>
         <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPopup</name>
+    <message>
+        <source>OS Customization</source>
+        <translation>操作系统自定义</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Set hostname:</source>
+        <translation>设置主机名:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>设置用户名和密码</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>用户名:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>必须输入密码!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>配置无线局域网</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>无线局域网密码</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>隐藏的 SSID</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>无线局域网国家:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>设置区域设置</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>时区:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>键盘布局:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>设置磁盘加密 (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>磁盘密码:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>首次启动时将 SD 卡镜像写入 eMMC</translation>
+    </message>
+    <message>
+        <source>Enable SSH</source>
+        <translation>启用 SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>使用密码认证</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>仅允许公钥认证</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>设置“%1”的 authorized_keys:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>SSH 公钥 %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>删除密钥</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>删除密钥 %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>添加 SSH 密钥</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>运行 SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>启用 VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>必须输入 VNC 密码!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>VNC 密码:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>小工具</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>启用存储小工具</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>启用以太网小工具</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>启用串口小工具</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>保存</translation>
     </message>
 </context>
 <context>

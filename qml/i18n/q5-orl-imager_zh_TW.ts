@@ -556,6 +556,29 @@
     </message>
 </context>
 <context>
+    <name>JobOptionsPage</name>
+    <message>
+        <source>Play sound when finished</source>
+        <translation>完成時播放音效</translation>
+    </message>
+    <message>
+        <source>Eject media when finished</source>
+        <translation>完成時退出媒體</translation>
+    </message>
+    <message>
+        <source>Serial Port </source>
+        <translation>序列埠 </translation>
+    </message>
+    <message>
+        <source>Reload the serial ports</source>
+        <translation>重新讀取序列埠</translation>
+    </message>
+    <message>
+        <source>Ethernet </source>
+        <translation>乙太網路 </translation>
+    </message>
+</context>
+<context>
     <name>LanguageBar</name>
     <message>
         <source>Language: </source>
@@ -594,6 +617,161 @@
     <message>
         <source>QUIT</source>
         <translation>結束</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPopup</name>
+    <message>
+        <source>OS Customization</source>
+        <translation>作業系統自訂</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>服務</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>Set hostname:</source>
+        <translation>設定主機名稱:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>設定使用者名稱與密碼</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>使用者名稱:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>必須輸入密碼!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密碼:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>設定無線區域網路</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>無線區域網路密碼</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>顯示密碼</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>隱藏的 SSID</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>無線區域網路國家:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>設定地區設定</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>時區:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>鍵盤配置:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>設定磁碟加密 (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>磁碟密碼:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>首次開機時將 SD 卡映像寫入 eMMC</translation>
+    </message>
+    <message>
+        <source>Enable SSH</source>
+        <translation>啟用 SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>使用密碼驗證</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>僅允許公開金鑰驗證</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>設定「%1」的 authorized_keys:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>SSH 公開金鑰 %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>刪除金鑰</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>刪除金鑰 %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>新增 SSH 金鑰</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>執行 SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>啟用 VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>必須輸入 VNC 密碼!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>VNC 密碼:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>小工具</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>啟用儲存小工具</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>啟用乙太網路小工具</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>啟用序列埠小工具</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>儲存</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,8 @@ CheckBox {
     Keys.onEnterPressed: toggleByKey()
     Keys.onReturnPressed: toggleByKey()
 
+    FocusFrame {}
+
     function toggleByKey() {
         toggle()
         toggled()

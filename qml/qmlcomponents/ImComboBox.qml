@@ -10,6 +10,9 @@ ComboBox {
     Material.background: "#dddddd"
     Material.foreground: "#18224f"
     Accessible.onPressAction: popup.open()
+
+    FocusFrame {}
+
     // Opened on the key's release: the combo box itself closes an open list on that release.
     Keys.onReleased: function (event) {
         if ((event.key === Qt.Key_Enter || event.key === Qt.Key_Return) && !popup.visible) {

@@ -9,6 +9,8 @@ RadioButton {
     Keys.onEnterPressed: selectByKey()
     Keys.onReturnPressed: selectByKey()
 
+    FocusFrame {}
+
     function selectByKey() {
         if (!checked) {
             toggle()

@@ -36,6 +36,8 @@ const QPoint kOsButton(400, 216);
 const QPoint kStorageButton(639, 216);
 const QPoint kNextButton(650, 289);
 const QPoint kFirstBoardRow(400, 101);
+// Where the sample image's boot partition starts.
+constexpr qint64 kPartitionOffset = 4 * 1024 * 1024;
 } // namespace
 
 class tst_WindowFlow : public QObject
@@ -44,9 +46,10 @@ class tst_WindowFlow : public QObject
 
 private:
     QString _shots;
-    QString _sample;       // the raw sample image
-    QByteArray _sampleXz;  // what the server offers
-    QByteArray _sampleSha; // of the raw image
+    QString _sample;        // the raw sample image
+    QByteArray _sampleXz;   // what the server offers
+    QByteArray _sampleSha;  // of the raw image
+    QByteArray _sampleHead; // the raw image's partition table and the gap up to its partition
 
     QString shot(const QString &name) const { return _shots + QLatin1Char('/') + name + ".png"; }
 
@@ -172,6 +175,27 @@ private:
         return false;
     }
 
+    // The customization window that "Next" opens: SAVE refuses the empty user password and then
+    // the empty VNC password, each time focusing the field to type into; the third SAVE closes it.
+    bool saveCustomization(const XvfbDisplay &x, const QString &main, const QString &shotPrefix)
+    {
+        const QString options = x.waitForNewWindow({main});
+        if (options.isEmpty() || !x.focus(options) ||
+            !x.waitForContent(options, shot(shotPrefix + "options")))
+            return false;
+        const QPoint save(275, 392);
+        for (const char *password : {"secret", "vncpass"}) {
+            if (!x.click(options, save.x(), save.y()))
+                return false;
+            QThread::msleep(800);
+            x.picture(options, shot(shotPrefix + "options-refused-" + password));
+            if (!x.type(options, QString::fromLatin1(password)))
+                return false;
+        }
+        return x.click(options, save.x(), save.y()) && x.waitForWindowGone(options) &&
+               x.focus(main);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -196,6 +220,7 @@ private slots:
         QVERIFY(raw.ok());
         QCOMPARE(raw.out.size(), kSampleMiB * 1024 * 1024);
         _sampleSha = sha256Hex(raw.out);
+        _sampleHead = raw.out.left(kPartitionOffset);
     }
 
     // Board by a click, image by keys through a sub-list and back, the loop device by keys,
@@ -288,7 +313,10 @@ private slots:
         QThread::msleep(2500); // the drive list is polled once a second
         seen = x.picture(window, shot("10-storage-listed"));
         QVERIFY(step("11-ready", keys({"Down", "Return"})));
-        QVERIFY(step("12-confirmation", click(kNextButton)));
+        QVERIFY(
+            x.click(window, mirrored ? 800 - kNextButton.x() : kNextButton.x(), kNextButton.y()));
+        QVERIFY(saveCustomization(x, window, shotPrefix + "12-"));
+        seen = x.waitForChange(window, seen, shot("12-confirmation"));
         QVERIFY(x.keys(window, {"Tab", "Tab", "space"}));
         QThread::msleep(2000);
         seen = x.picture(window, shot("13-writing"));
@@ -301,7 +329,20 @@ private slots:
                  program.readAll().constData());
         QThread::msleep(1000);
         seen = x.picture(window, shot("14-success"));
-        QCOMPARE(sha256Hex(loop.read(0, qint64(kSampleMiB) * 1024 * 1024)), _sampleSha);
+        // The image as written, but for the first-boot settings the customization window put
+        // into its boot partition.
+        QCOMPARE(loop.read(0, kPartitionOffset), _sampleHead);
+        auto fileOnCard = [&loop](const QString &name) {
+            return sh(QStringLiteral("MTOOLS_SKIP_CHECK=1 mtype -i %1@@%2 ::/%3")
+                          .arg(loop.device())
+                          .arg(kPartitionOffset)
+                          .arg(name));
+        };
+        QCOMPARE(fileOnCard("cmdline.txt").out,
+                 QByteArray("console=ttyS2,115200 root=/dev/mmcblk1p2 rootwait"));
+        const QByteArray settings = fileOnCard("config.ini").out;
+        QVERIFY2(settings.startsWith("firstboot=1\nuserpasswd='$6$"), settings.constData());
+        QVERIFY2(settings.contains("\nvnc=1\nvncpassword='"), settings.constData());
 
         QVERIFY(step("15-after-success", keys({"Escape"})));
         x.keys(window, {"ctrl+q"}); // the window may be gone before the key is released
@@ -310,6 +351,83 @@ private slots:
         writeFile(_shots + "/program-output.txt", output);
         QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
                  output.right(800).constData());
+    }
+
+    // The customization window on an 800x600 screen, opened by its shortcut: each page, the
+    // General page scrolled by Tab to its end, the refusal of SAVE without a password. Kept for
+    // the eye in English, in the language with the longest texts and in a right-to-left one.
+    void customizationPagesInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << "en_GB"
+                                 << "OS Customization";
+        QTest::newRow("German") << "de_DE"
+                                << "Anpassung des Betriebssystems";
+        QTest::newRow("Hebrew") << "he_IL"
+                                << "התאמה אישית של מערכת ההפעלה";
+    }
+
+    void customizationPagesInEachLanguage()
+    {
+        QFETCH(QString, language);
+        const QString prefix = "options-" + language.left(2) + "-";
+        QTemporaryDir home;
+        const QString list = home.filePath("list.json");
+        QVERIFY(writeFile(list, QJsonDocument(QJsonObject{{"os_list", QJsonArray()}}).toJson()));
+        ShimDir shims;
+        shims.add("lsblk", "echo '{\"blockdevices\": []}'\n");
+
+        XvfbDisplay x(QStringLiteral("800x600x24"));
+        QVERIFY2(x.isValid(), "Xvfb did not start");
+        QProcess program;
+        program.setProcessEnvironment(environment(home, x, language));
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(Q5_IMAGER_PATH), {"--repo", list});
+        QVERIFY(program.waitForStarted());
+        auto stopProgram = qScopeGuard([&] {
+            program.kill();
+            program.waitForFinished(10000);
+        });
+        const QString main = x.waitForWindow(kWindowTitle);
+        QVERIFY2(!main.isEmpty(), program.readAll().constData());
+        QVERIFY(x.focus(main));
+        QVERIFY(x.waitForContent(main, shot(prefix + "00-main")));
+        // Without a delay: the window opens on the press, and a late release of the modifiers
+        // would leave them held for the keys that follow.
+        QVERIFY(x.client("xdotool", {"key", "--window", main, "ctrl+shift+x"}).ok());
+        const QString dialog = x.waitForNewWindow({main});
+        QVERIFY2(!dialog.isEmpty(), program.readAll().constData());
+        QVERIFY(x.waitForContent(dialog, shot(prefix + "01-general")));
+        QVERIFY(x.focus(dialog));
+
+        QByteArray seen = x.picture(dialog, shot(prefix + "01-general"));
+        auto step = [&](const QString &name, const std::function<bool()> &action) {
+            if (!action())
+                return false;
+            const QByteArray now = x.waitForChange(dialog, seen, shot(prefix + name));
+            const bool changed = now != seen;
+            seen = now;
+            return changed;
+        };
+        auto tabs = [&](int n) {
+            return
+                [&x, &dialog, n] { return x.keys(dialog, QStringList(n, QStringLiteral("Tab"))); };
+        };
+        const bool mirrored = language.startsWith("he");
+        auto clickTab = [&](int index) {
+            const int px = 550 * (2 * (mirrored ? 2 - index : index) + 1) / 6;
+            return [&x, &dialog, px] { return x.click(dialog, px, 20); };
+        };
+        QVERIFY(step("02-general-focus-hostname", tabs(4)));
+        QVERIFY(step("03-general-focus-lower", tabs(5)));
+        QVERIFY(step("04-general-focus-end", tabs(8)));
+        QVERIFY(step("05-services", clickTab(1)));
+        QVERIFY(step("06-services-focus-lower", tabs(9)));
+        QVERIFY(step("07-options", clickTab(2)));
+        QVERIFY(step("08-options-focus", tabs(3)));
+        QVERIFY(step("09-password-required", [&x, &dialog] { return x.click(dialog, 275, 392); }));
+        QCOMPARE(program.state(), QProcess::Running);
     }
 
     // "DFU Mode (eMMC)" by a click shows the boot-switch drawing; YES hands the job to the
@@ -357,7 +475,9 @@ private slots:
         QVERIFY(step("dfu-04-storage-popup", {}, kStorageButton));
         QVERIFY(step("dfu-05-boot-switches", {}, QPoint(400, 91)));
         QVERIFY(step("dfu-06-dfu-chosen", {"Escape"}, QPoint()));
-        QVERIFY(step("dfu-07-confirmation", {}, kNextButton));
+        QVERIFY(x.click(window, kNextButton.x(), kNextButton.y()));
+        QVERIFY(saveCustomization(x, window, "dfu-07-"));
+        seen = x.waitForChange(window, seen, shot("dfu-07-confirmation"));
         QVERIFY(step("dfu-08-answer", {"Tab", "Tab", "space"}, QPoint()));
         QCOMPARE(program.state(), QProcess::Running);
     }

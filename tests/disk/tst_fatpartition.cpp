@@ -50,19 +50,26 @@ QByteArray randomBytes(int size)
     return bytes;
 }
 
+quint32 littleEndianAt(const QByteArray &bytes, int at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | quint8(bytes.at(at + i));
+    return value;
+}
+
 quint32 clusterSizeOf(const FatImage &img)
 {
     const QByteArray bs = img.readBytes(img.partitionOffset(), 14);
-    return quint32(qFromLittleEndian<quint16>(bs.constData() + 11)) * quint8(bs[13]);
+    return littleEndianAt(bs, 11, 2) * littleEndianAt(bs, 13, 1);
 }
 
 quint32 fsinfoFreeCount(const FatImage &img)
 {
     const QByteArray bs = img.readBytes(img.partitionOffset(), 512);
     const quint64 fsinfo =
-        img.partitionOffset() + quint64(qFromLittleEndian<quint16>(bs.constData() + 48)) *
-                                    qFromLittleEndian<quint16>(bs.constData() + 11);
-    return qFromLittleEndian<quint32>(img.readBytes(fsinfo + 488, 4).constData());
+        img.partitionOffset() + quint64(littleEndianAt(bs, 48, 2)) * littleEndianAt(bs, 11, 2);
+    return littleEndianAt(img.readBytes(fsinfo + 488, 4), 0, 4);
 }
 
 FatImage::Options fs(int fatBits, int sectorsPerCluster, int fats,

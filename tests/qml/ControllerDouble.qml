@@ -23,6 +23,20 @@ QtObject {
     property string currentKeyboard: "us"
     property string src: ""
     property string dst: ""
+    // What the customization dialog reads.
+    property var savedSettings: ({})
+    property var timezones: ["Africa/Abidjan", "Asia/Tokyo", "Europe/Istanbul", "Europe/London", ""]
+    property var countries: ["DE", "GB", "TR", "US", ""]
+    property string defaultPubKey: ""
+    property string currentUser: "alice"
+    property string ssid: ""
+    property string psk: ""
+    property string timezone: "Asia/Tokyo"
+    property bool sshKeyGen: true
+    property bool pubKey: false
+    property string generatedPubKey: "ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIGenerated0000000000000000000000000000000 alice@desk"
+    property var serialPorts: ["/dev/ttyUSB0", "/dev/ttyS0"]
+    property var ethPorts: ["eth0", "enp3s0"]
 
     signal downloadProgress(var dlnow, var dltotal)
 
@@ -46,6 +60,16 @@ QtObject {
         calls = []
         src = ""
         dst = ""
+        savedSettings = {}
+        defaultPubKey = ""
+        currentUser = "alice"
+        ssid = ""
+        psk = ""
+        timezone = "Asia/Tokyo"
+        sshKeyGen = true
+        pubKey = false
+        embeddedMode = false
+        currentKeyboard = "us"
     }
 
     function isEmbeddedMode() { return embeddedMode }
@@ -96,4 +120,32 @@ QtObject {
         return usbMounted
     }
     function getUsbSourceOSlist() { return usbList }
+
+    function getSavedCustomizationSettings() { return savedSettings }
+    function getTimezoneList() { return timezones }
+    function getCountryList() { return countries }
+    function getDefaultPubKey() { return defaultPubKey }
+    function getCurrentUser() { return currentUser }
+    function getSSID() { return ssid }
+    function getPSK() { return psk }
+    function getTimezone() { return timezone }
+    function hasSshKeyGen() { return sshKeyGen }
+    function hasPubKey() { return pubKey }
+    function generatePubKey() {
+        record("generatePubKey", arguments)
+        pubKey = true
+        defaultPubKey = generatedPubKey
+    }
+    function getSerialPortList() { return serialPorts }
+    function getEthPortList() { return ethPorts }
+    function setSerialPort(port) { record("setSerialPort", arguments) }
+    function setEthPort(port) { record("setEthPort", arguments) }
+    // Password forms that a test can predict; the real ones are tested with the controller.
+    function crypt(password) { return "$5$doublesalt$" + Qt.md5(password) }
+    function crypt6(password) { return "$6$doublesalt6digit$" + Qt.md5(password) + Qt.md5(password + password) }
+    function pbkdf2(passphrase, ssid) { return Qt.md5(passphrase + ssid) + Qt.md5(ssid + passphrase) }
+    function encrypt_vnc_password(password) { return Qt.md5(password).substring(0, 16) }
+    function setImageCustomization(config, cmdline, firstrun, cloudinit, cloudinitNetwork, orlinit) {
+        record("setImageCustomization", arguments)
+    }
 }

@@ -175,6 +175,17 @@ Item {
             return findChild(win, "msgpopup")
         }
 
+        // "Next" opens the customization window; SAVE with a password leads to the confirmation.
+        function pressNext() {
+            clickButton("writebutton")
+            var options = findChild(win, "optionspopup")
+            tryVerify(function () { return options.visible }, 2000, "the customization window opens")
+            findChild(options, "fieldUserPassword").text = "secret"
+            findChild(options, "fieldVncPassword").text = "vncpass"
+            mouseClick(findChild(options, "saveButton"))
+            verify(!options.visible, "SAVE closes the customization window")
+        }
+
         function acceptConfirmation() {
             var confirm = findChild(win, "confirmPopup")
             tryVerify(function () { return confirm.opened })
@@ -186,7 +197,7 @@ Item {
             addDrives()
             chooseOsByKeys([0])
             chooseDrive(0)
-            clickButton("writebutton")
+            pressNext()
             acceptConfirmation()
         }
 
@@ -509,6 +520,45 @@ Item {
 
         // ---- starting a job ----
 
+        function test_nextOpensTheCustomizationWindowFirst() {
+            openWindow()
+            addDrives()
+            chooseOsByKeys([0])
+            chooseDrive(0)
+            clickButton("writebutton")
+            var options = findChild(win, "optionspopup")
+            tryVerify(function () { return options.visible })
+            options.close()
+            var confirm = findChild(win, "confirmPopup")
+            wait(50)
+            verify(!confirm.opened, "closing without SAVE starts nothing")
+            compare(imageWriter.callsTo("setSavedCustomizationSettings").length, 0)
+            compare(imageWriter.callsTo("setImageCustomization").length, 0)
+
+            pressNext()
+            compare(imageWriter.callsTo("setImageCustomization").length, 1)
+            var saved = imageWriter.callsTo("setSavedCustomizationSettings")
+            compare(saved.length, 1)
+            verify(saved[0].indexOf('"sshUserName":"alice"') > 0, saved[0])
+            tryVerify(function () { return confirm.opened })
+            confirm.no()
+            confirm.close()
+            compare(imageWriter.callsTo("startWrite").length, 0)
+        }
+
+        function test_shortcutOpensTheCustomizationWindow() {
+            openWindow()
+            keySequence("Shift+Ctrl+X")
+            var options = findChild(win, "optionspopup")
+            tryVerify(function () { return options.visible })
+            findChild(options, "fieldUserPassword").text = "secret"
+            findChild(options, "fieldVncPassword").text = "vncpass"
+            mouseClick(findChild(options, "saveButton"))
+            compare(imageWriter.callsTo("setSavedCustomizationSettings").length, 1)
+            wait(50)
+            verify(!findChild(win, "confirmPopup").opened, "nothing to write yet: no confirmation")
+        }
+
         function test_confirmationText_data() {
             return [
                 {tag: "drive", dfu: false, text: "All existing data on 'Card Reader' will be erased.<br>Are you sure you want to continue?"},
@@ -528,7 +578,7 @@ Item {
             } else {
                 chooseDrive(0)
             }
-            clickButton("writebutton")
+            pressNext()
             var confirm = findChild(win, "confirmPopup")
             tryVerify(function () { return confirm.opened })
             compare(confirm.title, "Warning")
@@ -558,7 +608,7 @@ Item {
             openStorage()
             mouseClick(item("dfuEntry"))
             message().close()
-            clickButton("writebutton")
+            pressNext()
             acceptConfirmation()
             compare(imageWriter.callsTo("startDfu").length, 1)
             compare(imageWriter.callsTo("startWrite").length, 0)
@@ -571,7 +621,7 @@ Item {
             addDrives()
             chooseOsByKeys([0])
             chooseDrive(0)
-            clickButton("writebutton")
+            pressNext()
             imageWriter.dst = ""
             acceptConfirmation()
             compare(message().title, "Error")
@@ -649,7 +699,7 @@ Item {
             openStorage()
             item("uniflashEntry").forceActiveFocus()
             keyClick(Qt.Key_Space)
-            clickButton("writebutton")
+            pressNext()
             acceptConfirmation()
             win.onDownloadProgress(10, 99)
             compare(item("progressText").text, "Preparing image... 10%")
@@ -661,7 +711,7 @@ Item {
             openStorage()
             mouseClick(item("dfuEntry"))
             message().close()
-            clickButton("writebutton")
+            pressNext()
             acceptConfirmation()
             win.onDfuProgress(78, "Writing image")
             verify(win.dfuOwnsProgress)
@@ -726,7 +776,7 @@ Item {
             addDrives()
             chooseOsByKeys([3])
             chooseDrive(0)
-            clickButton("writebutton")
+            pressNext()
             acceptConfirmation()
             win.onSuccess()
             compare(message().text, "<b>Card Reader</b> has been erased<br><br>You can now remove the SD card from the reader")
@@ -738,7 +788,7 @@ Item {
             openStorage()
             mouseClick(item("dfuEntry"))
             message().close()
-            clickButton("writebutton")
+            pressNext()
             acceptConfirmation()
             win.onSuccess()
             compare(message().title, "Boot Mode Switch")
@@ -756,7 +806,7 @@ Item {
             openStorage()
             item("uniflashEntry").forceActiveFocus()
             keyClick(Qt.Key_Space)
-            clickButton("writebutton")
+            pressNext()
             acceptConfirmation()
             win.onSuccess()
             compare(message().text, "<b>Orlith OS</b> has been written to <b>Network Boot</b><br><br>The process is complete. You can connect to the board via the serial port.")
@@ -769,7 +819,7 @@ Item {
             addDrives()
             chooseOsByKeys([3])
             chooseDrive(0)
-            clickButton("writebutton")
+            pressNext()
             acceptConfirmation()
             win.onSuccess()
             verify(message().quitButton)

@@ -69,7 +69,7 @@ public:
     CommandResult mtools(const QString &tool, const QStringList &args) const
     {
         return sh(QStringLiteral("MTOOLS_SKIP_CHECK=1 %1 -i %2@@%3 %4")
-                      .arg(tool, _path)
+                      .arg(tool, quoted({_path}))
                       .arg(partitionOffset())
                       .arg(quoted(args)));
     }

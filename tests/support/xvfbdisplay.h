@@ -84,6 +84,52 @@ public:
         return QString();
     }
 
+    // A visible window other than the `known` ones (a second top-level window of a program),
+    // waited for up to timeoutMs.
+    QString waitForNewWindow(const QStringList &known, int timeoutMs = 30000) const
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired()) {
+            const CommandResult r =
+                client(QStringLiteral("xdotool"),
+                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--name"), QStringLiteral(".")});
+            for (const QByteArray &id : r.out.trimmed().split('\n')) {
+                if (!id.isEmpty() && !known.contains(QString::fromLatin1(id)))
+                    return QString::fromLatin1(id);
+            }
+            QThread::msleep(200);
+        }
+        return QString();
+    }
+
+    // Waits until the window is no longer shown.
+    bool waitForWindowGone(const QString &window, int timeoutMs = 20000) const
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired()) {
+            const CommandResult r =
+                client(QStringLiteral("xdotool"),
+                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--name"), QStringLiteral(".")});
+            if (r.ok() || r.exitCode == 1) {
+                if (!r.out.split('\n').contains(window.toLatin1()))
+                    return true;
+            }
+            QThread::msleep(200);
+        }
+        return false;
+    }
+
+    // Types text into the window's focused control, one key at a time.
+    bool type(const QString &window, const QString &text) const
+    {
+        return client(QStringLiteral("xdotool"),
+                      {QStringLiteral("type"), QStringLiteral("--window"), window,
+                       QStringLiteral("--delay"), QStringLiteral("100"), text})
+            .ok();
+    }
+
     bool keys(const QString &window, const QStringList &keys) const
     {
         return client(QStringLiteral("xdotool"),

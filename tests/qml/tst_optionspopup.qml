@@ -1,0 +1,650 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "../../qml"
+
+// The customization window against a controller double: its defaults and saved settings, the
+// checks of SAVE, the payloads it composes (compared byte for byte) and the settings it returns.
+Item {
+    id: root
+    width: 100
+    height: 100
+
+    ControllerDouble {
+        id: imageWriter
+    }
+
+    // Texts of the composition, line by line, each line ended by a line feed.
+    function lines(list) {
+        return list.map(function (l) { return l + "\n" }).join("")
+    }
+
+    readonly property string header: lines(["#!/bin/bash", "", "set +e", ""])
+    readonly property string footer: lines(["rm -f /boot/firstrun.sh",
+                                            "sed -i 's| systemd.run.*||g' /boot/cmdline.txt",
+                                            "exit 0"])
+    readonly property string custom: "/usr/lib/pomelo-sys-mods/imager_custom"
+    readonly property string groups: "  groups: users,adm,dialout,audio,netdev,video,plugdev,cdrom,games,input,gpio,spi,i2c,render,sudo"
+    readonly property string hexKey: "0123456789abcdef0123456789ABCDEF0123456789abcdef0123456789abcdef"
+    readonly property string keyA: "ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIKeyA0000000000000000000000000000000000 bob@desk"
+    // The user's own key file may carry any comment; this one has a quote and a dollar.
+    readonly property string keyB: "ssh-rsa AAAAB3NzaC1yc2EAAAADAQABAAABAQKeyB it's $HOME"
+
+    function userLines(user, pw) {
+        return lines([
+            "if [ -f /usr/lib/userconf-pml/userconf ]; then",
+            "   /usr/lib/userconf-pml/userconf '" + user + "' '" + pw + "'",
+            "else",
+            "   echo \"$FIRSTUSER:\"'" + pw + "' | chpasswd -e",
+            "   if [ \"$FIRSTUSER\" != \"" + user + "\" ]; then",
+            "      usermod -l \"" + user + "\" \"$FIRSTUSER\"",
+            "      usermod -m -d \"/home/" + user + "\" \"" + user + "\"",
+            "      groupmod -n \"" + user + "\" \"$FIRSTUSER\"",
+            "      if grep -q \"^autologin-user=\" /etc/lightdm/lightdm.conf ; then",
+            "         sed /etc/lightdm/lightdm.conf -i -e \"s/^autologin-user=.*/autologin-user=" + user + "/\"",
+            "      fi",
+            "      if [ -f /etc/systemd/system/user@example.com.d/autologin.conf ]; then",
+            "         sed /etc/systemd/system/user@example.com.d/autologin.conf -i -e \"s/$FIRSTUSER/" + user + "/\"",
+            "      fi",
+            "      if [ -f /etc/sudoers.d/010_pml-nopasswd ]; then",
+            "         sed -i \"s/^$FIRSTUSER /" + user + " /\" /etc/sudoers.d/010_pml-nopasswd",
+            "      fi",
+            "   fi",
+            "fi"])
+    }
+
+    function switches(values) {
+        return lines(["cryptsetup=0", "writeimagetommc=0", "vnc=0", "storagegadget=" + values[0],
+                      "ethernetgadget=" + values[1], "serialgadgets=" + values[2]])
+    }
+
+    function wifiScript(setWlan, wpa) {
+        return lines(["if [ -f " + custom + " ]; then", "   " + custom + " set_wlan " + setWlan,
+                      "else", "cat >/etc/wpa_supplicant/wpa_supplicant.conf <<'WPAEOF'"])
+            + wpa + "\n"
+            + lines(["WPAEOF",
+                     "   chmod 600 /etc/wpa_supplicant/wpa_supplicant.conf",
+                     "   rfkill unblock wifi",
+                     "   for filename in /var/lib/systemd/rfkill/*:wlan ; do",
+                     "       echo 0 > $filename",
+                     "   done",
+                     "fi"])
+    }
+
+    function wpaText(country, networkLines) {
+        return lines(["country=" + country, "ctrl_interface=DIR=/var/run/wpa_supplicant GROUP=netdev",
+                      "ap_scan=1", "", "update_config=1", "network={"].concat(networkLines).concat(["}"]))
+    }
+
+    function networkConfig(ssidLine, tail) {
+        return lines(["version: 2", "wifis:", "  renderer: networkd", "  wlan0:", "    dhcp4: true",
+                      "    optional: true", "    access-points:", "      " + ssidLine + ":"].concat(tail))
+    }
+
+    // Fields that leave only what a case sets: no user, no VNC, gadgets as they start.
+    readonly property var bare: [["chkSetUser", false], ["chkVnc", false]]
+
+    TestCase {
+        id: test
+        name: "OptionsPopup"
+        when: windowShown
+
+        property var popup: null
+
+        function openPopup(settings) {
+            imageWriter.reset()
+            for (var key in settings || {})
+                imageWriter[key] = settings[key]
+            var component = Qt.createComponent(Qt.resolvedUrl("../../qml/OptionsPopup.qml"))
+            verify(component.status === Component.Ready, component.errorString())
+            popup = component.createObject(null)
+            verify(popup !== null)
+            popup.openPopup()
+            tryVerify(function () { return popup.active }, 5000, "the window becomes active")
+            return popup
+        }
+
+        function cleanup() {
+            if (popup) {
+                popup.destroy()
+                popup = null
+            }
+            wait(0)
+        }
+
+        function item(name) {
+            var found = findChild(popup, name)
+            // The key rows are made by a repeater, outside the window's object tree.
+            var rows = findChild(popup, "publicKeyRepeater")
+            for (var i = 0; !found && i < rows.count; i++)
+                found = findChild(rows.itemAt(i), name)
+            verify(found, name)
+            return found
+        }
+
+        function exists(name) {
+            var rows = findChild(popup, "publicKeyRepeater")
+            for (var i = 0; i < rows.count; i++) {
+                if (findChild(rows.itemAt(i), name))
+                    return true
+            }
+            return findChild(popup, name) !== null
+        }
+
+        // Sets fields in order: check boxes and radio buttons by state, lists by their text,
+        // key rows by appending, text fields by their text.
+        function apply(fields) {
+            for (var i = 0; i < fields.length; i++) {
+                var name = fields[i][0], value = fields[i][1]
+                if (name === "keyRow") {
+                    popup.addPublicKeyRow(value)
+                    continue
+                }
+                var control = item(name)
+                if (name.indexOf("chk") === 0 || name.indexOf("radio") === 0)
+                    control.checked = value
+                else if (typeof control.choose === "function")
+                    control.choose(value)
+                else
+                    control.text = value
+            }
+        }
+
+        // Presses SAVE and returns the settings map the window hands back.
+        function saveAndCatchSettings() {
+            var caught = []
+            popup.saveSettingsSignal.connect(function (settings) { caught.push(settings) })
+            mouseClick(item("saveButton"))
+            compare(caught.length, 1, "saveSettingsSignal")
+            return caught[0]
+        }
+
+        function composed() {
+            var found = imageWriter.callsTo("setImageCustomization")
+            compare(found.length, 1, "one composition")
+            return JSON.parse("[" + found[0].substring("setImageCustomization(".length, found[0].length - 1) + "]")
+        }
+
+        // ---- defaults and saved settings ----
+
+        function test_defaultsRefuseSaveWithoutPassword() {
+            openPopup()
+            mouseClick(item("saveButton"))
+            verify(popup.visible)
+            verify(item("passwordRequired").visible)
+            verify(item("fieldUserPassword").indicateError)
+            verify(item("fieldUserPassword").activeFocus)
+            compare(item("tabBar").currentIndex, 0)
+            compare(imageWriter.callsTo("setImageCustomization").length, 0)
+            compare(imageWriter.callsTo("setSavedCustomizationSettings").length, 0)
+            // Typing clears the mark and the warning.
+            keyClick(Qt.Key_A)
+            verify(!item("fieldUserPassword").indicateError)
+            verify(!item("passwordRequired").visible)
+        }
+
+        function test_defaultsFromTheComputer_data() {
+            return [
+                {tag: "Tokyo", timezone: "Asia/Tokyo", embedded: false, keyboard: "us"},
+                {tag: "Istanbul", timezone: "Europe/Istanbul", embedded: false, keyboard: "tr"},
+                {tag: "London", timezone: "Europe/London", embedded: false, keyboard: "gb"},
+                {tag: "typed zone", timezone: "Europe/Berlin", embedded: false, keyboard: "us"},
+                {tag: "embedded", timezone: "Europe/London", embedded: true, keyboard: "fr"}
+            ]
+        }
+
+        function test_defaultsFromTheComputer(data) {
+            openPopup({timezone: data.timezone, embeddedMode: data.embedded, currentKeyboard: "fr",
+                       ssid: "Cafe", psk: "latte-macchiato", defaultPubKey: root.keyA,
+                       currentUser: "carol"})
+            for (var name of ["chkSetUser", "chkVnc", "chkStorageGadget", "chkEthernetGadget",
+                              "chkSerialGadgets", "chkBeep", "chkEject"])
+                verify(item(name).checked, name)
+            for (name of ["chkHostname", "chkSSH", "chkWifi", "chkLocale", "chkDiskEncrypt",
+                          "chkSdToEmmc", "chkWifiSSIDHidden"])
+                verify(!item(name).checked, name)
+            compare(item("fieldHostname").text, "orlith")
+            compare(item("fieldUserName").text, "carol")
+            compare(item("fieldWifiSSID").text, "Cafe")
+            compare(item("fieldWifiPassword").text, "latte-macchiato")
+            verify(!item("chkShowPassword").checked, "a known password is not shown")
+            compare(item("fieldWifiCountry").editText, "TR")
+            compare(item("fieldWifiCountry").currentIndex, 2)
+            compare(item("fieldTimezone").editText, data.timezone)
+            compare(item("fieldKeyboardLayout").editText, data.keyboard)
+            compare(item("fieldUserPassword").passwordCharacter === "\u2022", data.embedded)
+            compare(item("publicKeyField0").text, root.keyA)
+            verify(!exists("publicKeyField1"), "one row for the default key")
+            verify(!popup.hasSavedSettings)
+            item("chkSSH").checked = true
+            verify(item("sshKeygenButton").enabled, "ssh-keygen is there and no key yet")
+        }
+
+        function test_noWifiConnectionLeavesThePasswordShown() {
+            openPopup({ssid: "", psk: "never asked"})
+            compare(item("fieldWifiSSID").text, "")
+            compare(item("fieldWifiPassword").text, "")
+            verify(item("chkShowPassword").checked)
+            compare(item("publicKeyField0").text, "", "an empty default key adds an empty row")
+        }
+
+        function test_savedSettingsFillTheFields() {
+            openPopup({savedSettings: {
+                hostname: "saved-host", sshUserName: "dave", sshUserPassword: "$5$savedsalt0$hash",
+                sshUserPasswordCrypt6: "$6$savedsalt6$hash6", sshEnabled: "true",
+                sshAuthorizedKeys: root.keyA + "\n\n  " + root.keyB + "  \n", vncPassword: "vnc1",
+                wifiSSID: "Saved Net", wifiSSIDHidden: "true", wifiPassword: root.hexKey,
+                wifiCountry: "XK", timezone: "Europe/London", keyboardLayout: "dvorak",
+                vncEnabled: "false", storageGadgetEnabled: false, ethernetGadgetEnabled: "true",
+                serialGadgetsEnabled: "false", diskEncryptEnabled: "true", sdToEmmcEnabled: true},
+                defaultPubKey: root.keyA})
+            verify(popup.hasSavedSettings)
+            verify(item("chkHostname").checked)
+            compare(item("fieldHostname").text, "saved-host")
+            compare(item("fieldUserName").text, "dave")
+            compare(item("fieldUserPassword").text, "$5$savedsalt0$hash")
+            compare(popup.savedPasswordCrypt6, "$6$savedsalt6$hash6")
+            verify(item("chkSSH").checked)
+            verify(item("radioPubKeyAuthentication").checked, "saved keys select public keys")
+            compare(item("publicKeyField0").text, root.keyA)
+            compare(item("publicKeyField1").text, root.keyB)
+            verify(!exists("publicKeyField2"), "the default key is there already")
+            compare(item("fieldVncPassword").text, "vnc1")
+            verify(item("chkWifi").checked && item("chkWifiSSIDHidden").checked)
+            verify(!item("chkShowPassword").checked)
+            compare(item("fieldWifiSSID").text, "Saved Net")
+            compare(item("fieldWifiPassword").text, root.hexKey)
+            compare(item("fieldWifiCountry").editText, "XK", "a code not in the list is typed")
+            verify(item("chkLocale").checked)
+            compare(item("fieldTimezone").editText, "Europe/London")
+            compare(item("fieldKeyboardLayout").editText, "dvorak")
+            verify(!item("chkVnc").checked && !item("chkStorageGadget").checked)
+            verify(item("chkEthernetGadget").checked && !item("chkSerialGadgets").checked)
+            verify(item("chkDiskEncrypt").checked && item("chkSdToEmmc").checked)
+        }
+
+        function test_savedPasswordGoesOnTheFirstKey() {
+            openPopup({savedSettings: {sshUserPassword: "$5$savedsalt0$hash"}})
+            item("fieldUserPassword").forceActiveFocus()
+            keyClick(Qt.Key_X)
+            compare(item("fieldUserPassword").text, "x")
+            // Now typed: SAVE crypts it afresh.
+            item("chkVnc").checked = false
+            var saved = saveAndCatchSettings()
+            compare(saved.sshUserPassword, imageWriter.crypt("x"))
+            compare(saved.sshUserPasswordCrypt6, imageWriter.crypt6("x"))
+        }
+
+        function test_initializeRunsOnce() {
+            openPopup({ssid: "First"})
+            item("fieldWifiSSID").text = "Edited"
+            popup.close()
+            imageWriter.ssid = "Second"
+            popup.openPopup()
+            compare(item("fieldWifiSSID").text, "Edited")
+        }
+
+        // ---- what the controls do ----
+
+        function test_sshChoicesTickTheUser() {
+            openPopup({currentUser: "pml"})
+            item("chkSetUser").checked = false
+            item("chkSSH").checked = true
+            verify(item("radioPasswordAuthentication").checked, "password authentication by default")
+            verify(item("chkSetUser").checked)
+            item("radioPubKeyAuthentication").checked = true
+            verify(!item("chkSetUser").checked, "pml without a password needs no user")
+            item("radioPasswordAuthentication").checked = true
+            verify(item("chkSetUser").checked)
+        }
+
+        function test_keyRows() {
+            openPopup({defaultPubKey: root.keyA})
+            item("chkSSH").checked = true
+            item("radioPubKeyAuthentication").checked = true
+            item("tabBar").currentIndex = 1
+            mouseClick(item("addSshKeyButton"))
+            compare(item("publicKeyField1").text, "")
+            verify(item("publicKeyField1").height > 0)
+            mouseClick(item("deleteKeyButton0"))
+            compare(item("publicKeyField0").text, "")
+            verify(!exists("publicKeyField1"))
+            mouseClick(item("sshKeygenButton"))
+            compare(imageWriter.callsTo("generatePubKey").length, 1)
+            verify(!item("sshKeygenButton").enabled)
+            compare(item("publicKeyField1").text, imageWriter.generatedPubKey)
+        }
+
+        function test_keygenOnlyWithoutAKey() {
+            openPopup({pubKey: true})
+            item("chkSSH").checked = true
+            verify(!item("sshKeygenButton").enabled)
+        }
+
+        function test_portsReachTheController() {
+            openPopup()
+            compare(imageWriter.lastCallTo("setSerialPort"), 'setSerialPort("/dev/ttyUSB0")')
+            compare(imageWriter.lastCallTo("setEthPort"), 'setEthPort("eth0")')
+            item("ethPortCombo").currentIndex = 1
+            compare(imageWriter.lastCallTo("setEthPort"), 'setEthPort("enp3s0")')
+            imageWriter.serialPorts = ["/dev/ttyACM0"]
+            item("tabBar").currentIndex = 2
+            mouseClick(item("serialReloadButton"))
+            compare(imageWriter.lastCallTo("setSerialPort"), 'setSerialPort("/dev/ttyACM0")')
+            imageWriter.calls = []
+            mouseClick(item("serialReloadButton"))
+            compare(imageWriter.lastCallTo("setSerialPort"), 'setSerialPort("/dev/ttyACM0")',
+                    "a reload passes the entry on even when it stays the same")
+        }
+
+        function test_generalTabFocusesAnEmptyPassword() {
+            openPopup()
+            mouseClick(item("servicesTab"))
+            compare(item("tabBar").currentIndex, 1)
+            mouseClick(item("generalTab"))
+            compare(item("tabBar").currentIndex, 0)
+            verify(item("fieldUserPassword").activeFocus)
+        }
+
+        function test_wifiTickFocusesTheFirstEmptyField() {
+            openPopup({ssid: "Cafe"})
+            mouseClick(item("chkWifi"))
+            tryVerify(function () { return item("fieldWifiPassword").activeFocus })
+        }
+
+        function test_escapeCloses() {
+            openPopup()
+            keyClick(Qt.Key_Escape)
+            tryVerify(function () { return !popup.visible })
+            compare(imageWriter.callsTo("setImageCustomization").length, 0)
+        }
+
+        function test_everyControlIsReachableByTab_data() {
+            return [
+                {tag: "General", page: 0, controls: [
+                    "generalTab", "servicesTab", "optionsTab", "chkHostname", "fieldHostname",
+                    "fieldUserPassword", "chkWifi", "fieldWifiSSID", "fieldWifiPassword",
+                    "chkShowPassword", "chkWifiSSIDHidden", "fieldWifiCountry", "chkLocale",
+                    "fieldTimezone", "fieldKeyboardLayout", "chkDiskEncrypt", "fieldDiskPassword",
+                    "chkSdToEmmc", "saveButton"]},
+                {tag: "Services", page: 1, controls: [
+                    "chkSSH", "radioPasswordAuthentication", "radioPubKeyAuthentication",
+                    "publicKeyField0", "deleteKeyButton0", "addSshKeyButton", "sshKeygenButton",
+                    "chkVnc", "fieldVncPassword", "chkStorageGadget", "chkEthernetGadget",
+                    "chkSerialGadgets", "saveButton"]},
+                {tag: "Options", page: 2, controls: [
+                    "chkBeep", "chkEject", "serialPortCombo", "serialReloadButton", "ethPortCombo",
+                    "saveButton"]}
+            ]
+        }
+
+        function test_everyControlIsReachableByTab(data) {
+            openPopup()
+            apply([["chkHostname", true], ["chkWifi", true], ["chkLocale", true], ["chkDiskEncrypt", true],
+                   ["radioPubKeyAuthentication", true], ["chkSSH", true]])
+            item("tabBar").currentIndex = data.page
+            item("tabBar").currentItem.forceActiveFocus()
+            var seen = {}
+            for (var i = 0; i < 2 * data.controls.length + 6; i++) {
+                keyClick(Qt.Key_Tab)
+                for (var f = popup.activeFocusItem; f; f = f.parent) {
+                    if (f.objectName) {
+                        seen[f.objectName] = true
+                        break
+                    }
+                }
+            }
+            for (var c = 0; c < data.controls.length; c++)
+                verify(seen[data.controls[c]], data.controls[c] + " is reached by Tab")
+        }
+
+        // ---- SAVE refuses ----
+
+        function test_saveRefuses_data() {
+            var wifi = [["chkWifi", true], ["fieldWifiSSID", "Net"]]
+            return [
+                {tag: "VNC without password", fields: [["fieldUserPassword", "pw"]],
+                 field: "fieldVncPassword", page: 1, warning: "vncRequired"},
+                {tag: "empty user name", fields: [["fieldUserPassword", "pw"], ["fieldUserName", ""]],
+                 field: "fieldUserName", page: 0},
+                {tag: "Wi-Fi password of 7", fields: bare.concat(wifi).concat([["fieldWifiPassword", "1234567"]]),
+                 field: "fieldWifiPassword", page: 0},
+                {tag: "Wi-Fi password of 65", fields: bare.concat(wifi).concat([["fieldWifiPassword", hexKey + "0"]]),
+                 field: "fieldWifiPassword", page: 0},
+                {tag: "64 characters that are no key", fields: bare.concat(wifi).concat([["fieldWifiPassword", hexKey.replace("0", "g")]]),
+                 field: "fieldWifiPassword", page: 0},
+                {tag: "empty SSID", fields: bare.concat([["chkWifi", true], ["fieldWifiPassword", "12345678"]]),
+                 field: "fieldWifiSSID", page: 0},
+                {tag: "country with a quote", fields: bare.concat(wifi).concat([["fieldWifiCountry", "D'"]]),
+                 field: "fieldWifiCountry", page: 0},
+                {tag: "time zone with a dollar", fields: bare.concat([["chkLocale", true], ["fieldTimezone", "$(reboot)"]]),
+                 field: "fieldTimezone", page: 0},
+                {tag: "keyboard with a newline", fields: bare.concat([["chkLocale", true], ["fieldKeyboardLayout", "us\""]]),
+                 field: "fieldKeyboardLayout", page: 0}
+            ]
+        }
+
+        function test_saveRefuses(data) {
+            openPopup()
+            item("tabBar").currentIndex = 2
+            apply(data.fields)
+            mouseClick(item("saveButton"))
+            verify(popup.visible)
+            verify(item(data.field).indicateError, data.field + " is marked")
+            compare(item("tabBar").currentIndex, data.page)
+            if (item(data.field).visible)
+                tryVerify(function () { return item(data.field).activeFocus }, 1000, "focused")
+            if (data.warning)
+                verify(item(data.warning).visible)
+            compare(imageWriter.callsTo("setImageCustomization").length, 0)
+            compare(imageWriter.callsTo("setSavedCustomizationSettings").length, 0)
+        }
+
+        function test_typedTextThatBreaksAPatternIsRefused() {
+            openPopup()
+            item("chkHostname").checked = true
+            item("fieldHostname").text = ""
+            item("fieldHostname").forceActiveFocus()
+            keyClick(Qt.Key_Minus)
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_Dollar)
+            keyClick(Qt.Key_B)
+            compare(item("fieldHostname").text, "ab")
+        }
+
+        // ---- composition, byte for byte ----
+
+        function test_composition_data() {
+            var pw = imageWriter.crypt("s3cret pass")
+            var pw6 = imageWriter.crypt6("s3cret pass")
+            var psk = imageWriter.pbkdf2("correct horse", "Home Net")
+            var crafted = "it's \"$(touch /tmp/pwned)\" `id` \\ $HOME\nWPAEOF"
+            var craftedPass = "pa'ss\"$(id)`x`\\"
+            var craftedPsk = imageWriter.pbkdf2(craftedPass, crafted)
+            return [
+                {tag: "host name only", fields: bare.concat([["chkHostname", true], ["fieldHostname", "board7"]]),
+                 firstrun: header + lines([
+                     "CURRENT_HOSTNAME=`cat /etc/hostname | tr -d \" \\t\\n\\r\"`",
+                     "if [ -f " + custom + " ]; then",
+                     "   " + custom + " set_hostname board7",
+                     "else",
+                     "   echo board7 >/etc/hostname",
+                     "   sed -i \"s/127.0.1.1.*$CURRENT_HOSTNAME/127.0.1.1\\tboard7/g\" /etc/hosts",
+                     "fi"]) + footer,
+                 cloudinit: lines(["hostname: board7", "manage_etc_hosts: true", "packages:",
+                                   "- avahi-daemon", "apt:", "  conf: |", "    Acquire {",
+                                   "      Check-Date \"false\";", "    };", ""]),
+                 network: "", cmdline: "",
+                 orlinit: lines(["firstboot=1", "hostname=board7"]) + switches([1, 1, 1])},
+
+                {tag: "user with password", fields: [["chkVnc", false], ["fieldUserPassword", "s3cret pass"]],
+                 firstrun: header + lines(["FIRSTUSER=`getent passwd 1000 | cut -d: -f1`",
+                                           "FIRSTUSERHOME=`getent passwd 1000 | cut -d: -f6`"])
+                     + userLines("alice", pw) + footer,
+                 cloudinit: lines(["users:", "- name: alice", groups, "  shell: /bin/bash",
+                                   "  lock_passwd: false", "  passwd: " + pw, "", ""]),
+                 network: "", cmdline: "",
+                 orlinit: lines(["firstboot=1", "userpasswd='" + pw6 + "'"]) + switches([1, 1, 1])},
+
+                {tag: "SSH with public keys", fields: bare.concat([["radioPubKeyAuthentication", true], ["chkSSH", true],
+                                                                   ["keyRow", keyA], ["keyRow", ""], ["keyRow", keyB]]),
+                 firstrun: header + lines([
+                     "FIRSTUSER=`getent passwd 1000 | cut -d: -f1`",
+                     "FIRSTUSERHOME=`getent passwd 1000 | cut -d: -f6`",
+                     "if [ -f " + custom + " ]; then",
+                     "   " + custom + " enable_ssh -k '" + keyA + "' 'ssh-rsa AAAAB3NzaC1yc2EAAAADAQABAAABAQKeyB it'\"'\"'s $HOME'",
+                     "else",
+                     "   install -o \"$FIRSTUSER\" -m 700 -d \"$FIRSTUSERHOME/.ssh\"",
+                     "   install -o \"$FIRSTUSER\" -m 600 <(printf '%s\\n' '" + keyA + "' 'ssh-rsa AAAAB3NzaC1yc2EAAAADAQABAAABAQKeyB it'\"'\"'s $HOME') \"$FIRSTUSERHOME/.ssh/authorized_keys\"",
+                     "   echo 'PasswordAuthentication no' >>/etc/ssh/sshd_config",
+                     "   systemctl enable ssh",
+                     "fi"]) + footer,
+                 cloudinit: lines(["users:", "- name: alice", groups, "  shell: /bin/bash",
+                                   "  lock_passwd: true", "  ssh_authorized_keys:", "    - " + keyA,
+                                   "    - \"ssh-rsa AAAAB3NzaC1yc2EAAAADAQABAAABAQKeyB it's $HOME\"",
+                                   "  sudo: ALL=(ALL) NOPASSWD:ALL", ""]),
+                 network: "", cmdline: "", orlinit: lines(["firstboot=1"]) + switches([1, 1, 1])},
+
+                {tag: "SSH with password", fields: [["chkVnc", false], ["fieldUserPassword", "s3cret pass"], ["chkSSH", true]],
+                 firstrun: header + lines(["FIRSTUSER=`getent passwd 1000 | cut -d: -f1`",
+                                           "FIRSTUSERHOME=`getent passwd 1000 | cut -d: -f6`",
+                                           "if [ -f " + custom + " ]; then",
+                                           "   " + custom + " enable_ssh",
+                                           "else",
+                                           "   systemctl enable ssh",
+                                           "fi"])
+                     + userLines("alice", pw) + footer,
+                 cloudinit: lines(["users:", "- name: alice", groups, "  shell: /bin/bash",
+                                   "  lock_passwd: false", "  passwd: " + pw, "", "ssh_pwauth: true", ""]),
+                 network: "", cmdline: "",
+                 orlinit: lines(["firstboot=1", "userpasswd='" + pw6 + "'"]) + switches([1, 1, 1])},
+
+                {tag: "Wi-Fi with a passphrase", fields: bare.concat([["chkWifi", true], ["fieldWifiSSID", "Home Net"],
+                                                                      ["fieldWifiPassword", "correct horse"],
+                                                                      ["fieldWifiCountry", "DE"]]),
+                 firstrun: header + wifiScript("'Home Net' '" + psk + "' 'DE'",
+                                               wpaText("DE", ["\tssid=\"Home Net\"", "\tpsk=" + psk])) + footer,
+                 cloudinit: "",
+                 network: networkConfig("\"Home Net\"", ["        password: \"" + psk + "\""]),
+                 cmdline: " cfg80211.ieee80211_regdom=DE",
+                 orlinit: lines(["firstboot=1", "wifiname='Home Net'", "wifipasswd='correct horse'",
+                                 "wificountry='DE'"]) + switches([1, 1, 1])},
+
+                {tag: "hidden Wi-Fi with a 64-digit key", fields: bare.concat([["chkWifi", true], ["fieldWifiSSID", "Attic"],
+                                                                               ["fieldWifiPassword", hexKey], ["chkWifiSSIDHidden", true],
+                                                                               ["fieldWifiCountry", "GB"]]),
+                 firstrun: header + wifiScript(" -h 'Attic' '" + hexKey + "' 'GB'",
+                                               wpaText("GB", ["\tscan_ssid=1", "\tssid=\"Attic\"", "\tpsk=" + hexKey])) + footer,
+                 cloudinit: "",
+                 network: networkConfig("\"Attic\"", ["        password: \"" + hexKey + "\"", "        hidden: true"]),
+                 cmdline: " cfg80211.ieee80211_regdom=GB",
+                 orlinit: lines(["firstboot=1", "wifiname='Attic'", "wifipasswd='" + hexKey + "'",
+                                 "wificountry='GB'"]) + switches([1, 1, 1])},
+
+                {tag: "open Wi-Fi", fields: bare.concat([["chkWifi", true], ["fieldWifiSSID", "Guest"], ["fieldWifiPassword", ""],
+                                                         ["fieldWifiCountry", "US"]]),
+                 firstrun: header + wifiScript("'Guest' '' 'US'",
+                                               wpaText("US", ["\tssid=\"Guest\"", "\tkey_mgmt=NONE"])) + footer,
+                 cloudinit: "", network: networkConfig("\"Guest\"", []),
+                 cmdline: " cfg80211.ieee80211_regdom=US",
+                 orlinit: lines(["firstboot=1", "wifiname='Guest'", "wifipasswd=''", "wificountry='US'"]) + switches([1, 1, 1])},
+
+                {tag: "crafted SSID and passphrase", fields: bare.concat([["chkWifi", true], ["fieldWifiSSID", crafted],
+                                                                          ["fieldWifiPassword", craftedPass], ["fieldWifiCountry", "TR"]]),
+                 firstrun: header + wifiScript("'it'\"'\"'s \"$(touch /tmp/pwned)\" `id` \\ $HOME\nWPAEOF' '" + craftedPsk + "' 'TR'",
+                                               wpaText("TR", ["\tssid=6974277320222428746f756368202f746d702f70776e65642922206069"
+                                                              + "6460205c2024484f4d450a575041454f46", "\tpsk=" + craftedPsk])) + footer,
+                 cloudinit: "",
+                 network: networkConfig("\"it's \\\"$(touch /tmp/pwned)\\\" `id` \\\\ $HOME\\nWPAEOF\"",
+                                        ["        password: \"" + craftedPsk + "\""]),
+                 cmdline: " cfg80211.ieee80211_regdom=TR",
+                 orlinit: lines(["firstboot=1", "wifiname='it'\"'\"'s \"$(touch /tmp/pwned)\" `id` \\ $HOME\nWPAEOF'",
+                                 "wifipasswd='pa'\"'\"'ss\"$(id)`x`\\'", "wificountry='TR'"]) + switches([1, 1, 1])},
+
+                {tag: "locale and keyboard", fields: bare.concat([["chkLocale", true], ["fieldTimezone", "America/Argentina/Buenos_Aires"],
+                                                                  ["fieldKeyboardLayout", "latam"]]),
+                 firstrun: header + lines([
+                     "if [ -f " + custom + " ]; then",
+                     "   " + custom + " set_keymap 'latam'",
+                     "   " + custom + " set_timezone 'America/Argentina/Buenos_Aires'",
+                     "else",
+                     "   rm -f /etc/localtime",
+                     "   echo \"America/Argentina/Buenos_Aires\" >/etc/timezone",
+                     "   dpkg-reconfigure -f noninteractive tzdata",
+                     "cat >/etc/default/keyboard <<'KBEOF'",
+                     "XKBMODEL=\"pc105\"", "XKBLAYOUT=\"latam\"", "XKBVARIANT=\"\"", "XKBOPTIONS=\"\"", "",
+                     "KBEOF",
+                     "   dpkg-reconfigure -f noninteractive keyboard-configuration",
+                     "fi"]) + footer,
+                 cloudinit: lines(["timezone: America/Argentina/Buenos_Aires", "keyboard:", "  model: pc105",
+                                   "  layout: \"latam\""]),
+                 network: "", cmdline: "",
+                 orlinit: lines(["firstboot=1", "timezone='America/Argentina/Buenos_Aires'", "keyboardlayout='latam'"])
+                     + switches([1, 1, 1])},
+
+                {tag: "switches only", fields: [["chkSetUser", false], ["chkDiskEncrypt", true], ["fieldDiskPassword", "disk pw'1"],
+                                                ["chkSdToEmmc", true], ["fieldVncPassword", "vncpw"], ["chkStorageGadget", false],
+                                                ["chkEthernetGadget", false], ["chkSerialGadgets", false]],
+                 firstrun: "", cloudinit: "", network: "", cmdline: "",
+                 orlinit: lines(["firstboot=1", "cryptsetup=1", "diskpasswd='disk pw'\"'\"'1'", "writeimagetommc=1",
+                                 "vnc=1", "vncpassword='" + imageWriter.encrypt_vnc_password("vncpw") + "'",
+                                 "storagegadget=0", "ethernetgadget=0", "serialgadgets=0"])},
+
+                {tag: "image without VNC, named in capitals", src: "file:///images/ORLITH-KIOSK-2026.img",
+                 fields: [["chkSetUser", false]],
+                 firstrun: "", cloudinit: "", network: "", cmdline: "",
+                 orlinit: lines(["firstboot=1"]) + switches([1, 1, 1])}
+            ]
+        }
+
+        function test_composition(data) {
+            openPopup({src: data.src || ""})
+            apply(data.fields)
+            mouseClick(item("saveButton"))
+            verify(!popup.visible, "SAVE closes the window")
+            var payloads = composed()
+            compare(payloads[0], "", "config")
+            compare(payloads[1], data.cmdline, "cmdline")
+            compare(payloads[2], data.firstrun, "firstrun")
+            compare(payloads[3], data.cloudinit, "cloudinit")
+            compare(payloads[4], data.network, "network-config")
+            compare(payloads[5], data.orlinit, "orlinit")
+            compare(popup.firstrun, data.firstrun)
+            compare(popup.orlinit, data.orlinit)
+        }
+
+        function test_savedSettingsMap() {
+            openPopup()
+            apply([["chkHostname", true], ["fieldHostname", "host1"], ["fieldUserPassword", "pw"],
+                   ["fieldVncPassword", "vncpw"], ["chkSSH", true], ["radioPubKeyAuthentication", true],
+                   ["keyRow", "  " + keyA + " "], ["keyRow", ""], ["chkWifi", true], ["fieldWifiSSID", "Home Net"],
+                   ["fieldWifiPassword", "correct horse"], ["chkWifiSSIDHidden", true], ["fieldWifiCountry", "DE"],
+                   ["chkLocale", true], ["fieldTimezone", "Asia/Tokyo"], ["fieldKeyboardLayout", "jp"],
+                   ["chkSerialGadgets", false]])
+            var saved = saveAndCatchSettings()
+            compare(saved, {
+                hostname: "host1", sshUserName: "alice", sshUserPassword: imageWriter.crypt("pw"),
+                sshUserPasswordCrypt6: imageWriter.crypt6("pw"), vncPassword: "vncpw", sshEnabled: true,
+                sshAuthorizedKeys: keyA + "\n", wifiSSID: "Home Net", wifiSSIDHidden: true,
+                wifiCountry: "DE", wifiPassword: imageWriter.pbkdf2("correct horse", "Home Net"),
+                timezone: "Asia/Tokyo", keyboardLayout: "jp", vncEnabled: true,
+                storageGadgetEnabled: true, ethernetGadgetEnabled: true, serialGadgetsEnabled: false,
+                diskEncryptEnabled: false, sdToEmmcEnabled: false})
+            verify(popup.hasSavedSettings)
+            compare(popup.savedPasswordCrypt6, imageWriter.crypt6("pw"))
+        }
+
+        function test_composeRefusesValuesThatBreakTheirPattern() {
+            openPopup()
+            apply([["chkSetUser", false], ["chkVnc", false], ["chkHostname", true], ["fieldHostname", "a;reboot"]])
+            var threw = false
+            try {
+                popup.applySettings()
+            } catch (e) {
+                threw = true
+            }
+            verify(threw)
+            compare(imageWriter.callsTo("setImageCustomization").length, 0)
+        }
+    }
+}
