@@ -51,6 +51,26 @@ UsbLocation locationOf(libusb_device *dev)
     return at;
 }
 
+// Looks once through the devices on the bus, in a libusb context of its own.
+template <typename Matches>
+bool anyDeviceMatches(Matches matches)
+{
+    libusb_context *context = nullptr;
+    if (libusb_init(&context) < 0)
+        return false;
+    libusb_device **list = nullptr;
+    const ssize_t count = libusb_get_device_list(context, &list);
+    bool found = false;
+    for (ssize_t i = 0; i < count && !found; i++) {
+        libusb_device_descriptor desc;
+        found = libusb_get_device_descriptor(list[i], &desc) == 0 && matches(list[i], desc);
+    }
+    if (count >= 0)
+        libusb_free_device_list(list, 1);
+    libusb_exit(context);
+    return found;
+}
+
 // After a detaching download, most failures just mean the board left DFU mode to run the stage it
 // was sent; these cannot come from that and still count.
 bool failsEvenAfterDetach(int result)
@@ -365,21 +385,9 @@ void DfuWrapper::setError(const QString &message)
 
 bool DfuWrapper::isDevicePresent(int vendorId, int productId)
 {
-    libusb_context *context = nullptr;
-    if (libusb_init(&context) < 0)
-        return false;
-    libusb_device **list = nullptr;
-    const ssize_t count = libusb_get_device_list(context, &list);
-    bool found = false;
-    for (ssize_t i = 0; i < count && !found; i++) {
-        libusb_device_descriptor desc;
-        found = libusb_get_device_descriptor(list[i], &desc) == 0 && desc.idVendor == vendorId &&
-                desc.idProduct == productId;
-    }
-    if (count >= 0)
-        libusb_free_device_list(list, 1);
-    libusb_exit(context);
-    return found;
+    return anyDeviceMatches([&](libusb_device *, const libusb_device_descriptor &desc) {
+        return desc.idVendor == vendorId && desc.idProduct == productId;
+    });
 }
 
 QString UsbLocation::toString() const
@@ -403,21 +411,10 @@ UsbLocation DfuWrapper::location() const
 
 bool DfuWrapper::isDevicePresent(int vendorId, int productId, const UsbLocation &location)
 {
-    libusb_context *context = nullptr;
-    if (libusb_init(&context) < 0)
-        return false;
-    libusb_device **list = nullptr;
-    const ssize_t count = libusb_get_device_list(context, &list);
-    bool found = false;
-    for (ssize_t i = 0; i < count && !found; i++) {
-        libusb_device_descriptor desc;
-        found = libusb_get_device_descriptor(list[i], &desc) == 0 && desc.idVendor == vendorId &&
-                desc.idProduct == productId && locationOf(list[i]) == location;
-    }
-    if (count >= 0)
-        libusb_free_device_list(list, 1);
-    libusb_exit(context);
-    return found;
+    return anyDeviceMatches([&](libusb_device *dev, const libusb_device_descriptor &desc) {
+        return desc.idVendor == vendorId && desc.idProduct == productId &&
+               locationOf(dev) == location;
+    });
 }
 
 // The record of the one board the filter allows; none, with the reason, when the board is not
