@@ -155,6 +155,27 @@ bool isValidBlock(const Packet &packet, quint32 block, Transfer::CheckMode mode)
            packet.complement == 255 - number && packet.check == expectedCheck(packet.data, mode);
 }
 
+// Acknowledges every data block from the first one on, checking each, and then the end of
+// transmission; the block numbered refuseOnce is refused first and must come again unchanged.
+void receiveAllBlocks(ScriptedReceiver &receiver, std::optional<Packet> packet,
+                      Transfer::CheckMode mode, QByteArray *payload, quint32 refuseOnce = 0)
+{
+    for (quint32 block = 1; packet && !packet->endOfTransmission; ++block) {
+        QVERIFY2(isValidBlock(*packet, block, mode), qPrintable(QString::number(block)));
+        if (block == refuseOnce) {
+            receiver.send(NAK);
+            const std::optional<Packet> again = receiver.readPacket(mode);
+            QVERIFY(again);
+            QCOMPARE(again->raw, packet->raw);
+        }
+        *payload += packet->data;
+        receiver.send(ACK);
+        packet = receiver.readPacket(mode);
+    }
+    QVERIFY(packet && packet->endOfTransmission);
+    receiver.send(ACK);
+}
+
 QStringList failures(const QSignalSpy &spy)
 {
     QStringList reasons;
@@ -325,15 +346,9 @@ void TestTransfer::checksumModeOnNak()
 
     const Transfer::CheckMode mode = Transfer::CheckMode::Checksum;
     QByteArray payload;
-    std::optional<Packet> packet = receiver.startAndReadFirst(NAK, mode);
-    for (quint32 block = 1; packet && !packet->endOfTransmission; ++block) {
-        QVERIFY2(isValidBlock(*packet, block, mode), qPrintable(QString::number(block)));
-        payload += packet->data;
-        receiver.send(ACK);
-        packet = receiver.readPacket(mode);
-    }
-    QVERIFY(packet && packet->endOfTransmission);
-    receiver.send(ACK);
+    receiveAllBlocks(receiver, receiver.startAndReadFirst(NAK, mode), mode, &payload);
+    if (QTest::currentTestFailed())
+        return;
 
     QVERIFY(transfer->wait(finishTimeoutMs));
     QCOMPARE(payload, expectedPayload(contents, true));
@@ -352,21 +367,9 @@ void TestTransfer::refusedBlockIsSentAgainUnchanged()
 
     const Transfer::CheckMode mode = Transfer::CheckMode::Crc;
     QByteArray payload;
-    std::optional<Packet> packet = receiver.startAndReadFirst('C', mode);
-    for (quint32 block = 1; packet && !packet->endOfTransmission; ++block) {
-        QVERIFY(isValidBlock(*packet, block, mode));
-        if (block == 5) {
-            receiver.send(NAK);
-            const std::optional<Packet> again = receiver.readPacket(mode);
-            QVERIFY(again);
-            QCOMPARE(again->raw, packet->raw);
-        }
-        payload += packet->data;
-        receiver.send(ACK);
-        packet = receiver.readPacket(mode);
-    }
-    QVERIFY(packet && packet->endOfTransmission);
-    receiver.send(ACK);
+    receiveAllBlocks(receiver, receiver.startAndReadFirst('C', mode), mode, &payload, 5);
+    if (QTest::currentTestFailed())
+        return;
 
     QVERIFY(transfer->wait(finishTimeoutMs));
     QCOMPARE(payload, expectedPayload(contents, true));
@@ -386,16 +389,10 @@ void TestTransfer::repeatedStartRequestsAreNotTakenAsReplies()
 
     // A receiver that asked several times before the sender answered.
     const Transfer::CheckMode mode = Transfer::CheckMode::Crc;
-    std::optional<Packet> packet = receiver.readPacket(mode, 3000);
     QByteArray payload;
-    for (quint32 block = 1; packet && !packet->endOfTransmission; ++block) {
-        QVERIFY2(isValidBlock(*packet, block, mode), qPrintable(QString::number(block)));
-        payload += packet->data;
-        receiver.send(ACK);
-        packet = receiver.readPacket(mode);
-    }
-    QVERIFY(packet && packet->endOfTransmission);
-    receiver.send(ACK);
+    receiveAllBlocks(receiver, receiver.readPacket(mode, 3000), mode, &payload);
+    if (QTest::currentTestFailed())
+        return;
 
     QVERIFY(transfer->wait(finishTimeoutMs));
     QCOMPARE(payload, expectedPayload(contents, true));

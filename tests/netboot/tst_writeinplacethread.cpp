@@ -67,6 +67,8 @@ private:
     std::unique_ptr<WriteInPlaceThread> makeJob(const QString &url, const SimAm67Board &board,
                                                 const HttpServer &http,
                                                 const QByteArray &board_ = boardName);
+    std::unique_ptr<WriteInPlaceThread> makePlainImageJob(const SimAm67Board &board,
+                                                          HttpServer &http);
     JobOutcome runJob(WriteInPlaceThread &job, int timeoutMs = 120000);
     void verifyCleanedUp(const SimAm67Board *board);
     QString cacheDir() const;
@@ -144,6 +146,17 @@ std::unique_ptr<WriteInPlaceThread> tst_writeinplacethread::makeJob(const QStrin
     job->setSerPortbaudRate(921600);
     job->setBootFileServer(http.baseUrl());
     job->setImageCustomization({}, {}, {}, {}, {}, {}, {}, "uniflash");
+    return job;
+}
+
+// A small image that is no disk image, so nothing is customised, and the boot files beside it.
+std::unique_ptr<WriteInPlaceThread> tst_writeinplacethread::makePlainImageJob(
+    const SimAm67Board &board, HttpServer &http)
+{
+    serveBootFiles(http);
+    http.addFile(QStringLiteral("os/image.img"), randomBytes(5120 * 4));
+    auto job = makeJob(http.url(QStringLiteral("/os/image.img")), board, http);
+    job->setImageCustomization({}, {}, {}, {}, {}, {}, {}, {});
     return job;
 }
 
@@ -343,10 +356,7 @@ void tst_writeinplacethread::failsToStartTheServer()
     QVERIFY2(board.isValid(), qPrintable(board.error()));
     HttpServer http;
     QVERIFY(http.isValid());
-    serveBootFiles(http);
-    http.addFile(QStringLiteral("os/image.img"), randomBytes(5120 * 4));
-    auto job = makeJob(http.url(QStringLiteral("/os/image.img")), board, http);
-    job->setImageCustomization({}, {}, {}, {}, {}, {}, {}, {}); // no disk image: not customised
+    auto job = makePlainImageJob(board, http);
 
     QTcpServer silent; // accepts connections and never answers
     QTemporaryDir emptyAppDir;
@@ -406,10 +416,7 @@ void tst_writeinplacethread::failsAtTheBoard()
     QVERIFY2(board.isValid(), qPrintable(board.error()));
     HttpServer http;
     QVERIFY(http.isValid());
-    serveBootFiles(http);
-    http.addFile(QStringLiteral("os/image.img"), randomBytes(5120 * 4));
-    auto job = makeJob(http.url(QStringLiteral("/os/image.img")), board, http);
-    job->setImageCustomization({}, {}, {}, {}, {}, {}, {}, {}); // no disk image: not customised
+    auto job = makePlainImageJob(board, http);
     if (!serialPort.isEmpty())
         job->setPortNames(serialPort, board.ethernetPort());
     SimAm67Board::Options options;
@@ -428,10 +435,7 @@ void tst_writeinplacethread::reportsARefusedImagePart()
     QVERIFY2(board.isValid(), qPrintable(board.error()));
     HttpServer http;
     QVERIFY(http.isValid());
-    serveBootFiles(http);
-    http.addFile(QStringLiteral("os/image.img"), randomBytes(5120 * 4));
-    auto job = makeJob(http.url(QStringLiteral("/os/image.img")), board, http);
-    job->setImageCustomization({}, {}, {}, {}, {}, {}, {}, {}); // no disk image: not customised
+    auto job = makePlainImageJob(board, http);
     SimAm67Board::Options options;
     options.badPart = true;
     QVERIFY(board.start(options));
