@@ -18,15 +18,21 @@
 #include <QSettings>
 #include <QTranslator>
 #include <QUrl>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
 const char kRulesPath[] = "/etc/udev/rules.d/60-q5-orl-imager-dfu.rules";
+// Does not end in ".rules", so udev never reads a half-written copy.
+const char kRulesTemporaryTemplate[] = "/etc/udev/rules.d/.60-q5-orl-imager-dfu.rules.XXXXXX";
 const char *const kOlderRulesPaths[] = {"/etc/udev/rules.d/99-orl-imager-dfu.rules",
                                         "/etc/udev/rules.d/60-orl-imager-dfu.rules"};
 const char kRulesText[] =
@@ -79,16 +85,46 @@ int runCommandLine(int argc, char *argv[])
     return cli.run();
 }
 
+bool writeWholeFile(int fd, const char *text)
+{
+    size_t left = std::strlen(text);
+    while (left > 0) {
+        const ssize_t n = ::write(fd, text, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0)
+            errno = ENOSPC;
+        if (n <= 0)
+            return false;
+        text += n;
+        left -= size_t(n);
+    }
+    return ::fsync(fd) == 0;
+}
+
+// The rule replaces the one installed before only once it is whole on disk: a full disk leaves
+// the working rule in place, not an empty file.
 int installDfuUdevRules()
 {
-    FILE *rules = std::fopen(kRulesPath, "w");
-    if (!rules) {
+    std::string temporary = kRulesTemporaryTemplate;
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
         std::perror(kRulesErrorPrefix);
         return 1;
     }
-    // A full disk shows only when the buffered text is flushed: an unwritten rule is a failure.
-    const bool written = std::fputs(kRulesText, rules) >= 0;
-    if (std::fclose(rules) != 0 || !written) {
+    bool installed = ::fchmod(fd, 0644) == 0 && writeWholeFile(fd, kRulesText);
+    int error = errno;
+    if (::close(fd) != 0 && installed) {
+        installed = false;
+        error = errno;
+    }
+    if (installed && ::rename(temporary.c_str(), kRulesPath) != 0) {
+        installed = false;
+        error = errno;
+    }
+    if (!installed) {
+        ::unlink(temporary.c_str());
+        errno = error;
         std::perror(kRulesErrorPrefix);
         return 1;
     }

@@ -61,6 +61,12 @@ private:
 
     QString logDir() const { return _home->filePath("data/Orlith/Q5 Orlith Imager/logs"); }
     QString settingsFile() const { return _home->filePath("config/Orlith/Q5 Orlith Imager.conf"); }
+    QByteArray homeFile(const char *name) const
+    {
+        QFile f(_home->filePath(name));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
 
     QProcessEnvironment environment() const
     {
@@ -410,67 +416,63 @@ private slots:
                                 .arg(Q5_IMAGER_PATH, quotedArgs));
         QVERIFY2(r.ok(), r.err.constData());
 
-        auto read = [this](const char *name) {
-            QFile f(_home->filePath(name));
-            f.open(QIODevice::ReadOnly);
-            return f.readAll();
-        };
-        QCOMPARE(read("rc"), QByteArray("0\n"));
-        QCOMPARE(read("err"), QByteArray());
-        QCOMPARE(read("rules"), kRulesText);
-        QCOMPARE(read("listing"), QByteArray("50-other.rules\n60-q5-orl-imager-dfu.rules\n"));
+        QCOMPARE(homeFile("rc"), QByteArray("0\n"));
+        QCOMPARE(homeFile("err"), QByteArray());
+        QCOMPARE(homeFile("rules"), kRulesText);
+        QCOMPARE(homeFile("listing"), QByteArray("50-other.rules\n60-q5-orl-imager-dfu.rules\n"));
         QCOMPARE(shims.loggedCalls(),
                  QStringList({"control --reload-rules", "trigger --subsystem-match=usb"}));
         QVERIFY(!QFile::exists("/etc/udev/rules.d/60-q5-orl-imager-dfu.rules"));
     }
 
-    void installDfuUdevRulesWithoutPermission()
+    void installDfuUdevRulesFails_data()
+    {
+        QTest::addColumn<QString>("prepare");
+        QTest::addColumn<QString>("runAs");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::addColumn<QByteArray>("keptRule");
+        QTest::newRow("without permission")
+            << QString() << "setpriv --reuid=65534 --regid=65534 --clear-groups "
+            << QByteArray("Permission denied") << QByteArray();
+        QTest::newRow("on a full disk")
+            << "mount -t tmpfs -o size=8k tmpfs $R\n"
+               "dd if=/dev/zero of=$R/fill bs=4096 2>/dev/null || true\n"
+            << QString() << QByteArray("No space left on device") << QByteArray();
+        QTest::newRow("on a full disk, over a working rule")
+            << "mount -t tmpfs -o size=8k tmpfs $R\n"
+               "printf 'previous rule\\n' > $R/60-q5-orl-imager-dfu.rules\n"
+               "dd if=/dev/zero of=$R/fill bs=4096 2>/dev/null || true\n"
+            << QString() << QByteArray("No space left on device")
+            << QByteArray("previous rule\n");
+    }
+
+    // Nothing half-written is left, a rule installed before stays whole, and udev is not asked
+    // to reload.
+    void installDfuUdevRulesFails()
     {
         Q5_REQUIRE_ROOT();
         Q5_REQUIRE_TOOL("unshare");
         Q5_REQUIRE_TOOL("setpriv");
+        QFETCH(QString, prepare);
+        QFETCH(QString, runAs);
+        QFETCH(QByteArray, reason);
+        QFETCH(QByteArray, keptRule);
         ShimDir shims;
         shims.add("udevadm", "printf '%s\\n' \"$*\" >> '" + shims.logPath().toLocal8Bit() + "'\n");
         const CommandResult r = runInEtcOverlay(
+            "R=/etc/udev/rules.d\n" + prepare +
             QStringLiteral("set +e\n"
-                           "setpriv --reuid=65534 --regid=65534 --clear-groups '%1' "
-                           "--install-dfu-udev-rules 2> \"$T/err\"; echo $? > \"$T/rc\"\n"
-                           "ls /etc/udev/rules.d > \"$T/listing\"\n")
-                .arg(Q5_IMAGER_PATH));
+                           "%1'%2' --install-dfu-udev-rules 2> \"$T/err\"; echo $? > \"$T/rc\"\n"
+                           "ls -A $R | grep -v '^fill$' > \"$T/listing\"\n"
+                           "cat $R/60-q5-orl-imager-dfu.rules > \"$T/rules\" 2>/dev/null\n"
+                           "true\n")
+                .arg(runAs, Q5_IMAGER_PATH));
         QVERIFY2(r.ok(), r.err.constData());
-        auto read = [this](const char *name) {
-            QFile f(_home->filePath(name));
-            f.open(QIODevice::ReadOnly);
-            return f.readAll();
-        };
-        QCOMPARE(read("err"), QByteArray("q5-orl-imager: cannot write udev rules: Permission "
-                                         "denied\n"));
-        QCOMPARE(read("rc"), QByteArray("1\n"));
-        QCOMPARE(read("listing"), QByteArray());
-        QVERIFY(shims.loggedCalls().isEmpty());
-    }
-
-    void installDfuUdevRulesOnFullDisk()
-    {
-        Q5_REQUIRE_ROOT();
-        Q5_REQUIRE_TOOL("unshare");
-        ShimDir shims;
-        shims.add("udevadm", "printf '%s\\n' \"$*\" >> '" + shims.logPath().toLocal8Bit() + "'\n");
-        const CommandResult r = runInEtcOverlay(
-            QStringLiteral("mount -t tmpfs -o size=8k tmpfs /etc/udev/rules.d\n"
-                           "dd if=/dev/zero of=/etc/udev/rules.d/fill bs=4096 2>/dev/null || true\n"
-                           "set +e\n"
-                           "'%1' --install-dfu-udev-rules 2> \"$T/err\"; echo $? > \"$T/rc\"\n")
-                .arg(Q5_IMAGER_PATH));
-        QVERIFY2(r.ok(), r.err.constData());
-        auto read = [this](const char *name) {
-            QFile f(_home->filePath(name));
-            f.open(QIODevice::ReadOnly);
-            return f.readAll();
-        };
-        QCOMPARE(read("err"),
-                 QByteArray("q5-orl-imager: cannot write udev rules: No space left on device\n"));
-        QCOMPARE(read("rc"), QByteArray("1\n"));
+        QCOMPARE(homeFile("err"), "q5-orl-imager: cannot write udev rules: " + reason + "\n");
+        QCOMPARE(homeFile("rc"), QByteArray("1\n"));
+        QCOMPARE(homeFile("listing"),
+                 keptRule.isEmpty() ? QByteArray() : QByteArray("60-q5-orl-imager-dfu.rules\n"));
+        QCOMPARE(homeFile("rules"), keptRule);
         QVERIFY(shims.loggedCalls().isEmpty());
     }
 
