@@ -1,4 +1,4 @@
-// The controller's network-boot side: the job for the pseudo-destination "uniflash" and, in
+// The controller's network-boot side: the board the network-boot job flashes and, in
 // embedded mode, the spanning-tree notice for the Ethernet link the board boots over.
 
 #include "imagewriter.h"
@@ -36,11 +36,6 @@ QByteArray boardOfListedImage(const QJsonArray &osList, const QString &source)
 
 } // namespace
 
-bool ImageWriter::_isNetworkBootDestination() const
-{
-    return _dst == QLatin1String("uniflash");
-}
-
 QByteArray ImageWriter::_networkBootBoardName(const QByteArray &source) const
 {
     const QJsonArray filter = _repositoryList->hardwareFilter();
@@ -54,17 +49,12 @@ QByteArray ImageWriter::_networkBootBoardName(const QByteArray &source) const
         QString::fromUtf8(source));
 }
 
-DownloadThread *ImageWriter::_createNetworkBootJob(const QByteArray &source)
+Destination ImageWriter::_networkBoard() const
 {
     // The board is named by the image's own list entry, not by a cached copy's path.
     const QByteArray board = _networkBootBoardName(_src.toString(QUrl::FullyEncoded).toUtf8());
     qDebug() << "board: " << board;
-    auto *job = new WriteInPlaceThread(source, _dst.toLatin1(), _expectedHash, board, this);
-    job->setPortNames(_serialPort, _ethPort);
-    job->setSerPortbaudRate(serialBaudRate);
-    job->setBootFileServer(repositoryServer());
-    connect(job, &DownloadThread::updateNumProgress, this, &ImageWriter::sendProgress);
-    return job;
+    return Destination::networkBoard(_serialPort, _ethPort, board, serialBaudRate);
 }
 
 void ImageWriter::_startSpanningTreeDetector()
