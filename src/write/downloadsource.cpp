@@ -185,6 +185,9 @@ void DownloadSource::_setupCurl(CURL *c, char *errorBuf)
     curl_easy_setopt(c, CURLOPT_URL, _url.constData());
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+    // What came over https is never fetched again over anything weaker.
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR,
+                     _url.startsWith("https:") ? "https" : "http,https");
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuf);
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &DownloadSource::_curlHeader);

@@ -19,7 +19,7 @@ typedef void CURL;
 // An image downloaded with libcurl on a thread of its own: received blocks wait in a bounded
 // queue for the reader, so a fast server waits for a slow drive instead of filling memory. A lost
 // connection is resumed where the data stopped; a transfer slower than 100 bytes/s for the low
-// speed time is a lost connection. What arrives is also copied
+// speed time is a lost connection. A redirect never leaves https. What arrives is also copied
 // into the cache file when one is given; it is kept only when the job says the image is right.
 class DownloadSource : public Source
 {
