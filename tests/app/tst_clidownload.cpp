@@ -141,6 +141,13 @@ private slots:
             << QStringList{"--cloudinit-userdata", "@script", "--cloudinit-networkconfig",
                            "@network"}
             << "network-config" << QByteArray("version: 2\n");
+        // Either cloud-init file on its own.
+        QTest::newRow("cloud-init user data alone")
+            << QStringList{"--cloudinit-userdata", "@script"} << "user-data"
+            << QByteArray("#cloud-config\n" + script);
+        QTest::newRow("cloud-init network alone")
+            << QStringList{"--cloudinit-networkconfig", "@network"} << "network-config"
+            << QByteArray("version: 2\n");
     }
     void customizationFilesReachADownloadedImage()
     {
