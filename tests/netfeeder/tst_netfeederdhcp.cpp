@@ -77,9 +77,11 @@ QByteArray address(quint8 a, quint8 b, quint8 c, quint8 d)
     return QByteArray(bytes, 4);
 }
 
-// A request as a board sends it; messageType 0 makes it a plain BOOTP request (no option 53).
+// A request as a board sends it; messageType 0 makes it a plain BOOTP request (no option 53), as
+// the boot ROM's. A DHCP request names U-Boot as its vendor class unless the class is empty.
 QByteArray bootRequest(int size, quint8 messageType, const QByteArray &moreOptions = QByteArray(),
-                       quint8 op = 1)
+                       quint8 op = 1, const QByteArray &vendorClass = "U-Boot.armv8",
+                       char macEnd = 0x66)
 {
     QByteArray p(size, '\0');
     p[0] = char(op);
@@ -93,7 +95,7 @@ QByteArray bootRequest(int size, quint8 messageType, const QByteArray &moreOptio
     p[10] = char(0x80); // broadcast flag
     const char giaddr[] = {10, 1, 2, 3};
     memcpy(p.data() + 24, giaddr, 4);
-    const char mac[] = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
+    const char mac[] = {0x11, 0x22, 0x33, 0x44, 0x55, macEnd};
     memcpy(p.data() + 28, mac, 6);
     memcpy(p.data() + 108, "ignored.bin", 11);
     const char cookie[] = {99, char(130), 83, 99};
@@ -101,6 +103,8 @@ QByteArray bootRequest(int size, quint8 messageType, const QByteArray &moreOptio
     QByteArray options;
     if (messageType != 0)
         options += option(53, QByteArray(1, char(messageType)));
+    if (messageType != 0 && !vendorClass.isEmpty())
+        options += option(60, vendorClass);
     options += moreOptions;
     options += char(255);
     p.replace(240, options.size(), options);
@@ -246,23 +250,6 @@ void TstNetfeederDhcp::answersRawRequest_data()
     QTest::newRow("DHCPREQUEST renewing the lease")
         << renewal << QStringList() << renewed << dhcpOptions;
 
-    const Fields nak = {{"ip.dst", "255.255.255.255"},
-                        {"udp.dstport", "68"},
-                        {"udp.length", "258"},
-                        {"dhcp.type", "2"},
-                        {"dhcp.id", "0x12345678"},
-                        {"dhcp.ip.client", "0.0.0.0"},
-                        {"dhcp.ip.your", "0.0.0.0"},
-                        {"dhcp.ip.server", "0.0.0.0"},
-                        {"dhcp.hw.mac_addr", "11:22:33:44:55:66"},
-                        {"dhcp.file", ""},
-                        {"dhcp.option.dhcp", "6"},
-                        {"dhcp.option.dhcp_server_id", "10.42.0.11"},
-                        {"dhcp.option.ip_address_lease_time", ""}};
-    QTest::newRow("DHCPREQUEST for another address")
-        << bootRequest(300, 3, option(50, address(10, 42, 0, 99))) << QStringList() << nak
-        << QString("53,54,255");
-
     Fields inform = offer;
     inform["dhcp.option.dhcp"] = "5";
     inform["dhcp.ip.your"] = "0.0.0.0";
@@ -333,6 +320,12 @@ void TstNetfeederDhcp::leavesUnanswered_data()
         << 68;
     QTest::newRow("DHCPDECLINE") << bootRequest(300, 4) << 68;
     QTest::newRow("DHCPRELEASE") << bootRequest(300, 7) << 68;
+    // RFC 2131 4.3.2: a server with no record of the client stays silent (it was once NAKed).
+    QTest::newRow("DHCPREQUEST in INIT-REBOOT for another address")
+        << bootRequest(300, 3, option(50, address(10, 42, 0, 99))) << 68;
+    // An office PC's DHCP client asks for no network boot.
+    QTest::newRow("DHCPDISCOVER without a boot loader's class")
+        << bootRequest(300, 1, QByteArray(), 1, QByteArray()) << 68;
     QTest::newRow("empty datagram") << QByteArray() << 68;
 }
 
@@ -390,7 +383,8 @@ void TstNetfeederDhcp::udhcpcBindsLease()
 
     const q5test::CommandResult udhcpc = pair.runInBoard(
         "busybox",
-        {"udhcpc", "-f", "-q", "-n", "-t", "3", "-T", "2", "-i", pair.boardIf(), "-s", script},
+        {"udhcpc", "-f", "-q", "-n", "-t", "3", "-T", "2", "-V", "U-Boot.armv8", "-i",
+         pair.boardIf(), "-s", script},
         30000);
     QVERIFY2(udhcpc.ok(), udhcpc.out + udhcpc.err + feeder.log());
     QFile bound(lease);
