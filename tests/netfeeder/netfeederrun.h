@@ -10,6 +10,7 @@
 
 #include <QDeadlineTimer>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -55,6 +56,19 @@ public:
         return true;
     }
     bool waitForServing() { return waitForLog("Main loop started!"); }
+
+    // The next line netfeeder sends on the held channel; empty when none comes in time.
+    QByteArray channelLine(int timeoutMs = 5000)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        if (!_connection && (_channel.hasPendingConnections() ||
+                             _channel.waitForNewConnection(int(deadline.remainingTime()))))
+            _connection = _channel.nextPendingConnection();
+        while (_connection && !_connection->canReadLine() && !deadline.hasExpired())
+            _connection->waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1)));
+        return _connection && _connection->canReadLine() ? _connection->readLine().trimmed()
+                                                         : QByteArray();
+    }
 
     // Everything the program has written so far.
     QByteArray log()
@@ -122,6 +136,7 @@ private:
     QTemporaryDir _socketDir;
     // Connections wait in the listening queue, open, until the server goes.
     QLocalServer _channel;
+    QLocalSocket *_connection = nullptr; // owned by _channel
     QTemporaryFile _logFile;
     QProcess _process;
     QByteArray _log;
