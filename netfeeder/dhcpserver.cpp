@@ -234,6 +234,10 @@ bool asksForNetworkBoot(const DhcpPacket &request, const QString &bootFile)
     const std::optional<QByteArray> vendorClass = dhcpOption(request, vendorClassOption);
     if (vendorClass && (vendorClass->startsWith(bootRomClass) || vendorClass->startsWith(ubootClass)))
         return true;
+    // A boot loader asks for the TFTP server (66) or the boot file (67); a PC's client does not.
+    const QByteArray wanted = dhcpOption(request, OptionType::PARAMETER_REQUEST_LIST).value_or("");
+    if (wanted.contains(char(66)) || wanted.contains(char(67)))
+        return true;
     const QByteArray file(request.file, int(strnlen(request.file, sizeof request.file)));
     return !bootFile.isEmpty() && file == bootFile.toUtf8();
 }

@@ -4,7 +4,8 @@
 //
 // Only the board is answered: the first client whose request asks for a network boot (a plain
 // BOOTP request, as the boot ROM sends, a vendor class identifier of a TI boot ROM or of U-Boot,
-// or the boot file's name in the request), and after it no other hardware address. A client the
+// a parameter request list asking for the TFTP server or the boot file, or the boot file's name
+// in the request), and after it no other hardware address. A client the
 // responder knows nothing of is left alone where RFC 2131 says so.
 
 #include "dhcppacket.h"
