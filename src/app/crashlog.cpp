@@ -1,12 +1,12 @@
 #include "crashlog.h"
 
 #include "config.h"
+#include "secretmasking.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QSysInfo>
@@ -155,22 +155,6 @@ char levelLetter(QtMsgType type)
     return '?';
 }
 
-const QRegularExpression &secretAssignmentPattern()
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("\\b([A-Za-z0-9_-]*(?:passw|psk|secret|token)[A-Za-z0-9_-]*)(\\s*[=:]\\s*)"
-                       "(?:'[^']*'|\"[^\"]*\"|[^\\s\\\\,;]+)"),
-        QRegularExpression::CaseInsensitiveOption);
-    return pattern;
-}
-
-const QRegularExpression &cryptHashPattern()
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("\\$(?:1|2a|2b|2y|2|5|6|y|gy|7)\\$[^\\s'\"\\\\]+"));
-    return pattern;
-}
-
 QString currentLocalTime(const QString &format)
 {
     return QDateTime::currentDateTime().toString(format);
@@ -315,10 +299,7 @@ void CrashLog::setConsoleEcho(bool enabled)
 
 QString CrashLog::maskSecrets(const QString &text)
 {
-    QString masked = text;
-    masked.replace(secretAssignmentPattern(), QStringLiteral("\\1\\2***"));
-    masked.replace(cryptHashPattern(), QStringLiteral("$***"));
-    return masked;
+    return maskLogSecrets(text);
 }
 
 void CrashLog::_writeLocked(const QByteArray &bytes)

@@ -121,6 +121,11 @@ int logMessages(int argc, char *argv[])
     // Secrets come through the environment: the header shows the command line as it is.
     if (qEnvironmentVariableIsSet("Q5_CHILD_MESSAGE"))
         qDebug("%s", qgetenv("Q5_CHILD_MESSAGE").constData());
+    // The same through the message log's quoting, as a text and as bytes.
+    if (qEnvironmentVariableIsSet("Q5_CHILD_QUOTED_TEXT"))
+        qDebug() << "quoted:" << QString::fromUtf8(qgetenv("Q5_CHILD_QUOTED_TEXT"));
+    if (qEnvironmentVariableIsSet("Q5_CHILD_QUOTED_BYTES"))
+        qDebug() << "quoted:" << qgetenv("Q5_CHILD_QUOTED_BYTES");
     qWarning("a warning");
     qCritical("a critical message");
     qInfo("an info message");
@@ -204,6 +209,7 @@ private:
     };
 
     std::unique_ptr<QTemporaryDir> _home;
+    QHash<QString, QString> _childEnvironment;
 
     QString logDir() const { return _home->filePath("data/Orlith/Q5 Orlith Imager/logs"); }
 
@@ -215,6 +221,8 @@ private:
         env.insert("HOME", _home->path());
         env.insert("XDG_DATA_HOME", _home->filePath("data"));
         env.insert("XDG_CONFIG_HOME", _home->filePath("config"));
+        for (auto it = _childEnvironment.cbegin(); it != _childEnvironment.cend(); ++it)
+            env.insert(it.key(), it.value());
         p.setProcessEnvironment(env);
         p.start(QCoreApplication::applicationFilePath(), QStringList{"--child"} + args);
         QVERIFY(p.waitForStarted(kChildTimeoutMs));
@@ -288,7 +296,11 @@ private:
     }
 
 private slots:
-    void init() { _home = std::make_unique<QTemporaryDir>(); }
+    void init()
+    {
+        _home = std::make_unique<QTemporaryDir>();
+        _childEnvironment.clear();
+    }
 
     void header()
     {
@@ -424,16 +436,39 @@ private slots:
         QTest::newRow("psk=value") << "wifi psk=hunter2 ssid=home"
                                    << "wifi psk=*** ssid=home";
         QTest::newRow("key containing psk") << "wpa_psk = s3cr3t,"
-                                            << "wpa_psk = ***,";
+                                            << "wpa_psk = ***";
         QTest::newRow("PASSWORD in capitals, single quotes")
             << "USER_PASSWORD: 'my secret words' done"
             << "USER_PASSWORD: *** done";
         QTest::newRow("double quotes") << "{\"pass\": 1, password=\"a b;c\"}"
-                                       << "{\"pass\": 1, password=***}";
-        QTest::newRow("token up to a backslash") << "api-token:abc\\ndef"
-                                                 << "api-token:***\\ndef";
-        QTest::newRow("secret up to a semicolon") << "client_secret=xyz;next=1"
-                                                  << "client_secret=***;next=1";
+                                       << "{\"pass\": 1, password=***";
+        QTest::newRow("token with a backslash") << "api-token:abc\\ndef"
+                                                << "api-token:***";
+        QTest::newRow("secret with a semicolon") << "client_secret=xyz;next=1"
+                                                 << "client_secret=***";
+        QTest::newRow("psk with a comma and a semicolon") << "psk=abc,def;ghi done"
+                                                          << "psk=*** done";
+        QTest::newRow("shell quoting of a quote") << "wifipasswd='ab'\"'\"'cd tail' next"
+                                                  << "wifipasswd=*** next";
+        QTest::newRow("shell quoting of a quote, quoted by the message log")
+            << "orlinit carries \"wifipasswd='ab'\\\"'\\\"'cd tail'\" next"
+            << "orlinit carries \"wifipasswd=***\" next";
+        QTest::newRow("backslash escapes, quoted by the message log")
+            << "\"psk=a\\\\\\\"b'c d'\" next"
+            << "\"psk=***\" next";
+        QTest::newRow("string broken after a hexadecimal escape") << "\"psk=ab\\x01\"\"cd\" next"
+                                                                  << "\"psk=***\" next";
+        QTest::newRow("quote left open") << "psk='abc def"
+                                         << "psk=***";
+        QTest::newRow("URL with user and password")
+            << "Image URL: \"https://alice:S3cr3t-Pw@example.com/os.img.xz\""
+            << "Image URL: \"https://***@example.com/os.img.xz\"";
+        QTest::newRow("proxy URL") << "Using proxy server: \"http://bob:Pr0xyPw@proxy:3128\""
+                                   << "Using proxy server: \"http://***@proxy:3128\"";
+        QTest::newRow("URL with an @ in its password") << "ftp://u:p@ss%40x@host/a@b"
+                                                       << "ftp://***@host/a@b";
+        QTest::newRow("URL with an @ after its host") << "https://example.com/a@b?c=d@e#f@g"
+                                                      << "https://example.com/a@b?c=d@e#f@g";
         QTest::newRow("several keys") << "passwd=a token=b"
                                       << "passwd=*** token=***";
         QTest::newRow("sha-512 crypt hash") << "hash $6$rounds=5000$salt$abcDEF/123. end"
@@ -446,8 +481,10 @@ private slots:
                                       << "password=***";
         QTest::newRow("key without separator") << "xpassword is not set"
                                                << "xpassword is not set";
-        QTest::newRow("separator without value") << "password: , next"
-                                                 << "password: , next";
+        QTest::newRow("separator without value") << "no password:"
+                                                 << "no password:";
+        QTest::newRow("comma after the separator") << "password: , next"
+                                                   << "password: *** next";
         QTest::newRow("keyword without separator") << "tokenizer ready, secrets loaded"
                                                    << "tokenizer ready, secrets loaded";
         QTest::newRow("plain dollar text") << "costs $5 or $6 each"
@@ -467,6 +504,47 @@ private slots:
         runChild({"log", "clean"}, marker + ' ' + message);
         QCOMPARE(loggedText(newestLog(), marker), marker + ' ' + logged);
         QVERIFY(!newestLog().contains(message.toUtf8()) || message == logged);
+    }
+
+    void quotedValuesAreMasked_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QByteArray>("variable");
+        const QList<QPair<const char *, QByteArray>> passwords = {
+            {"quotes and blanks", "ab'cd \"ef\" tail"},
+            {"backslashes", "a\\b\\\\c\\\" tail"},
+            {"separators", "a,b;c d=e:f"},
+            {"tab and line break", "a\tb\nc tail"},
+            {"control bytes before hexadecimal digits", "\001abc\1770f tail"},
+            {"non-ASCII", "p\xc3\xa4ssw\xc3\xb6rt \xc3\xbc tail"},
+        };
+        for (const auto &[name, password] : passwords) {
+            QTest::addRow("%s, as text", name) << password << QByteArray("Q5_CHILD_QUOTED_TEXT");
+            QTest::addRow("%s, as bytes", name) << password << QByteArray("Q5_CHILD_QUOTED_BYTES");
+        }
+    }
+
+    // A password quoted for config.ini as the customization dialog quotes it, then logged with the
+    // message log's own quoting: nothing of it reaches the log.
+    void quotedValuesAreMasked()
+    {
+        QFETCH(QByteArray, password);
+        QFETCH(QByteArray, variable);
+        QByteArray quoted = password;
+        quoted.replace("'", "'\"'\"'");
+        _childEnvironment.insert(QString::fromLatin1(variable),
+                                 QString::fromUtf8("wifipasswd='" + quoted + "'"));
+        runChild({"log", "clean"});
+        QCOMPARE(loggedText(newestLog(), "quoted:"), QStringLiteral("quoted: \"wifipasswd=***\""));
+        QVERIFY(!newestLog().contains("tail"));
+    }
+
+    void valuesEndWithTheirLine()
+    {
+        QCOMPARE(CrashLog::maskSecrets("psk='abc\nnext line"),
+                 QStringLiteral("psk=***\nnext line"));
+        QCOMPARE(CrashLog::maskSecrets("password:\nnext line"),
+                 QStringLiteral("password:\nnext line"));
     }
 
     void consoleEchoWritesMaskedTextOnly()
