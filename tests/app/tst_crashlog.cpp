@@ -7,6 +7,7 @@
 #include "crashlog.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QProcessEnvironment>
@@ -178,6 +179,12 @@ int secondSignalDuringReport(const char *fifoPath)
 
 int run(int argc, char *argv[])
 {
+    // Holds back until the test has prepared what depends on the process id.
+    if (qEnvironmentVariableIsSet("Q5_CHILD_WAIT")) {
+        std::printf("waiting\n");
+        std::fflush(stdout);
+        std::getchar();
+    }
     installRunLog(argc, argv);
     const QByteArray mode = argv[2];
     if (mode == "log" && argc >= 4)
@@ -271,6 +278,13 @@ private:
         QFile f(QDir(logDir()).filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(contents);
+    }
+
+    static void writeFile(const QString &path, const QByteArray &contents)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(contents), contents.size());
     }
 
     // The text of the logged line that carries `marker`, without time, level and thread.
@@ -427,6 +441,87 @@ private slots:
         }
         QVERIFY(remaining.contains("other.log"));
         QVERIFY(remaining.contains("q5-orl-imager-notes.txt"));
+    }
+
+    void logInTemporaryDirectoryIsPrivate_data()
+    {
+        QTest::addColumn<QString>("squat");
+        QTest::newRow("name free") << QString();
+        QTest::newRow("name taken by a directory of the other account")
+            << QStringLiteral("mkdir -m 777 \"$D\"");
+        QTest::newRow("name taken by a link to a directory of the other account")
+            << QStringLiteral("mkdir -m 777 \"$D.real\" && ln -s \"$D.real\" \"$D\"");
+    }
+
+    // Without a usable data location the log goes below TMPDIR, here a directory open to every
+    // account in which links are followed whoever made them (not sticky). Another account has
+    // planted links to a file of this user at every name the log could take, and may have taken
+    // the name of the private directory.
+    void logInTemporaryDirectoryIsPrivate()
+    {
+        Q5_REQUIRE_ROOT();
+        Q5_REQUIRE_TOOL("setpriv");
+        QFETCH(QString, squat);
+        QVERIFY(QFile::setPermissions(_home->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ExeGroup |
+                                                         QFile::ExeOther));
+        const QString shared = _home->filePath("tmp");
+        QVERIFY(QDir().mkdir(shared));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 0777), 0);
+        const QString profile = _home->filePath("profile");
+        writeFile(profile, "original\n");
+        writeFile(_home->filePath("not-a-directory"), "");
+        _childEnvironment.insert("XDG_DATA_HOME", _home->filePath("not-a-directory/data"));
+        _childEnvironment.insert("TMPDIR", shared);
+        _childEnvironment.insert("Q5_CHILD_WAIT", "1");
+
+        QProcess p;
+        startChild(p, {"log", "clean", "x"});
+        QVERIFY(p.waitForReadyRead(kChildTimeoutMs));
+        QCOMPARE(p.readAllStandardOutput(), QByteArray("waiting\n"));
+        const QString privateDir =
+            QStringLiteral("%1/q5-orl-imager-logs-%2").arg(shared).arg(::geteuid());
+        QString plant = QStringLiteral("D='%1'\n%2\n").arg(privateDir, squat);
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int second = -1; second <= 5; ++second) {
+            const QString name = QStringLiteral("q5-orl-imager-%1-%2.log")
+                                     .arg(now.addSecs(second).toString("yyyyMMdd-HHmmss"))
+                                     .arg(p.processId());
+            plant += QStringLiteral("ln -s '%1' '%2/%3'\n").arg(profile, shared, name);
+            if (!squat.isEmpty())
+                plant += QStringLiteral("ln -s '%1' \"$D/%2\"\n").arg(profile, name);
+        }
+        const q5test::CommandResult planted =
+            q5test::run("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "sh", "-e",
+                                    "-c", plant});
+        QVERIFY2(planted.ok(), planted.err.constData());
+        p.write("go\n");
+        const ChildEnd end = finishChild(p);
+        QCOMPARE(end.code, 0);
+
+        QFile victim(profile);
+        QVERIFY(victim.open(QIODevice::ReadOnly));
+        QCOMPARE(victim.readAll(), QByteArray("original\n"));
+        QStringList logs;
+        QDirIterator it(shared, {"q5-orl-imager-*.log"}, QDir::Files | QDir::NoSymLinks,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            logs << it.next();
+        QCOMPARE(logs.size(), 1);
+        const QByteArray logDir = QFile::encodeName(QFileInfo(logs.first()).path());
+        struct stat dirStat {
+        };
+        QCOMPARE(::lstat(logDir.constData(), &dirStat), 0);
+        QVERIFY(S_ISDIR(dirStat.st_mode));
+        QCOMPARE(dirStat.st_uid, ::geteuid());
+        QCOMPARE(dirStat.st_mode & 07777, mode_t(0700));
+        struct stat logStat {
+        };
+        QCOMPARE(::lstat(QFile::encodeName(logs.first()).constData(), &logStat), 0);
+        QCOMPARE(logStat.st_mode & 07777, mode_t(0600));
+        QFile log(logs.first());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().startsWith("=== Q5 Orlith Imager "));
     }
 
     void secretsAreMasked_data()
