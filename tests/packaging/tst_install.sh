@@ -66,6 +66,36 @@ assert paths[prefix + "/libexec/q5-orl-imager/q5-orl-imager"].get(
     "org.freedesktop.policykit.exec.argv1") == "--install-dfu-udev-rules"
 PY
 
+# Hardening as Debian builds its packages: position-independent, relocations read-only and
+# resolved at start, stack protector, FORTIFY (optimised builds without a sanitizer) and, on
+# x86-64, indirect-branch tracking at function entries. FORTIFY shows as calls of checked
+# functions (__*_chk), or else, where every call could be proven safe while compiling, as glibc's
+# fortified headers among the program's sources in its debug information.
+sanitize=$(sed -n 's/^Q5_SANITIZE:STRING=//p' "$build/CMakeCache.txt")
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt")
+for program in libexec/q5-orl-imager/q5-orl-imager libexec/q5-orl-imager/netfeeder; do
+    elf=$root/$program
+    LC_ALL=C readelf -hdlW "$elf" >"$stage/elf.txt"
+    grep -Eq 'Type:[[:space:]]+DYN' "$stage/elf.txt" && grep -Eq 'FLAGS_1.*PIE' "$stage/elf.txt" ||
+        fail "$program is not a position-independent executable"
+    grep -q GNU_RELRO "$stage/elf.txt" || fail "$program has no read-only relocations (relro)"
+    grep -Eq 'BIND_NOW|FLAGS_1.* NOW' "$stage/elf.txt" || fail "$program is not linked with -z now"
+    LC_ALL=C readelf --dyn-syms -W "$elf" >"$stage/symbols.txt"
+    grep -q ' __stack_chk_fail' "$stage/symbols.txt" || fail "$program has no stack protector"
+    if [ -z "$sanitize" ] && [ "$build_type" != Debug ] &&
+        ! grep -Eq ' __[a-z0-9_]+_chk(@|$)' "$stage/symbols.txt"; then
+        if ! LC_ALL=C readelf -SW "$elf" | grep -q ' \.debug_line '; then
+            echo "SKIP: $program calls no checked function and has no debug information to tell FORTIFY by"
+        elif ! LC_ALL=C readelf --debug-dump=rawline "$elf" 2>/dev/null | grep -q 'string_fortified\.h'; then
+            fail "$program was not compiled with FORTIFY"
+        fi
+    fi
+    if [ "$(uname -m)" = x86_64 ]; then
+        objdump -d --no-show-raw-insn --disassemble=main "$elf" | grep -A1 '<main>:' |
+            grep -q endbr64 || fail "$program: main does not begin with endbr64 (-fcf-protection)"
+    fi
+done
+
 # The man pages format without warnings, and document every option the programs name.
 for page in share/man/man1/q5-orl-imager.1.gz share/man/man8/netfeeder.8.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
