@@ -88,16 +88,14 @@ public:
     // The next character; false at the end of the line or of the quoted string.
     bool next(QChar *c)
     {
+        // After a hexadecimal escape Qt breaks the string with "" and goes on.
+        while (_quoted && at(_position, u'"') && at(_position + 1, u'"'))
+            _position += 2;
         if (_position >= _text.size() || _text.at(_position) == u'\n')
             return false;
         const QChar first = _text.at(_position);
-        if (_quoted && first == u'"') {
-            // After a hexadecimal escape Qt breaks the string with "" and goes on.
-            if (!at(_position + 1, u'"'))
-                return false;
-            _position += 2;
-            return next(c);
-        }
+        if (_quoted && first == u'"')
+            return false;
         ++_position;
         *c = first;
         if (_quoted && first == u'\\' && _position < _text.size() && _text.at(_position) != u'\n')
