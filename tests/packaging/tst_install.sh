@@ -184,8 +184,9 @@ for program in libexec/q5-orl-imager/q5-orl-imager libexec/q5-orl-imager/netfeed
     if [ -z "$sanitize" ] && [ "$build_type" != Debug ] &&
         ! grep -Eq ' __[a-z0-9_]+_chk(@|$)' "$stage/symbols.txt"; then
         if ! LC_ALL=C readelf -SW "$elf" | grep -q ' \.debug_line '; then
-            echo "SKIP: $program calls no checked function and has no debug information to tell FORTIFY by"
-        elif ! LC_ALL=C readelf --debug-dump=rawline "$elf" 2>/dev/null | grep -q 'string_fortified\.h'; then
+            echo "SKIP: $program calls no checked function, no debug information tells FORTIFY"
+        elif ! LC_ALL=C readelf --debug-dump=rawline "$elf" 2>/dev/null |
+            grep -q 'string_fortified\.h'; then
             fail "$program was not compiled with FORTIFY"
         fi
     fi
