@@ -90,7 +90,8 @@ for program in usr/libexec/q5-orl-imager/q5-orl-imager usr/libexec/q5-orl-imager
         fail "$program: no debug file for its build id '$id'"
         continue
     fi
-    LC_ALL=C readelf -SW "$debug" | grep -q ' \.debug_info ' ||
+    # (A debug file keeps the program's headers but not its interpreter, which readelf notes.)
+    LC_ALL=C readelf -SW "$debug" 2>/dev/null | grep -q ' \.debug_info ' ||
         fail "$program: no debug information"
     LC_ALL=C readelf -SW "$elf" >"$work/sections.txt"
     if grep -q ' \.debug_info ' "$work/sections.txt"; then fail "$program is not stripped"; fi
