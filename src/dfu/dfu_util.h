@@ -1,13 +1,14 @@
 #pragma once
-
-#include <atomic>
-#include <cstdio>
 // Finding DFU interfaces on the bus, and the helpers the rest of the core shares.
 
 #include <libusb.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 // Match criteria for probe_devices(); -1 or nullptr accepts anything.
 extern int match_vendor;

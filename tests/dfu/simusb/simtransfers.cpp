@@ -138,8 +138,6 @@ int LIBUSB_CALL libusb_submit_transfer(libusb_transfer *transfer)
     if (transfer->length < int(LIBUSB_CONTROL_SETUP_SIZE + f.setup.wLength))
         return LIBUSB_ERROR_INVALID_PARAM;
     libusb_device_handle *handle = transfer->dev_handle;
-    if (!simbus::reachable(handle))
-        return LIBUSB_ERROR_NO_DEVICE;
     f.context = simbus::contextOf(handle);
     if (simbus::hangs(handle)) {
         if (transfer->timeout)
