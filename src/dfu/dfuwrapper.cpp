@@ -436,6 +436,24 @@ bool DfuWrapper::isDevicePresent(int vendorId, int productId, const UsbLocation 
     });
 }
 
+QStringList DfuWrapper::offeredAt(int vendorId, int productId, const UsbLocation &location)
+{
+    QStringList names;
+    anyDeviceMatches([&](libusb_device *dev, const libusb_device_descriptor &desc) {
+        if (desc.idVendor != vendorId || desc.idProduct != productId || locationOf(dev) != location)
+            return false;
+        for (const std::string &name : dfu_alt_names(dev))
+            names << QString::fromStdString(name);
+        return true;
+    });
+    return names;
+}
+
+bool DfuWrapper::isBootRomAt(int vendorId, int productId, const UsbLocation &location)
+{
+    return offeredAt(vendorId, productId, location) == QStringList{QStringLiteral("bootloader")};
+}
+
 // The record of the one board the filter allows; none, with the reason, when the board is not
 // among the matches or several devices match and nothing tells them apart.
 dfu_interface *DfuWrapper::_pickFromFilter(const QString &altName)

@@ -77,6 +77,13 @@ public:
 
     static bool isDevicePresent(int vendorId, int productId);
     static bool isDevicePresent(int vendorId, int productId, const UsbLocation &location);
+    // The alternate settings the device with these ids at the location offers in DFU mode, read
+    // in a context of its own like isDevicePresent; empty when no such device is there.
+    static QStringList offeredAt(int vendorId, int productId, const UsbLocation &location);
+    // The boot ROM is on the port again: the device there offers "bootloader" and nothing else,
+    // as after a U-Boot that resets on DETACH while the boot switches still select USB.
+    static bool isBootRomAt(int vendorId, int productId, const UsbLocation &location);
+
 signals:
     void statusMessage(QString message);
     void streamProgress(qint64 bytesSent, qint64 totalBytes);

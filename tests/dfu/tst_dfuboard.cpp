@@ -257,9 +257,7 @@ private slots:
         const QStringList log = q5test::takeLog();
         QVERIFY2(!log.join(QLatin1Char('\n')).contains(QLatin1String("LIBUSB_ERROR_IO")),
                  qPrintable(log.join(QLatin1Char('\n'))));
-        DfuWrapper probe;
-        QVERIFY(probe.initialize());
-        QVERIFY(probe.findDevice(VID, PID, QStringLiteral("bootloader"), 1));
+        QVERIFY(DfuWrapper::isBootRomAt(VID, PID, UsbLocation{1, QByteArray(1, char(1))}));
     }
 
     // A U-Boot that stops answering in the middle of a request (each may take 300 s while
@@ -309,6 +307,56 @@ private slots:
         QCOMPARE(log.back().timeout, where == QLatin1String("stage") ? 5000u : 300000u);
         QCOMPARE(simusb::transfersInFlight(), 0);
         QCOMPARE(dev->completedDownloads("rawemmc"), 0);
+    }
+
+    // After the image's end and DETACH, U-Boot boots on and leaves USB, or resets the board,
+    // which brings the boot ROM back on the same port, offering only "bootloader". A boot ROM on
+    // another port is another board.
+    void whatIsOnThePortAfterTheImage_data()
+    {
+        QTest::addColumn<bool>("resets");
+        QTest::newRow("U-Boot boots on") << false;
+        QTest::newRow("U-Boot resets to the boot ROM") << true;
+    }
+    void whatIsOnThePortAfterTheImage()
+    {
+        QFETCH(bool, resets);
+        BoardSpec spec = board();
+        spec.ports = {2, 3};
+        if (resets)
+            spec.afterImageDetach = AfterImageDetach::ResetsToRom;
+        DevicePtr dev = attachBoard(spec);
+        BoardSpec otherSpec = board();
+        otherSpec.ports = {4};
+        attachBoard(otherSpec);
+        const UsbLocation port{1, QByteArray("\x02\x03", 2)};
+        const UsbLocation otherPort{1, QByteArray(1, char(4))};
+        bringToUBoot(port);
+        QCOMPARE(DfuWrapper::offeredAt(VID, PID, port), QStringList{QStringLiteral("rawemmc")});
+        QVERIFY(!DfuWrapper::isBootRomAt(VID, PID, port));
+        QVERIFY(DfuWrapper::isBootRomAt(VID, PID, otherPort));
+
+        const QByteArray image = pattern(TEN_BLOCKS, 7);
+        DfuWrapper dfu;
+        dfu.setBoardFilter(port);
+        QVERIFY(dfu.initialize());
+        QVERIFY(dfu.findDevice(VID, PID, QStringLiteral("rawemmc"), 1));
+        QVERIFY2(dfu.downloadFileStreaming(writeFile(image)), qPrintable(dfu.lastError()));
+        dfu.cleanup();
+        QCOMPARE(emmc(image.size()), image);
+        QCOMPARE(dev->completedDownloads("rawemmc"), 1);
+
+        QCOMPARE(DfuWrapper::isDevicePresent(VID, PID, port), resets);
+        QCOMPARE(DfuWrapper::offeredAt(VID, PID, port),
+                 resets ? QStringList{QStringLiteral("bootloader")} : QStringList());
+        QCOMPARE(DfuWrapper::isBootRomAt(VID, PID, port), resets);
+        DfuWrapper probe;
+        probe.setBoardFilter(port);
+        QVERIFY(probe.initialize());
+        QCOMPARE(probe.findDevice(VID, PID, QStringLiteral("bootloader"), 1), resets);
+        if (resets)
+            QCOMPARE(probe.location(), port);
+        QCOMPARE(int(dev->stage()), int(resets ? BoardStage::BootRom : BoardStage::UBoot));
     }
 
 private:
