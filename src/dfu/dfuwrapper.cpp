@@ -36,39 +36,6 @@ QString usbErrorName(int code)
     return QString::fromLatin1(libusb_error_name(code));
 }
 
-constexpr int MAX_PORT_DEPTH = 7;
-
-UsbLocation locationOf(libusb_device *dev)
-{
-    UsbLocation at;
-    uint8_t ports[MAX_PORT_DEPTH];
-    const int n = libusb_get_port_numbers(dev, ports, MAX_PORT_DEPTH);
-    if (n < 0)
-        return at;
-    at.bus = libusb_get_bus_number(dev);
-    at.ports = QByteArray(reinterpret_cast<const char *>(ports), n);
-    return at;
-}
-
-// Looks once through the devices on the bus, in a libusb context of its own.
-template <typename Matches> bool anyDeviceMatches(Matches matches)
-{
-    libusb_context *context = nullptr;
-    if (libusb_init(&context) < 0)
-        return false;
-    libusb_device **list = nullptr;
-    const ssize_t count = libusb_get_device_list(context, &list);
-    bool found = false;
-    for (ssize_t i = 0; i < count && !found; i++) {
-        libusb_device_descriptor desc;
-        found = libusb_get_device_descriptor(list[i], &desc) == 0 && matches(list[i], desc);
-    }
-    if (count >= 0)
-        libusb_free_device_list(list, 1);
-    libusb_exit(context);
-    return found;
-}
-
 // Once the board has the whole file and the end request, a detaching download's failing request
 // mostly means the board left DFU mode to run what it was sent; these cannot come from that.
 bool failsEvenAfterDetach(int result)
@@ -402,21 +369,6 @@ DfuTransferResult DfuWrapper::lastResult() const
     return _result;
 }
 
-bool DfuWrapper::isDevicePresent(int vendorId, int productId)
-{
-    return anyDeviceMatches([&](libusb_device *, const libusb_device_descriptor &desc) {
-        return desc.idVendor == vendorId && desc.idProduct == productId;
-    });
-}
-
-QString UsbLocation::toString() const
-{
-    QStringList path;
-    for (char port : ports)
-        path << QString::number(uint8_t(port));
-    return QStringLiteral("%1-%2").arg(bus).arg(path.join(QLatin1Char('.')));
-}
-
 void DfuWrapper::setBoardFilter(const UsbLocation &location)
 {
     _boardFilter = true;
@@ -425,28 +377,22 @@ void DfuWrapper::setBoardFilter(const UsbLocation &location)
 
 UsbLocation DfuWrapper::location() const
 {
-    return _interface ? locationOf(_interface->dev) : UsbLocation();
+    return _interface ? usbLocationOf(_interface->dev) : UsbLocation();
+}
+
+bool DfuWrapper::isDevicePresent(int vendorId, int productId)
+{
+    return usbDevicePresent(vendorId, productId, UsbLocation());
 }
 
 bool DfuWrapper::isDevicePresent(int vendorId, int productId, const UsbLocation &location)
 {
-    return anyDeviceMatches([&](libusb_device *dev, const libusb_device_descriptor &desc) {
-        return desc.idVendor == vendorId && desc.idProduct == productId &&
-               locationOf(dev) == location;
-    });
+    return location.isValid() && usbDevicePresent(vendorId, productId, location);
 }
 
 QStringList DfuWrapper::offeredAt(int vendorId, int productId, const UsbLocation &location)
 {
-    QStringList names;
-    anyDeviceMatches([&](libusb_device *dev, const libusb_device_descriptor &desc) {
-        if (desc.idVendor != vendorId || desc.idProduct != productId || locationOf(dev) != location)
-            return false;
-        for (const std::string &name : dfu_alt_names(dev))
-            names << QString::fromStdString(name);
-        return true;
-    });
-    return names;
+    return dfuAltsAt(vendorId, productId, location);
 }
 
 bool DfuWrapper::isBootRomAt(int vendorId, int productId, const UsbLocation &location)
@@ -461,7 +407,7 @@ dfu_interface *DfuWrapper::_pickFromFilter(const QString &altName)
     dfu_interface *picked = nullptr;
     UsbLocation pickedAt;
     for (dfu_interface *rec = dfu_root; rec; rec = rec->next) {
-        const UsbLocation at = locationOf(rec->dev);
+        const UsbLocation at = usbLocationOf(rec->dev);
         if (_requiredLocation.isValid() && at != _requiredLocation)
             continue;
         if (picked && at != pickedAt) {
@@ -483,7 +429,7 @@ bool DfuWrapper::_hasCandidate() const
     if (!_boardFilter || !_requiredLocation.isValid())
         return dfu_root != nullptr;
     for (dfu_interface *rec = dfu_root; rec; rec = rec->next)
-        if (locationOf(rec->dev) == _requiredLocation)
+        if (usbLocationOf(rec->dev) == _requiredLocation)
             return true;
     return false;
 }

@@ -2,6 +2,8 @@
 // Talks to one board's DFU interface: finds it by alternate-setting name, claims it, and either
 // downloads a whole file into it or streams an image of declared size block by block.
 
+#include "usbport.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
@@ -15,18 +17,6 @@ struct libusb_context;
 struct dfu_interface;
 struct dfu_status;
 struct dfu_dnload_report;
-
-// Where a device sits: its bus and the port path from the root hub. A board keeps it when it
-// re-enumerates between boot stages; another board cannot share it.
-struct UsbLocation {
-    int bus = -1;
-    QByteArray ports;
-
-    bool isValid() const { return bus >= 0; }
-    bool operator==(const UsbLocation &o) const { return bus == o.bus && ports == o.ports; }
-    bool operator!=(const UsbLocation &o) const { return !(*this == o); }
-    QString toString() const;
-};
 
 // How the last whole-file download (downloadFile) ended, for a caller that acts on the reason
 // rather than shows it.
