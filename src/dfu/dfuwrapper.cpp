@@ -499,8 +499,10 @@ bool DfuWrapper::_judgeDownload(int result, const dfu_dnload_report &report, boo
     }
     if (result != DFU_ERROR_STATUS)
         _result.usbError = result;
+    // A board that is gone or did not answer for a whole time-out is not asked again.
+    const bool mayAnswer = result != LIBUSB_ERROR_NO_DEVICE && result != LIBUSB_ERROR_TIMEOUT;
     dfu_status status = report.status;
-    const bool reported = report.status_reported || _readErrorStatus(&status);
+    const bool reported = report.status_reported || (mayAnswer && _readErrorStatus(&status));
     if (!reported && detach && report.end_sent && !failsEvenAfterDetach(result)) {
         qDebug() << "DFU: the board left DFU mode after taking all of" << _altName << "-"
                  << usbErrorName(result);
