@@ -4,8 +4,10 @@
 #include "downloadextractthread.h"
 #include "downloadstatstelemetry.h"
 #include "driveformatthread.h"
+#include "language.h"
 #include "localfileextractthread.h"
 #include "localimagesize.h"
+#include "repository.h"
 #include "repositorylist.h"
 
 #include <QApplication>
@@ -734,29 +736,19 @@ void ImageWriter::onPreparationStatusUpdate(QString msg)
 
 /* ---- repository list ---- */
 
-namespace
-{
-QString &repositoryServerOverride()
-{
-    static QString server;
-    return server;
-}
-} // namespace
-
 QString ImageWriter::repositoryServer()
 {
-    const QString &server = repositoryServerOverride();
-    return server.isEmpty() ? QStringLiteral(Q5_REPOSITORY_SERVER) : server;
+    return Repository::server();
 }
 
 void ImageWriter::setRepositoryServer(const QString &baseUrl)
 {
-    repositoryServerOverride() = baseUrl;
+    Repository::setServer(baseUrl);
 }
 
 QUrl ImageWriter::defaultRepositoryUrl()
 {
-    return QUrl(repositoryServer() + QStringLiteral("/images/list.json"));
+    return Repository::defaultUrl();
 }
 
 void ImageWriter::beginOSListFetch()
@@ -786,11 +778,11 @@ QByteArray ImageWriter::getFilteredOSlist()
 
 void ImageWriter::_startTelemetry(const QByteArray &source)
 {
-    if (customRepo())
+    if (_repository ? _repository->isCustom() : customRepo())
         return;
-    auto *telemetry =
-        new DownloadStatsTelemetry(source, _parentCategory.toLatin1(), _osName.toLatin1(),
-                                   _embeddedMode, _currentLangcode, this);
+    auto *telemetry = new DownloadStatsTelemetry(
+        source, _parentCategory.toLatin1(), _osName.toLatin1(), _embeddedMode,
+        _language ? _language->languageCode() : _currentLangcode, this);
     connect(telemetry, &QThread::finished, telemetry, &QObject::deleteLater);
     telemetry->start();
 }

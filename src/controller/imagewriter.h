@@ -23,6 +23,8 @@ class QTranslator;
 class DownloadThread;
 class DownloadExtractThread;
 class DriveFormatThread;
+class Language;
+class Repository;
 class RepositoryList;
 class RemoteImageSize;
 
@@ -80,6 +82,10 @@ public:
     // repository images the maker's own format).
     void setExplicitInitFormat(const QByteArray &initFormat);
     bool customizationWritesToImage() const;
+    // The repository a network-boot job takes its board from, and the language the download
+    // statistics name; both optional.
+    void setRepository(const Repository *repository) { _repository = repository; }
+    void setLanguage(const Language *language) { _language = language; }
 
     // Customization settings: saved window settings, password forms, SSH key, defaults,
     // language and keyboard.
@@ -198,6 +204,8 @@ private:
     void _startSpanningTreeDetector();
 
     RepositoryList *_repositoryList;
+    const Repository *_repository = nullptr;
+    const Language *_language = nullptr;
     QQmlApplicationEngine *_engine = nullptr;
     QUrl _src;
     QUrl _repo;

@@ -2,6 +2,7 @@
 // embedded mode, the spanning-tree notice for the Ethernet link the board boots over.
 
 #include "imagewriter.h"
+#include "repository.h"
 #include "repositorylist.h"
 #include "stpanalyzer.h"
 #include "writeinplacethread.h"
@@ -43,6 +44,8 @@ bool ImageWriter::_isNetworkBootDestination() const
 
 QByteArray ImageWriter::_networkBootBoardName(const QByteArray &source) const
 {
+    if (_repository)
+        return _repository->boardOfImage(QString::fromUtf8(source));
     const QJsonArray filter = _repositoryList->hardwareFilter();
     if (!filter.isEmpty()) {
         const QByteArray filtered = filter.first().toString().toUtf8();
