@@ -188,6 +188,17 @@ private slots:
         QTRY_COMPARE(QGuiApplication::layoutDirection(), direction);
     }
 
+    // The objects' own texts are translated in their own names.
+    void messagesOfTheBoardEnvironmentAndTheFileDialogAreTranslated()
+    {
+        _controllers->language().changeLanguage(QStringLiteral("Deutsch"));
+        auto backToEnglish = qScopeGuard(
+            [this] { _controllers->language().changeLanguage(QStringLiteral("English")); });
+        QCOMPARE(BoardEnvironment::tr("Error synchronizing time. Trying again in 3 seconds"),
+                 QStringLiteral("Fehler beim Abgleich der Uhrzeit. Neuer Versuch in 3 Sekunden"));
+        QCOMPARE(ImageFileDialog::tr("Select image"), QStringLiteral("Abbild wählen"));
+    }
+
     // After a switch to a right-to-left language the page is mirrored (the board's button on
     // the right) and the rows of the choosers are aligned to the right.
     void layoutFollowsTheLanguagesDirection_data()
