@@ -34,6 +34,9 @@ ApplicationWindow {
     readonly property color verifyingAccentColor: "#6cc04a"
     readonly property string cancellingText: qsTr("Cancelling...")
     readonly property string finalizingText: qsTr("Finalizing...")
+    // The fixed notice the progress text shows ("cancelling", "finalizing" or none): progress
+    // arriving later leaves it in place.
+    property string progressNotice: ""
 
     Component.onCompleted: {
         // On a board's own display the platform shows the window full-screen.
@@ -245,6 +248,7 @@ ApplicationWindow {
                         onClicked: {
                             enabled = false
                             progressText.text = window.cancellingText
+                            window.progressNotice = "cancelling"
                             imageWriter.cancelWrite()
                         }
                     }
@@ -258,6 +262,7 @@ ApplicationWindow {
                         onClicked: {
                             enabled = false
                             progressText.text = window.finalizingText
+                            window.progressNotice = "finalizing"
                             imageWriter.setVerifyEnabled(false)
                         }
                     }
@@ -551,6 +556,7 @@ ApplicationWindow {
         cancelwritebutton.enabled = true
         cancelverifybutton.enabled = true
         progressText.text = text
+        progressNotice = ""
         imageWriter.setVerifyEnabled(true)
         cancelwritebutton.forceActiveFocus()
     }
@@ -563,6 +569,7 @@ ApplicationWindow {
 
     function showProgress(text, fraction, accent) {
         progressText.text = text
+        progressNotice = ""
         progressText.visible = true
         progressBar.indeterminate = fraction < 0
         if (fraction >= 0)
@@ -583,7 +590,7 @@ ApplicationWindow {
 
     function onDownloadProgress(now, total) {
         var fraction = total ? now / (total + 1) : 0
-        if (fraction === progressBar.value || progressText.text === cancellingText || dfuOwnsProgress)
+        if (fraction === progressBar.value || progressNotice === "cancelling" || dfuOwnsProgress)
             return
         var percent = Math.floor(fraction * 100)
         var text
@@ -597,7 +604,7 @@ ApplicationWindow {
     }
 
     function onSendingProgress(pos) {
-        if (pos === progressBar.value || progressText.text === cancellingText)
+        if (pos === progressBar.value || progressNotice === "cancelling")
             return
         showProgress(qsTr("Sending... %1%").arg(Math.floor(pos * 100)), pos, writingAccentColor)
     }
@@ -610,7 +617,7 @@ ApplicationWindow {
             cancelwritebutton.visible = false
             cancelverifybutton.visible = true
         }
-        if (progressText.text !== finalizingText)
+        if (progressNotice !== "finalizing")
             showProgress(qsTr("Verifying... %1%").arg(Math.floor(fraction * 100)), fraction,
                          verifyingAccentColor)
     }
@@ -637,6 +644,7 @@ ApplicationWindow {
 
     function onFinalizing() {
         showProgress(finalizingText, -1, writingAccentColor)
+        progressNotice = "finalizing"
         if (!isDfuMode) {
             cancelwritebutton.enabled = false
             cancelverifybutton.enabled = false

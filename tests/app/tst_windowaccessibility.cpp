@@ -199,6 +199,28 @@ private slots:
         QCOMPARE(ImageFileDialog::tr("Select image"), QStringLiteral("Abbild wählen"));
     }
 
+    // CANCEL VERIFY's notice stays when verification progress arrives afterwards, also once the
+    // language has changed meanwhile.
+    void finalizingNoticeOutlastsALanguageSwitch()
+    {
+        QObject *progressText = _window->findChild<QObject *>(QStringLiteral("progressText"));
+        QVERIFY(progressText);
+        QMetaObject::invokeMethod(_window, "startJob", Q_ARG(QVariant, QStringLiteral("Job")));
+        QMetaObject::invokeMethod(_window, "onVerifyProgress", Q_ARG(QVariant, 1),
+                                  Q_ARG(QVariant, 10));
+        press(tree(_window), QAccessible::Button, QStringLiteral("CANCEL VERIFY"));
+        QCOMPARE(progressText->property("text").toString(), QStringLiteral("Finalizing..."));
+
+        _controllers->language().changeLanguage(QStringLiteral("Deutsch"));
+        auto backToEnglish = qScopeGuard([this] {
+            _controllers->language().changeLanguage(QStringLiteral("English"));
+            QMetaObject::invokeMethod(_window, "onCancelled");
+        });
+        QMetaObject::invokeMethod(_window, "onVerifyProgress", Q_ARG(QVariant, 5),
+                                  Q_ARG(QVariant, 10));
+        QCOMPARE(progressText->property("text").toString(), QStringLiteral("Finalizing..."));
+    }
+
     // After a switch to a right-to-left language the page is mirrored (the board's button on
     // the right) and the rows of the choosers are aligned to the right.
     void layoutFollowsTheLanguagesDirection_data()
