@@ -819,6 +819,25 @@
     </message>
 </context>
 <context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>Servir per la xarxa els fitxers d&apos;arrencada d&apos;una placa</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>El Q5 Orlith Imager necessita drets d&apos;administrador per configurar el port Ethernet que va a la placa i servir-ne els fitxers d&apos;arrencada i la imatge per DHCP i TFTP mentre s&apos;escriu la placa</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Donar als usuaris accés a les plaques en mode d&apos;escriptura per USB</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>El Q5 Orlith Imager necessita drets d&apos;administrador per instal·lar una regla d&apos;udev (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) que us permet escriure plaques AM62x connectades per USB</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -819,6 +819,25 @@
     </message>
 </context>
 <context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>Die Boot-Dateien einer Platine über das Netzwerk bereitstellen</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager benötigt Administratorrechte, um den Ethernet-Anschluss zur Platine einzurichten und ihre Boot-Dateien und das Abbild per DHCP und TFTP bereitzustellen, während die Platine beschrieben wird</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Benutzern Zugriff auf Platinen im USB-Flash-Modus geben</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager benötigt Administratorrechte, um eine udev-Regel (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) zu installieren, mit der Sie über USB angeschlossene AM62x-Platinen beschreiben können</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -819,6 +819,25 @@
     </message>
 </context>
 <context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>Servir por la red los archivos de arranque de una placa</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager necesita permisos de administrador para configurar el puerto Ethernet conectado a la placa y servir sus archivos de arranque y la imagen por DHCP y TFTP mientras se graba la placa</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Dar a los usuarios acceso a las placas en modo de grabación USB</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager necesita permisos de administrador para instalar una regla de udev (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) que le permite grabar placas AM62x conectadas por USB</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -819,6 +819,25 @@
     </message>
 </context>
 <context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>Servir les fichiers de démarrage d&apos;une carte sur le réseau</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager a besoin des droits d&apos;administrateur pour configurer le port Ethernet relié à la carte et servir ses fichiers de démarrage et l&apos;image par DHCP et TFTP pendant l&apos;écriture de la carte</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Donner aux utilisateurs l&apos;accès aux cartes en mode de flashage USB</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager a besoin des droits d&apos;administrateur pour installer une règle udev (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) qui vous permet de flasher les cartes AM62x connectées en USB</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

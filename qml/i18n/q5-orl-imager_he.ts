@@ -819,6 +819,25 @@
     </message>
 </context>
 <context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>הגשת קובצי האתחול של לוח דרך הרשת</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>התוכנה Q5 Orlith Imager זקוקה להרשאות מנהל כדי להגדיר את יציאת ה-Ethernet המחוברת ללוח ולהגיש את קובצי האתחול שלו ואת קובץ התמונה באמצעות DHCP ו-TFTP בזמן צריבת הלוח</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>מתן גישה למשתמשים ללוחות במצב צריבה דרך USB</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>התוכנה Q5 Orlith Imager זקוקה להרשאות מנהל כדי להתקין כלל udev ‏(/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) שמאפשר לכם לצרוב לוחות AM62x המחוברים ב-USB</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -819,6 +819,25 @@
     </message>
 </context>
 <context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>Servire in rete i file di avvio di una scheda</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager richiede i diritti di amministratore per configurare la porta Ethernet collegata alla scheda e servirne i file di avvio e l&apos;immagine tramite DHCP e TFTP mentre la scheda viene programmata</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Consentire agli utenti l&apos;accesso alle schede in modalità di programmazione USB</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager richiede i diritti di amministratore per installare una regola udev (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) che consente di programmare le schede AM62x collegate tramite USB</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

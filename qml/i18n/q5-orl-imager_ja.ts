@@ -819,6 +819,25 @@
     </message>
 </context>
 <context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>ボードのブートファイルをネットワーク経由で提供する</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager は、ボードにつながる Ethernet ポートを設定し、ボードへの書き込み中にブートファイルとイメージを DHCP と TFTP で提供するために管理者権限を必要とします</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>USB 書き込みモードのボードへのアクセスをユーザーに許可する</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager は、USB で接続した AM62x ボードに書き込めるようにする udev ルール (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) をインストールするために管理者権限を必要とします</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

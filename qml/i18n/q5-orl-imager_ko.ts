@@ -819,6 +819,25 @@
     </message>
 </context>
 <context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>네트워크를 통해 보드의 부트 파일 제공</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager는 보드에 연결된 이더넷 포트를 설정하고 보드를 플래시하는 동안 부트 파일과 이미지를 DHCP 및 TFTP로 제공하기 위해 관리자 권한이 필요합니다</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>USB 플래시 모드의 보드에 대한 접근 권한을 사용자에게 부여</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager는 USB로 연결된 AM62x 보드를 플래시할 수 있게 해 주는 udev 규칙(/etc/udev/rules.d/60-q5-orl-imager-dfu.rules)을 설치하기 위해 관리자 권한이 필요합니다</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -819,6 +819,25 @@
     </message>
 </context>
 <context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>De opstartbestanden van een bord via het netwerk aanbieden</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager heeft beheerdersrechten nodig om de ethernetpoort naar het bord in te stellen en de opstartbestanden en de image via DHCP en TFTP aan te bieden terwijl het bord wordt geflasht</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Gebruikers toegang geven tot borden in de USB-flashmodus</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager heeft beheerdersrechten nodig om een udev-regel (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) te installeren waarmee u via USB aangesloten AM62x-borden kunt flashen</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

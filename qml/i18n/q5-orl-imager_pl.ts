@@ -819,6 +819,25 @@
     </message>
 </context>
 <context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>Udostępnianie plików rozruchowych płytki przez sieć</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager potrzebuje uprawnień administratora, aby skonfigurować port Ethernet połączony z płytką oraz udostępniać jej pliki rozruchowe i obraz przez DHCP i TFTP podczas programowania płytki</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Przyznanie użytkownikom dostępu do płytek w trybie programowania przez USB</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager potrzebuje uprawnień administratora, aby zainstalować regułę udev (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules), która pozwala programować płytki AM62x podłączone przez USB</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

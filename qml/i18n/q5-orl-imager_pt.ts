@@ -819,6 +819,25 @@
     </message>
 </context>
 <context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>Servir pela rede os ficheiros de arranque de uma placa</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>O Q5 Orlith Imager precisa de direitos de administrador para configurar a porta Ethernet ligada à placa e servir os ficheiros de arranque e a imagem por DHCP e TFTP enquanto a placa é gravada</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Dar aos utilizadores acesso às placas no modo de gravação por USB</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>O Q5 Orlith Imager precisa de direitos de administrador para instalar uma regra udev (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) que permite gravar placas AM62x ligadas por USB</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -819,6 +819,25 @@
     </message>
 </context>
 <context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>Poskytovanie zavádzacích súborov dosky cez sieť</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager potrebuje oprávnenia správcu na nastavenie ethernetového portu pripojeného k doske a na poskytovanie jej zavádzacích súborov a obrazu cez DHCP a TFTP počas zapisovania dosky</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Udelenie prístupu používateľom k doskám v režime zapisovania cez USB</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager potrebuje oprávnenia správcu na inštaláciu pravidla udev (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules), ktoré vám umožní zapisovať dosky AM62x pripojené cez USB</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

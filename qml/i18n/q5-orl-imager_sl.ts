@@ -819,6 +819,25 @@
     </message>
 </context>
 <context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>Ponujanje zagonskih datotek plošče prek omrežja</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager potrebuje skrbniške pravice, da nastavi vrata Ethernet proti plošči ter prek DHCP in TFTP ponuja njene zagonske datoteke in sliko, medtem ko se plošča zapisuje</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Dostop uporabnikov do plošč v načinu zapisovanja prek USB</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager potrebuje skrbniške pravice za namestitev pravila udev (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules), ki vam omogoča zapisovanje plošč AM62x, povezanih prek USB</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -819,6 +819,25 @@
     </message>
 </context>
 <context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>Bir kartın önyükleme dosyalarını ağ üzerinden sunma</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager, karta bağlı Ethernet bağlantı noktasını yapılandırmak ve kart yazılırken önyükleme dosyalarını ve görüntüyü DHCP ve TFTP üzerinden sunmak için yönetici yetkilerine ihtiyaç duyar</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Kullanıcılara USB yazma modundaki kartlara erişim verme</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager, USB ile bağlı AM62x kartlarını yazmanızı sağlayan bir udev kuralını (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) kurmak için yönetici yetkilerine ihtiyaç duyar</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -819,6 +819,25 @@
     </message>
 </context>
 <context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>Роздача файлів завантаження плати мережею</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager потребує прав адміністратора, щоб налаштувати порт Ethernet, під&apos;єднаний до плати, і роздавати її файли завантаження та образ через DHCP і TFTP під час прошивання плати</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Надання користувачам доступу до плат у режимі прошивання через USB</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager потребує прав адміністратора, щоб установити правило udev (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules), яке дає змогу прошивати плати AM62x, під&apos;єднані через USB</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

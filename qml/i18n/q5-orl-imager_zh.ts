@@ -819,6 +819,25 @@
     </message>
 </context>
 <context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>通过网络提供开发板的启动文件</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager 需要管理员权限，以便配置连接开发板的以太网端口，并在烧写开发板期间通过 DHCP 和 TFTP 提供其启动文件和镜像</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>允许用户访问处于 USB 烧写模式的开发板</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager 需要管理员权限来安装 udev 规则 (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules)，以便您烧写通过 USB 连接的 AM62x 开发板</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

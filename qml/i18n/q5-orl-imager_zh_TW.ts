@@ -819,6 +819,25 @@
     </message>
 </context>
 <context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>透過網路提供開發板的開機檔案</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager 需要管理員權限，才能設定連接開發板的乙太網路連接埠，並在燒錄開發板期間透過 DHCP 與 TFTP 提供其開機檔案與映像檔</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>允許使用者存取處於 USB 燒錄模式的開發板</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager 需要管理員權限來安裝 udev 規則 (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules)，讓您能燒錄透過 USB 連接的 AM62x 開發板</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -10,7 +10,7 @@
 #include <QString>
 #include <functional>
 
-class PriviligedProcess;
+class PrivilegedProcess;
 class Transfer;
 class QObject;
 struct NetworkBootJob;
@@ -61,6 +61,7 @@ private:
     bool _sendSerialStage(NetworkBootJob &job, const QString &fileName);
     bool _raiseLinkSpeed(NetworkBootJob &job);
     bool _followImageTransfer(NetworkBootJob &job);
+    void _reportNetfeederWarnings(PrivilegedProcess &channel);
     bool _configurePort(Transfer &transfer);
     bool _failIfCancelled();
     void _fail(const QString &message);
