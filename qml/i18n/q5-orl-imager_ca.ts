@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca">
 <context>
+    <name>BoardEnvironment</name>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>Error synchronizing time. Trying again in 3 seconds</source>
+        <translation>Error en sincronitzar l&apos;hora. Es tornarà a provar d&apos;aquí a 3 segons</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>L&apos;STP està activat al commutador Ethernet. Obtenir l&apos;adreça IP trigarà molt.</translation>
+    </message>
+</context>
+<context>
     <name>BoardPopup</name>
     <message>
         <source>Board</source>
@@ -493,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>ImageFileDialog</name>
+    <message>
+        <source>Select image</source>
+        <translation>Tria una imatge</translation>
+    </message>
+</context>
+<context>
     <name>ImageWriter</name>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
@@ -507,20 +529,8 @@
         <translation>S&apos;ha trobat la imatge a la memòria cau, s&apos;omet la baixada</translation>
     </message>
     <message>
-        <source>Select image</source>
-        <translation>Tria una imatge</translation>
-    </message>
-    <message>
         <source>Downloading and writing image</source>
         <translation>Descarregant i escrivint la imatge</translation>
-    </message>
-    <message>
-        <source>IP: %1</source>
-        <translation>IP: %1</translation>
-    </message>
-    <message>
-        <source>Error synchronizing time. Trying again in 3 seconds</source>
-        <translation>Error en sincronitzar l&apos;hora. Es tornarà a provar d&apos;aquí a 3 segons</translation>
     </message>
     <message>
         <source>DFU mode not selected</source>
@@ -549,10 +559,6 @@
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
         <translation>No hi ha prou espai al disc per personalitzar la imatge.&lt;br&gt;Calen uns %1 MB lliures, però només n&apos;hi ha %2 MB.&lt;br&gt;Allibereu espai o escriviu la imatge sense personalització.</translation>
-    </message>
-    <message>
-        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
-        <translation>L&apos;STP està activat al commutador Ethernet. Obtenir l&apos;adreça IP trigarà molt.</translation>
     </message>
 </context>
 <context>

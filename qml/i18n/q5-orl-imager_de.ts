@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BoardEnvironment</name>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>Error synchronizing time. Trying again in 3 seconds</source>
+        <translation>Fehler beim Abgleich der Uhrzeit. Neuer Versuch in 3 Sekunden</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>STP ist auf Ihrem Ethernet-Switch aktiviert. Das Beziehen einer IP-Adresse dauert lange.</translation>
+    </message>
+</context>
+<context>
     <name>BoardPopup</name>
     <message>
         <source>Board</source>
@@ -493,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>ImageFileDialog</name>
+    <message>
+        <source>Select image</source>
+        <translation>Abbild wählen</translation>
+    </message>
+</context>
+<context>
     <name>ImageWriter</name>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
@@ -507,20 +529,8 @@
         <translation>Abbild im Zwischenspeicher gefunden, Download wird übersprungen</translation>
     </message>
     <message>
-        <source>Select image</source>
-        <translation>Abbild wählen</translation>
-    </message>
-    <message>
         <source>Downloading and writing image</source>
         <translation>Abbild wird heruntergeladen und geschrieben</translation>
-    </message>
-    <message>
-        <source>IP: %1</source>
-        <translation>IP: %1</translation>
-    </message>
-    <message>
-        <source>Error synchronizing time. Trying again in 3 seconds</source>
-        <translation>Fehler beim Abgleich der Uhrzeit. Neuer Versuch in 3 Sekunden</translation>
     </message>
     <message>
         <source>DFU mode not selected</source>
@@ -549,10 +559,6 @@
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
         <translation>Nicht genug Speicherplatz, um das Abbild anzupassen.&lt;br&gt;Benötigt werden etwa %1 MB, verfügbar sind nur %2 MB.&lt;br&gt;Geben Sie Speicherplatz frei oder schreiben Sie das Abbild ohne Anpassung.</translation>
-    </message>
-    <message>
-        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
-        <translation>STP ist auf Ihrem Ethernet-Switch aktiviert. Das Beziehen einer IP-Adresse dauert lange.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BoardEnvironment</name>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP : %1</translation>
+    </message>
+    <message>
+        <source>Error synchronizing time. Trying again in 3 seconds</source>
+        <translation>Erreur de synchronisation de l&apos;heure. Nouvel essai dans 3 secondes</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>STP est activé sur votre commutateur Ethernet. L&apos;obtention de l&apos;adresse IP prendra du temps.</translation>
+    </message>
+</context>
+<context>
     <name>BoardPopup</name>
     <message>
         <source>Board</source>
@@ -493,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>ImageFileDialog</name>
+    <message>
+        <source>Select image</source>
+        <translation>Choisir une image</translation>
+    </message>
+</context>
+<context>
     <name>ImageWriter</name>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
@@ -507,20 +529,8 @@
         <translation>Image trouvée dans le cache, téléchargement ignoré</translation>
     </message>
     <message>
-        <source>Select image</source>
-        <translation>Choisir une image</translation>
-    </message>
-    <message>
         <source>Downloading and writing image</source>
         <translation>Téléchargement et écriture de l&apos;image</translation>
-    </message>
-    <message>
-        <source>IP: %1</source>
-        <translation>IP : %1</translation>
-    </message>
-    <message>
-        <source>Error synchronizing time. Trying again in 3 seconds</source>
-        <translation>Erreur de synchronisation de l&apos;heure. Nouvel essai dans 3 secondes</translation>
     </message>
     <message>
         <source>DFU mode not selected</source>
@@ -549,10 +559,6 @@
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
         <translation>Espace disque insuffisant pour personnaliser l&apos;image.&lt;br&gt;Environ %1 Mo sont nécessaires, mais seuls %2 Mo sont disponibles.&lt;br&gt;Libérez de l&apos;espace ou écrivez l&apos;image sans personnalisation.</translation>
-    </message>
-    <message>
-        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
-        <translation>STP est activé sur votre commutateur Ethernet. L&apos;obtention de l&apos;adresse IP prendra du temps.</translation>
     </message>
 </context>
 <context>

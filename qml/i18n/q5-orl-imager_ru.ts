@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>BoardEnvironment</name>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>Error synchronizing time. Trying again in 3 seconds</source>
+        <translation>Ошибка синхронизации времени. Повтор через 3 секунды</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>На коммутаторе Ethernet включён STP. Получение IP-адреса займёт много времени.</translation>
+    </message>
+</context>
+<context>
     <name>BoardPopup</name>
     <message>
         <source>Board</source>
@@ -493,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>ImageFileDialog</name>
+    <message>
+        <source>Select image</source>
+        <translation>Выбор образа</translation>
+    </message>
+</context>
+<context>
     <name>ImageWriter</name>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
@@ -507,20 +529,8 @@
         <translation>Образ найден в кэше, загрузка пропущена</translation>
     </message>
     <message>
-        <source>Select image</source>
-        <translation>Выбор образа</translation>
-    </message>
-    <message>
         <source>Downloading and writing image</source>
         <translation>Загрузка и запись образа</translation>
-    </message>
-    <message>
-        <source>IP: %1</source>
-        <translation>IP: %1</translation>
-    </message>
-    <message>
-        <source>Error synchronizing time. Trying again in 3 seconds</source>
-        <translation>Ошибка синхронизации времени. Повтор через 3 секунды</translation>
     </message>
     <message>
         <source>DFU mode not selected</source>
@@ -549,10 +559,6 @@
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
         <translation>Недостаточно места на диске для настройки образа.&lt;br&gt;Нужно около %1 МБ свободного места, доступно только %2 МБ.&lt;br&gt;Освободите место или запишите образ без настройки.</translation>
-    </message>
-    <message>
-        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
-        <translation>На коммутаторе Ethernet включён STP. Получение IP-адреса займёт много времени.</translation>
     </message>
 </context>
 <context>

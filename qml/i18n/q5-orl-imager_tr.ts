@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>BoardEnvironment</name>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>Error synchronizing time. Trying again in 3 seconds</source>
+        <translation>Saat eşitlenirken hata oluştu. 3 saniye sonra yeniden denenecek</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>Ethernet anahtarınızda STP etkin. IP almak uzun sürecek.</translation>
+    </message>
+</context>
+<context>
     <name>BoardPopup</name>
     <message>
         <source>Board</source>
@@ -493,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>ImageFileDialog</name>
+    <message>
+        <source>Select image</source>
+        <translation>Görüntü seç</translation>
+    </message>
+</context>
+<context>
     <name>ImageWriter</name>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
@@ -507,20 +529,8 @@
         <translation>Görüntü önbellekte bulundu, indirme atlanıyor</translation>
     </message>
     <message>
-        <source>Select image</source>
-        <translation>Görüntü seç</translation>
-    </message>
-    <message>
         <source>Downloading and writing image</source>
         <translation>Görüntü indiriliyor ve yazılıyor</translation>
-    </message>
-    <message>
-        <source>IP: %1</source>
-        <translation>IP: %1</translation>
-    </message>
-    <message>
-        <source>Error synchronizing time. Trying again in 3 seconds</source>
-        <translation>Saat eşitlenirken hata oluştu. 3 saniye sonra yeniden denenecek</translation>
     </message>
     <message>
         <source>DFU mode not selected</source>
@@ -549,10 +559,6 @@
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
         <translation>Görüntüyü özelleştirmek için yeterli disk alanı yok.&lt;br&gt;Yaklaşık %1 MB boş alan gerekiyor, ancak yalnızca %2 MB var.&lt;br&gt;Disk alanı açın veya görüntüyü özelleştirmeden yazın.</translation>
-    </message>
-    <message>
-        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
-        <translation>Ethernet anahtarınızda STP etkin. IP almak uzun sürecek.</translation>
     </message>
 </context>
 <context>

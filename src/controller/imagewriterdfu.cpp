@@ -6,6 +6,7 @@
 #include "imagewriter.h"
 #include "localimagesize.h"
 #include "remoteimagesize.h"
+#include "repository.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -132,7 +133,7 @@ void ImageWriter::_startDfuThread()
     auto *job = new DfuThread(urlstr, _dst.toLatin1(), _expectedHash, _tiboot3Hash, _tisplHash,
                               _ubootHash, this);
     job->setTempDirectory(tempDir);
-    job->setRepositoryServer(repositoryServer());
+    job->setRepositoryServer(Repository::server());
     if (_extrLen) {
         qDebug() << "Streaming" << _extrLen << "bytes to DFU"
                  << (customize ? "customizing the boot partition on the way"
