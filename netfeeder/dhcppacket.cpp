@@ -1,5 +1,7 @@
 #include "dhcppacket.h"
 
+#include "netfeederprotocol.h"
+
 #include <QStringList>
 #include <cstring>
 #include <map>
@@ -128,8 +130,15 @@ int dhcpMessageType(const DhcpPacket &packet)
 
 QString describeDhcpPacket(const DhcpPacket &packet)
 {
-    return QStringList{optTypeToStr(packet.op), hardwareTypeToStr(packet.htype),
-                       dhcpFlagsToStr(packet.flags), dhcpMessageTypeToStr(dhcpMessageType(packet)),
-                       optionNamesOf(packet).join(',')}
-        .join(' ');
+    QStringList parts{optTypeToStr(packet.op), hardwareTypeToStr(packet.htype),
+                      dhcpFlagsToStr(packet.flags), dhcpMessageTypeToStr(dhcpMessageType(packet)),
+                      optionNamesOf(packet).join(',')};
+    const QByteArray chaddr(reinterpret_cast<const char *>(packet.chaddr),
+                            qMin(int(packet.hlen), int(sizeof packet.chaddr)));
+    parts << QStringLiteral("chaddr ") + QString::fromLatin1(chaddr.toHex(':'));
+    // Text from the wire: escaped, so that no control character reaches a log or a terminal.
+    if (const std::optional<QByteArray> vendorClass = dhcpOption(packet, OptionType(60)))
+        parts << QStringLiteral("class \"%1\"")
+                     .arg(QString::fromLatin1(NetfeederProtocol::escapedForLog(*vendorClass)));
+    return parts.join(' ');
 }

@@ -1,6 +1,9 @@
 #include "dhcpserver.h"
 
+#include "netfeederprotocol.h"
+
 #include <QDebug>
+#include <QFile>
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
@@ -13,6 +16,11 @@ namespace
 {
 
 constexpr uint16_t serverPort = 67;
+constexpr uint16_t clientPort = 68;
+constexpr auto vendorClassOption = OptionType(60);
+// Vendor class identifiers of the board's boot stages: the TI K3 boot ROM and U-Boot.
+const QByteArray bootRomClass = QByteArrayLiteral("TI K3");
+const QByteArray ubootClass = QByteArrayLiteral("U-Boot");
 constexpr int receiveBufferSize = 4096;
 constexpr int maxServerNameLength = 63;
 constexpr int maxBootFileLength = 127;
@@ -107,10 +115,13 @@ uint32_t addressOption(const DhcpPacket &request, OptionType code)
 }
 
 // A plain BOOTP request keeps the fixed answer it always had (marked as an offer). DHCP
-// (RFC 2131): DISCOVER gets an OFFER; REQUEST an ACK for the one address there is, or a NAK for
-// any other; INFORM an ACK. A REQUEST naming another server is that server's business, and the
-// other message types (DECLINE, RELEASE, or a server's own types) need no answer.
-int answerTo(const DhcpPacket &request, uint32_t offered, uint32_t server)
+// (RFC 2131): DISCOVER gets an OFFER; REQUEST an ACK for the one address there is; INFORM an ACK.
+// A REQUEST for another address gets a NAK when it names this server or comes from the board;
+// from anyone else (INIT-REBOOT, renewing, rebinding) it is met with silence, as section 4.3.2
+// asks of a server with no record of the client. A REQUEST naming another server is that
+// server's business, and the other message types (DECLINE, RELEASE, or a server's own types)
+// need no answer.
+int answerTo(const DhcpPacket &request, uint32_t offered, uint32_t server, bool knownClient)
 {
     switch (dhcpMessageType(request)) {
     case 0:
@@ -125,7 +136,9 @@ int answerTo(const DhcpPacket &request, uint32_t offered, uint32_t server)
         uint32_t requested = addressOption(request, OptionType::REQUESTED_IP);
         if (requested == 0)
             requested = htonl(request.ciaddr); // renewing or rebinding
-        return requested == offered ? int(DhcpMessageType::DHCPACK) : int(DhcpMessageType::DHCPNAK);
+        if (requested == offered)
+            return int(DhcpMessageType::DHCPACK);
+        return chosenServer == server || knownClient ? int(DhcpMessageType::DHCPNAK) : noAnswer;
     }
     default:
         return noAnswer;
@@ -214,12 +227,28 @@ DhcpPacket parseDhcpPacket(const uint8_t *buffer, ssize_t length)
     return packet;
 }
 
+bool asksForNetworkBoot(const DhcpPacket &request, const QString &bootFile)
+{
+    if (dhcpMessageType(request) == 0)
+        return true;
+    const std::optional<QByteArray> vendorClass = dhcpOption(request, vendorClassOption);
+    if (vendorClass && (vendorClass->startsWith(bootRomClass) || vendorClass->startsWith(ubootClass)))
+        return true;
+    // A boot loader asks for the TFTP server (66) or the boot file (67); a PC's client does not.
+    const QByteArray wanted = dhcpOption(request, OptionType::PARAMETER_REQUEST_LIST).value_or("");
+    if (wanted.contains(char(66)) || wanted.contains(char(67)))
+        return true;
+    const QByteArray file(request.file, int(strnlen(request.file, sizeof request.file)));
+    return !bootFile.isEmpty() && file == bootFile.toUtf8();
+}
+
 int generateBootReply(const DhcpPacket &request, const QString &offeredIp, const QString &bootFile,
-                      const QString &serverIp, const QString &serverName, DhcpPacket &reply)
+                      const QString &serverIp, const QString &serverName, DhcpPacket &reply,
+                      bool knownClient)
 {
     const uint32_t server = ipv4FromText(serverIp);
     const uint32_t offered = ipv4FromText(offeredIp);
-    const int answer = answerTo(request, offered, server);
+    const int answer = answerTo(request, offered, server, knownClient);
     if (answer == noAnswer)
         return 0;
 
@@ -260,8 +289,64 @@ int generateBootReply(const DhcpPacket &request, const QString &offeredIp, const
     return dhcpHeaderSize + options.length();
 }
 
+int openDhcpReplyWatch(const QString &interface)
+{
+    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return -1;
+    const QByteArray device = interface.toLocal8Bit();
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    address.sin_port = htons(clientPort);
+    if (setSocketFlag(fd, SO_REUSEADDR) < 0 ||
+        setsockopt(fd, SOL_SOCKET, SO_BINDTODEVICE, device.constData(),
+                   socklen_t(device.size())) < 0 ||
+        bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) < 0) {
+        log("[feederdhcp] cannot watch for other DHCP servers: " + systemError());
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+uint32_t otherDhcpServer(int watchSocket, const QString &serverIp)
+{
+    uint8_t buffer[receiveBufferSize];
+    sockaddr_in source{};
+    socklen_t sourceLength = sizeof source;
+    const ssize_t received = recvfrom(watchSocket, buffer, sizeof buffer, MSG_DONTWAIT,
+                                      reinterpret_cast<sockaddr *>(&source), &sourceLength);
+    if (received <= dhcpHeaderSize || buffer[0] != uint8_t(OpType::BOOTREPLY))
+        return 0;
+    const uint32_t own = ipv4FromText(serverIp);
+    const DhcpPacket reply = parseDhcpPacket(buffer, received);
+    uint32_t server = addressOption(reply, OptionType::SERVER_IDENTIFIER);
+    if (server == 0)
+        server = source.sin_addr.s_addr;
+    if (server == own || source.sin_addr.s_addr == own)
+        return 0;
+    return server;
+}
+
+bool hasDefaultRoute(const QString &interface)
+{
+    QFile routes(QStringLiteral("/proc/net/route"));
+    if (!routes.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray name = interface.toLocal8Bit();
+    // Iface Destination Gateway Flags ... Mask ...: a default route has destination and mask 0.
+    for (const QByteArray &line : routes.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 7 && fields[0] == name && fields[1] == "00000000" &&
+            fields[7] == "00000000")
+            return true;
+    }
+    return false;
+}
+
 int dhcpServerRun(int socket, const QString &offeredIp, const QString &bootFile,
-                  const QString &serverIp, const QString &serverName)
+                  const QString &serverIp, const QString &serverName, DhcpBoard &board)
 {
     uint8_t buffer[receiveBufferSize];
     sockaddr_in source{};
@@ -281,8 +366,20 @@ int dhcpServerRun(int socket, const QString &offeredIp, const QString &bootFile,
 
     const DhcpPacket request = parseDhcpPacket(buffer, received);
     log("[feederdhcp] " + describeDhcpPacket(request));
+    const QByteArray hardwareAddress(reinterpret_cast<const char *>(request.chaddr),
+                                     qMin(int(request.hlen), int(sizeof request.chaddr)));
+    const bool fromBoard = board.known && hardwareAddress == board.hardwareAddress;
+    if (board.known && !fromBoard) {
+        log(QStringLiteral("[feederdhcp] not the board's hardware address, ignored"));
+        return -10;
+    }
+    if (!board.known && !asksForNetworkBoot(request, bootFile)) {
+        log(QStringLiteral("[feederdhcp] no network-boot request, ignored"));
+        return -10;
+    }
     DhcpPacket reply = emptyDhcpPacket();
-    const int length = generateBootReply(request, offeredIp, bootFile, serverIp, serverName, reply);
+    const int length =
+        generateBootReply(request, offeredIp, bootFile, serverIp, serverName, reply, fromBoard);
     if (length == 0) {
         log(QStringLiteral("[feederdhcp] request needs no answer"));
         return -10;
@@ -296,6 +393,12 @@ int dhcpServerRun(int socket, const QString &offeredIp, const QString &bootFile,
     if (sent != length) {
         log("Send reply failed! " + systemError());
         return -11;
+    }
+    if (!board.known) {
+        board.known = true;
+        board.hardwareAddress = hardwareAddress;
+        log("[feederdhcp] serving the board " + QString::fromLatin1(hardwareAddress.toHex(':')) +
+            " only");
     }
     return 0;
 }

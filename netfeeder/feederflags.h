@@ -1,8 +1,13 @@
 #pragma once
 // State shared by the main loop, the control-channel thread and the TFTP hooks. Each value is
-// written by one party at a time; atomics keep every read and write whole.
+// written by one party at a time; atomics keep every read and write whole, a lock the warnings.
 
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
 #include <atomic>
+#include <utility>
 
 struct FeederFlags {
     std::atomic<bool> channelEnabled{true};
@@ -10,5 +15,20 @@ struct FeederFlags {
     std::atomic<bool> fileNotificationWanted{false};
     std::atomic<bool> quit{false};
     std::atomic<bool> fileSent{false};
-    std::atomic<float> progress{0.0f};
+
+    // Lines for the program (already in the channel's form), sent between commands.
+    void addWarning(const QByteArray &line)
+    {
+        QMutexLocker locker(&_warningsLock);
+        _warnings << line;
+    }
+    QList<QByteArray> takeWarnings()
+    {
+        QMutexLocker locker(&_warningsLock);
+        return std::exchange(_warnings, {});
+    }
+
+private:
+    QMutex _warningsLock;
+    QList<QByteArray> _warnings;
 };

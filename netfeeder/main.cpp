@@ -1,6 +1,8 @@
 // netfeeder: BOOTP/DHCP and TFTP server for network-booting a board on one Ethernet interface.
 
+#include "invoker.h"
 #include "netfeeder.h"
+#include "netfeederprotocol.h"
 #include "tftpserver.h"
 
 #include <QCommandLineOption>
@@ -8,8 +10,11 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QHostAddress>
 #include <QTimer>
+#include <grp.h>
 #include <memory>
+#include <unistd.h>
 
 namespace
 {
@@ -53,11 +58,16 @@ struct Options {
         {"t", "target-directory"}, tr("Copy all source files into <directory>."), "directory"};
     QCommandLineOption singleRun{
         {"sr", "single-run"}, tr("Serve only <filename> and exit."), "filename"};
+    QCommandLineOption controlSocket{
+        QString::fromLatin1(NetfeederProtocol::optionControlSocket).mid(2),
+        tr("Full path of the main program's control socket (in a directory only the invoking user "
+           "may enter)."),
+        "path"};
 
     void addTo(QCommandLineParser &parser) const
     {
         parser.addOptions({interface, speed, duplex, serverIp, offeredIp, serverName, bootFile,
-                           blockSize, port, targetDirectory, singleRun});
+                           blockSize, port, targetDirectory, singleRun, controlSocket});
     }
 };
 
@@ -118,31 +128,49 @@ int main(int argc, char *argv[])
     options.addTo(parser);
     parser.process(app);
 
+    const std::optional<Invoker> invoker = findInvoker();
+    if (!invoker) {
+        qWarning().noquote() << "[netfeeder] PKEXEC_UID is no user id, refusing to serve";
+        return refusedExitCode;
+    }
+    // Root's own groups open nothing here: files are opened as the invoking user.
+    if (geteuid() == 0)
+        setgroups(0, nullptr);
+
     const quint16 port = portFrom(parser, options.port);
     const int blockSize = blockSizeFrom(parser, options.blockSize);
     const QString directory = targetDirectoryFrom(parser, options.targetDirectory);
 
-    const QString interface = parser.value(options.interface);
+    FeederSettings settings;
+    settings.interface = parser.value(options.interface);
     auto server = std::make_unique<TFTP>(port, blockSize, directory);
-    server->setInterface(interface);
+    QString reason;
+    if (!server->openDirectory(&reason) ||
+        !isInvokersPrivateDirectory(server->directoryDescriptor(), *invoker, false, &reason)) {
+        qWarning().noquote() << "[netfeeder] refusing to serve" << directory << ":" << reason;
+        return refusedExitCode;
+    }
+    server->setFileOwner(invoker->uid, invoker->gid);
+    server->setInterface(settings.interface);
     server->setCommandWaitTimeout(commandWaitTimeoutMs);
     server->setTIMode(true);
     if (server->start() < 0)
         qDebug().noquote() << "[feedertftp]"
                            << "server init failed!";
 
-    const QString speed = parser.value(options.speed);
-    const QString duplex = parser.value(options.duplex);
-    const QString serverIp = parser.value(options.serverIp);
-    const QString offeredIp = parser.value(options.offeredIp);
-    const QString serverName = parser.value(options.serverName);
-    const QString bootFile = parser.value(options.bootFile);
+    settings.speed = parser.value(options.speed);
+    settings.duplex = parser.value(options.duplex);
+    settings.serverIp = parser.value(options.serverIp);
+    settings.offeredIp = parser.value(options.offeredIp);
+    settings.serverName = parser.value(options.serverName);
+    settings.bootFile = parser.value(options.bootFile);
+    settings.controlSocket = parser.value(options.controlSocket);
+    settings.invoker = *invoker;
+    // Once the board is up, nobody else on the link is served.
+    server->setClientAddress(QHostAddress(settings.offeredIp));
 
     installTerminationHandlers();
-    QTimer::singleShot(0, &app, [&]() {
-        QCoreApplication::exit(
-            doWork(interface, speed, duplex, serverIp, offeredIp, bootFile, serverName, *server));
-    });
+    QTimer::singleShot(0, &app, [&]() { QCoreApplication::exit(doWork(settings, *server)); });
     const int exitCode = app.exec();
     server.reset();
     return exitCode;

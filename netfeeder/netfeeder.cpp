@@ -4,11 +4,18 @@
 #include "dhcpserver.h"
 #include "feederflags.h"
 #include "interfacesettings.h"
+#include "netfeederprotocol.h"
 #include "tftpserver.h"
 
 #include <QDebug>
+#include <QHostAddress>
+#include <QSet>
 #include <QThreadPool>
+#include <arpa/inet.h>
 #include <csignal>
+#include <poll.h>
+
+namespace P = NetfeederProtocol;
 
 namespace
 {
@@ -16,6 +23,8 @@ namespace
 // The longest the control thread can be busy: one speed change (a tool's 30 s limit) plus one
 // wait for a command.
 constexpr int controlThreadJoinMs = 35000;
+// How often the loop looks at the end flags when nothing arrives.
+constexpr int pollIntervalMs = 100;
 
 // The program's exit code when the control channel to the main program could not be set up.
 constexpr int noControlChannelExitCode = 9;
@@ -37,22 +46,81 @@ bool endRequested(const FeederFlags &flags)
     return flags.quit || terminationSignal != 0;
 }
 
+QByteArray warningLine(const QByteArray &kind, const QByteArray &detail)
+{
+    return P::warningPrefix + kind + ' ' + P::escapedForLog(detail);
+}
+
 void installTftpHooks(TFTP &server, FeederFlags &flags)
 {
     // A transfer can take minutes: the end of the job must not wait for it.
     server.setStopCheck([&flags]() { return endRequested(flags); });
-    server.setProgressUpdateCallback([&flags](float progress) { flags.progress = progress; });
     server.setOnReadSuccess([&flags](const QByteArray &name) {
         flags.fileSent = true;
-        log("file sent: " + QString::fromLocal8Bit(name));
+        log("file sent: " + QString::fromLatin1(P::escapedForLog(name)));
     });
 }
 
 void removeTftpHooks(TFTP &server)
 {
     server.setStopCheck({});
-    server.setProgressUpdateCallback({});
     server.setOnReadSuccess({});
+}
+
+// BOOTP/DHCP requests, and other servers' replies heard on the link, as they come; served from
+// the main loop and from the TFTP server's waits alike.
+class DhcpSide
+{
+public:
+    DhcpSide(const FeederSettings &settings, int socket, int watch, FeederFlags &flags)
+        : _settings(settings), _socket(socket), _watch(watch), _flags(flags)
+    {
+    }
+    void serveRequest()
+    {
+        dhcpServerRun(_socket, _settings.offeredIp, _settings.bootFile, _settings.serverIp,
+                      _settings.serverName, _board);
+    }
+    void watchReplies()
+    {
+        const uint32_t other = otherDhcpServer(_watch, _settings.serverIp);
+        if (other == 0 || _otherServers.contains(other))
+            return;
+        _otherServers.insert(other);
+        const QByteArray address = QHostAddress(ntohl(other)).toString().toLatin1();
+        log("[feederdhcp] another DHCP server answers on the link: " + QString::fromLatin1(address));
+        _flags.addWarning(warningLine(P::warningOtherDhcpServer, address));
+    }
+
+private:
+    const FeederSettings &_settings;
+    int _socket;
+    int _watch;
+    FeederFlags &_flags;
+    DhcpBoard _board;
+    QSet<uint32_t> _otherServers;
+};
+
+void serve(TFTP &server, DhcpSide &dhcp, int dhcpSocket, int watchSocket, FeederFlags &flags)
+{
+    pollfd fds[] = {{server.socketDescriptor(), POLLIN, 0},
+                    {dhcpSocket, POLLIN, 0},
+                    {watchSocket, POLLIN, 0}};
+    const nfds_t count = watchSocket >= 0 ? 3 : 2;
+    while (!endRequested(flags)) {
+        for (pollfd &fd : fds)
+            fd.revents = 0;
+        const int timeout = server.hasWaitingRequest() ? 0 : pollIntervalMs;
+        if (::poll(fds, count, timeout) < 0)
+            continue;
+        // One datagram of each ready socket per round: none can starve the others.
+        if (fds[1].revents != 0)
+            dhcp.serveRequest();
+        if (count > 2 && fds[2].revents != 0)
+            dhcp.watchReplies();
+        if (fds[0].revents != 0 || server.hasWaitingRequest())
+            server.run(true);
+    }
 }
 
 } // namespace
@@ -67,34 +135,41 @@ void installTerminationHandlers()
     sigaction(SIGINT, &action, nullptr);
 }
 
-int doWork(const QString &interface, const QString &speed, const QString &duplex,
-           const QString &serverIp, const QString &offeredIp, const QString &bootFile,
-           const QString &serverName, TFTP &server)
+int doWork(const FeederSettings &settings, TFTP &server)
 {
-    if (!setInterfaceSettings(interface, serverIp, speed, duplex)) {
+    FeederFlags flags;
+    if (hasDefaultRoute(settings.interface)) {
+        log("[netfeeder] " + settings.interface +
+            " has a default route: it looks like a network, not a cable to the board");
+        flags.addWarning(warningLine(P::warningDefaultRoute, settings.interface.toLocal8Bit()));
+    }
+    if (!setInterfaceSettings(settings.interface, settings.serverIp, settings.speed,
+                              settings.duplex)) {
         log(QStringLiteral("setup interface failed!"));
         // Part of the set-up may have been applied before the failure.
-        revertInterfaceSettings(interface, serverIp);
+        revertInterfaceSettings(settings.interface, settings.serverIp);
         return 2;
     }
 
     int dhcpSocket = -1;
-    const int socketResult = setupDhcpSocket(interface, dhcpSocket);
+    const int socketResult = setupDhcpSocket(settings.interface, dhcpSocket);
     if (socketResult != 0) {
-        revertInterfaceSettings(interface, serverIp);
+        revertInterfaceSettings(settings.interface, settings.serverIp);
         return socketResult;
     }
+    const int watchSocket = openDhcpReplyWatch(settings.interface);
+    DhcpSide dhcp(settings, dhcpSocket, watchSocket, flags);
+    server.addSideSocket(dhcpSocket, [&dhcp] { dhcp.serveRequest(); });
+    if (watchSocket >= 0)
+        server.addSideSocket(watchSocket, [&dhcp] { dhcp.watchReplies(); });
 
-    FeederFlags flags;
     installTftpHooks(server, flags);
     QThreadPool *pool = QThreadPool::globalInstance();
-    pool->start(new ControlChannel(server, interface, serverIp, flags));
+    pool->start(new ControlChannel(server, settings.interface, settings.serverIp,
+                                   settings.controlSocket, settings.invoker, flags));
 
     log(QStringLiteral("Main loop started!"));
-    while (!endRequested(flags)) {
-        server.run(true);
-        dhcpServerRun(dhcpSocket, offeredIp, bootFile, serverIp, serverName);
-    }
+    serve(server, dhcp, dhcpSocket, watchSocket, flags);
 
     server.stop();
     flags.quit = true;
@@ -102,7 +177,8 @@ int doWork(const QString &interface, const QString &speed, const QString &duplex
         qWarning() << "control channel thread did not end in time";
     removeTftpHooks(server);
     cleanSocket(dhcpSocket);
-    revertInterfaceSettings(interface, serverIp);
+    cleanSocket(watchSocket);
+    revertInterfaceSettings(settings.interface, settings.serverIp);
     if (terminationSignal != 0) {
         qWarning() << "ended by signal" << int(terminationSignal);
         return 128 + terminationSignal;

@@ -1,5 +1,7 @@
 #include "tftpserver.h"
 
+#include "netfeederprotocol.h"
+
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QFileInfo>
@@ -12,6 +14,8 @@
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/fsuid.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -32,10 +36,12 @@ constexpr int maxBlockSize = 65464;
 constexpr int maxRequestSize = 1024;
 constexpr int sendTries = 3;
 constexpr int headerSize = 4;
-constexpr int partCount = 10;
-constexpr qint64 sectorSize = 512;
-const QByteArray splitFileName = QByteArrayLiteral("uniflash");
-const QByteArray tiboot3FileName = QByteArrayLiteral("tiboot3.bin");
+constexpr int partCount = NetfeederProtocol::imagePartCount;
+constexpr qint64 sectorSize = NetfeederProtocol::sectorSize;
+const QByteArray splitFileName = NetfeederProtocol::imageFile;
+const QByteArray tiboot3FileName = NetfeederProtocol::firstStageFile;
+// How often dropped datagrams from others are counted in the log (a flood must not fill it).
+constexpr quint64 droppedLogInterval = 1000;
 
 void logTagged(const QString &text)
 {
@@ -72,9 +78,7 @@ int partIndexOf(const QByteArray &requested)
 
 QString printable(const QByteArray &bytes)
 {
-    QByteArray text = bytes;
-    text.replace('\0', ' ');
-    return QString::fromLatin1(text);
+    return QString::fromLatin1(NetfeederProtocol::escapedForLog(bytes));
 }
 
 } // namespace
@@ -88,6 +92,126 @@ TFTP::TFTP(quint16 port, int blockSize, const QString &directory)
 TFTP::~TFTP()
 {
     stop();
+    if (_directoryFd >= 0)
+        ::close(_directoryFd);
+}
+
+bool TFTP::openDirectory(QString *reason)
+{
+    if (_directoryFd >= 0)
+        return true;
+    const QByteArray path = QFile::encodeName(_directory.absolutePath());
+    _directoryFd = ::open(path.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (_directoryFd < 0) {
+        *reason = QString::fromLocal8Bit(strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+int TFTP::directoryDescriptor() const
+{
+    return _directoryFd;
+}
+
+void TFTP::setFileOwner(uid_t uid, gid_t gid)
+{
+    _fileOwner = std::make_pair(uid, gid);
+}
+
+void TFTP::setClientAddress(const QHostAddress &address)
+{
+    _clientAddress = address;
+}
+
+void TFTP::addSideSocket(int fd, std::function<void()> onReadable)
+{
+    _sideSockets.push_back({fd, std::move(onReadable)});
+}
+
+void TFTP::setStallLimit(int milliseconds, qint64 bytes)
+{
+    _stallLimitMs = milliseconds;
+    _stallLimitBytes = bytes;
+}
+
+int TFTP::socketDescriptor() const
+{
+    return _socket ? int(_socket->socketDescriptor()) : -1;
+}
+
+bool TFTP::hasWaitingRequest() const
+{
+    return !_waitingRequest.isEmpty();
+}
+
+double TFTP::imageProgress() const
+{
+    QMutexLocker locker(&_deliveryLock);
+    if (_deliveredPartSize <= 0)
+        return 0.0;
+    qint64 delivered = 0;
+    bool complete = true;
+    for (int part = 0; part < partCount; ++part) {
+        delivered += std::min(_partAcknowledged[part], _deliveredPartSize);
+        complete = complete && _partComplete[part];
+    }
+    if (complete)
+        return 1.0;
+    // Short of every part, it never reads as the end, however it rounds.
+    return std::min(double(delivered) / double(_deliveredPartSize * partCount), 0.999999);
+}
+
+void TFTP::recordPartDelivery(qint64 bytesAcknowledged, bool complete)
+{
+    QMutexLocker locker(&_deliveryLock);
+    if (_deliveredPartSize != _splitModeSize) {
+        // Another image: what was counted belongs to the one before.
+        _deliveredPartSize = _splitModeSize;
+        std::fill(std::begin(_partAcknowledged), std::end(_partAcknowledged), 0);
+        std::fill(std::begin(_partComplete), std::end(_partComplete), false);
+    }
+    _partAcknowledged[_partIndex] = std::max(_partAcknowledged[_partIndex], bytesAcknowledged);
+    _partComplete[_partIndex] = _partComplete[_partIndex] || complete;
+}
+
+// Waits for the server's socket, serving the side sockets meanwhile: 1 when a datagram waits,
+// 0 when the time ran out.
+int TFTP::waitReadable(int milliseconds)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    std::vector<pollfd> fds{{int(_socket->socketDescriptor()), POLLIN, 0}};
+    for (const SideSocket &side : _sideSockets)
+        fds.push_back({side.fd, POLLIN, 0});
+    for (;;) {
+        for (pollfd &fd : fds)
+            fd.revents = 0;
+        const int ready = ::poll(fds.data(), nfds_t(fds.size()), int(deadline.remainingTime()));
+        if (ready < 0 && errno != EINTR)
+            return 0;
+        for (size_t i = 1; ready > 0 && i < fds.size(); ++i) {
+            if (fds[i].revents != 0)
+                _sideSockets[i - 1].onReadable();
+        }
+        if (ready > 0 && fds[0].revents != 0)
+            return 1;
+        if (deadline.hasExpired())
+            return 0;
+    }
+}
+
+// Once a client address is set, nobody else is answered or even logged one by one.
+bool TFTP::fromClient(const QHostAddress &address)
+{
+    if (_clientAddress.isNull() || address.isEqual(_clientAddress))
+        return true;
+    if (_droppedDatagrams++ % droppedLogInterval == 0)
+        logTagged(QStringLiteral("dropping datagrams from others than %1 (%2 so far, the last "
+                                 "from %3)")
+                      .arg(_clientAddress.toString())
+                      .arg(_droppedDatagrams)
+                      .arg(address.toString()));
+    return false;
 }
 
 void TFTP::setCommandWaitTimeout(quint32 milliseconds)
@@ -154,6 +278,12 @@ int TFTP::start()
     // thread.
     _socket->setProxy(QNetworkProxy::NoProxy);
     _packetBuffer.resize(std::max(_bufferSize, maxRequestSize));
+    QString reason;
+    if (!openDirectory(&reason)) {
+        logTagged("cannot open the served directory: " + reason);
+        _socket.reset();
+        return -5;
+    }
     if (bindSocket() != 0) {
         logTagged(QStringLiteral("binding error"));
         _socket.reset();
@@ -227,9 +357,8 @@ int TFTP::run(bool)
         takeWaitingRequest();
         return parseRq();
     }
-    if (!_socket->waitForReadyRead(int(_commandWaitTimeout)))
+    if (!waitReadable(int(_commandWaitTimeout)))
         return -12;
-    log(QStringLiteral("[feedertftp] Packet received"));
     if (!_socket->hasPendingDatagrams()) {
         logTagged(QStringLiteral("No datagram inside received packat!!!"));
         return -1;
@@ -238,6 +367,9 @@ int TFTP::run(bool)
                                                 &_peerAddress, &_peerPort);
     if (_lastDatagramLength < 0)
         _lastDatagramLength = 0;
+    if (!fromClient(_peerAddress))
+        return 0;
+    log(QStringLiteral("[feedertftp] Packet received"));
     logTagged(
         QStringLiteral("Received packet from %1:%2").arg(_peerAddress.toString()).arg(_peerPort));
     logTagged("Data:" + printable(_packetBuffer.left(int(_lastDatagramLength))));
@@ -286,7 +418,7 @@ QByteArray TFTP::requestedFileName() const
 
 qint64 TFTP::transferSize() const
 {
-    return _splitMode ? qint64(_splitModeSize) : _file.size();
+    return _splitMode ? _splitModeSize : _file.size();
 }
 
 // Options follow the mode as name/value pairs, names in any case (RFC 2347). Known ones are
@@ -326,20 +458,20 @@ bool TFTP::negotiateOptions()
 bool TFTP::parseRrq(const QByteArray &fileName)
 {
     if (onRead(fileName.constData()) < 0) {
-        logTagged("failed to open file " + QString::fromLocal8Bit(fileName) + " for reading");
+        logTagged("failed to open file " + printable(fileName) + " for reading");
         // Set before the board hears of it, so a query that follows the refusal sees it.
         _error = true;
         sendError(1, QByteArrayLiteral("cannot open file"));
         return false;
     }
-    logTagged("sending file: " + QString::fromLocal8Bit(fileName));
+    logTagged("sending file: " + printable(fileName));
     return true;
 }
 
 bool TFTP::parseWrq(const QByteArray &fileName)
 {
     if (onWrite(fileName.constData()) < 0) {
-        logTagged("failed to open file " + QString::fromLocal8Bit(fileName) + " for writing");
+        logTagged("failed to open file " + printable(fileName) + " for writing");
         sendError(2, QByteArrayLiteral("cannot open file"));
         return false;
     }
@@ -348,7 +480,7 @@ bool TFTP::parseWrq(const QByteArray &fileName)
 
 int TFTP::onWrite(const char *fileName)
 {
-    log("onWrite(): " + QString::fromLocal8Bit(fileName));
+    log("onWrite(): " + printable(QByteArray(fileName)));
     return -10;
 }
 
@@ -373,28 +505,23 @@ int TFTP::onRead(const char *fileName)
     return openPlainFile(requested);
 }
 
-// Opens `name` relative to the served directory. The process runs with administrator rights and
-// the directory belongs to the user, so the kernel resolves the name: nothing that leads out of
-// the directory (.., absolute paths, symbolic links pointing elsewhere) and only regular files.
+// Opens `name` beneath the directory opened at start, whatever its path leads to now: nothing
+// that leads out of it (.., absolute paths), no symbolic or magic link anywhere on the way, and
+// only a regular file with a single link (a hard link to a file elsewhere has two). The files
+// belong to the user, so they are opened with the user's file-system identity: a file only the
+// administrator may read stays closed whatever the name.
 int TFTP::openInDirectory(const QByteArray &name)
 {
-    const QByteArray directory = QFile::encodeName(_directory.absolutePath());
-    const int directoryFd = ::open(directory.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (directoryFd < 0)
-        return -1;
-    open_how how{};
-    how.flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
-    const int fd = int(syscall(SYS_openat2, directoryFd, name.constData(), &how, sizeof how));
-    const int openError = errno;
-    ::close(directoryFd);
-    if (fd < 0) {
-        errno = openError;
+    if (_directoryFd < 0) {
+        errno = EBADF;
         return -1;
     }
+    const int fd = openAsFileOwner(name);
+    if (fd < 0)
+        return -1;
     struct stat status {
     };
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1) {
         ::close(fd);
         errno = EACCES;
         return -1;
@@ -402,16 +529,38 @@ int TFTP::openInDirectory(const QByteArray &name)
     return fd;
 }
 
+int TFTP::openAsFileOwner(const QByteArray &name)
+{
+    open_how how{};
+    how.flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    // setfsuid() changes only the calling thread, and only for this one call.
+    const bool asOwner = _fileOwner && geteuid() == 0;
+    if (asOwner) {
+        setfsgid(_fileOwner->second);
+        setfsuid(_fileOwner->first);
+    }
+    const int fd = int(syscall(SYS_openat2, _directoryFd, name.constData(), &how, sizeof how));
+    const int openError = errno;
+    if (asOwner) {
+        setfsuid(0);
+        setfsgid(0);
+    }
+    errno = openError;
+    return fd;
+}
+
 int TFTP::openPlainFile(const QByteArray &requested)
 {
     const int fd = openInDirectory(requested);
     if (fd < 0 || !_file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        qWarning().noquote() << "[feedertftp] refusing" << requested << ":" << strerror(errno);
+        qWarning().noquote() << "[feedertftp] refusing" << printable(requested) << ":"
+                             << strerror(errno);
         if (fd >= 0)
             ::close(fd);
         return -1;
     }
-    logTagged("current file is now: " + QString::fromLocal8Bit(requested));
+    logTagged("current file is now: " + printable(requested));
     return 0;
 }
 
@@ -420,7 +569,7 @@ int TFTP::openSplitPart(const QByteArray &requested)
     log(QStringLiteral("[feedertftp] file mode is uniflash!"));
     const int partIndex = partIndexOf(requested);
     if (partIndex < 0) {
-        qWarning().noquote() << "[feedertftp] no part number 0 to 9 in" << requested;
+        qWarning().noquote() << "[feedertftp] no part number 0 to 9 in" << printable(requested);
         return -1;
     }
     _partIndex = partIndex;
@@ -435,9 +584,9 @@ int TFTP::openSplitPart(const QByteArray &requested)
         return -1;
     }
     const qint64 fileSize = _file.size();
-    _splitModeSize = quint32(fileSize / partCount);
+    _splitModeSize = fileSize / partCount;
     logTagged(QStringLiteral("current file is now: %1 with offset: %2 filesize: %3 partsize: %4")
-                  .arg(QString::fromLocal8Bit(requested))
+                  .arg(printable(requested))
                   .arg(_partIndex)
                   .arg(fileSize)
                   .arg(_splitModeSize));
@@ -446,12 +595,19 @@ int TFTP::openSplitPart(const QByteArray &requested)
         _file.close();
         return -4;
     }
+    if (_splitModeSize > NetfeederProtocol::maxImagePartSize) {
+        qWarning().noquote() << "[feedertftp] image of" << fileSize
+                             << "bytes is too large for the board, which takes at most"
+                             << NetfeederProtocol::maxImageSize << "bytes";
+        _file.close();
+        return -4;
+    }
     if (_splitModeSize == 0) {
         qWarning().noquote() << "[feedertftp] image too small to be split into ten parts";
         _file.close();
         return -4;
     }
-    if (!_file.seek(qint64(_splitModeSize) * _partIndex))
+    if (!_file.seek(_splitModeSize * _partIndex))
         log(QStringLiteral("set file offset failed!"));
     _splitMode = true;
     return 0;
@@ -461,7 +617,7 @@ qint64 TFTP::readBlockInto(char *data, qint64 bytesSent)
 {
     qint64 wanted = _transferBlockSize;
     if (_splitMode) {
-        wanted = std::min<qint64>(wanted, std::max<qint64>(qint64(_splitModeSize) - bytesSent, 0));
+        wanted = std::min<qint64>(wanted, std::max<qint64>(_splitModeSize - bytesSent, 0));
         if (wanted == 0) {
             _splitMode = false;
             return 0;
@@ -475,9 +631,11 @@ int TFTP::processRead()
     log(QStringLiteral("process read loop started"));
     const bool splitTransfer = _splitMode;
     _fileSize = _file.size();
-    const qint64 partOffset = splitTransfer ? qint64(_splitModeSize) * _partIndex : 0;
+    const qint64 partOffset = splitTransfer ? _splitModeSize * _partIndex : 0;
     quint16 blockNumber = 1;
     qint64 bytesSent = 0;
+    _stallDeadline.setRemainingTime(_stallLimitMs);
+    _bytesAtStallMark = 0;
     for (;;) {
         char *packet = _packetBuffer.data();
         writeNumber(packet, DATA);
@@ -485,9 +643,16 @@ int TFTP::processRead()
         const qint64 dataLength = readBlockInto(packet + headerSize, bytesSent);
         const bool lastBlock = dataLength < _transferBlockSize;
 
-        if (!sendBlock(QByteArray::fromRawData(packet, int(headerSize + dataLength)), lastBlock,
-                       blockNumber))
+        // A part of the image counts only when the board acknowledged every block of it.
+        if (!sendBlock(QByteArray::fromRawData(packet, int(headerSize + dataLength)),
+                       lastBlock && !splitTransfer, blockNumber))
             return -1;
+        if (splitTransfer)
+            recordPartDelivery(bytesSent + dataLength, lastBlock);
+        if (!lastBlock && stalled(bytesSent + dataLength)) {
+            sendError(0, QByteArrayLiteral("transfer too slow"));
+            return -1;
+        }
 
         if (_progressHook)
             _progressHook(_progress);
@@ -506,6 +671,24 @@ float TFTP::progressAfter(qint64 bytesSent) const
     const qint64 fileSize = _fileSize;
     // An empty file is complete as soon as its one empty block is through.
     return fileSize > 0 ? float(double(bytesSent) / double(fileSize)) : 1.0f;
+}
+
+// A client that acknowledges just often enough to keep each block alive would hold the server for
+// hours: at least the stall limit's bytes must come through in each of its periods.
+bool TFTP::stalled(qint64 bytesAcknowledged)
+{
+    if (!_stallDeadline.hasExpired())
+        return false;
+    if (bytesAcknowledged - _bytesAtStallMark < _stallLimitBytes) {
+        logTagged(QStringLiteral("transfer stalled: %1 bytes acknowledged in %2 ms, ending it")
+                      .arg(bytesAcknowledged - _bytesAtStallMark)
+                      .arg(_stallLimitMs));
+        _error = true;
+        return true;
+    }
+    _bytesAtStallMark = bytesAcknowledged;
+    _stallDeadline.setRemainingTime(_stallLimitMs);
+    return false;
 }
 
 bool TFTP::sendBlock(const QByteArray &packet, bool lastBlock, quint16 blockNumber)
@@ -555,7 +738,7 @@ TFTP::Ack TFTP::waitForAck(quint16 blockNumber)
         if (deadline.hasExpired())
             return Ack::Missing;
         const int slice = int(std::min<qint64>(deadline.remainingTime(), stopCheckIntervalMs));
-        if (!_socket->hasPendingDatagrams() && !_socket->waitForReadyRead(slice))
+        if (!_socket->hasPendingDatagrams() && !waitReadable(slice))
             continue;
         char ack[maxRequestSize];
         QHostAddress sender;
@@ -574,6 +757,8 @@ TFTP::Ack TFTP::waitForAck(quint16 blockNumber)
             return Ack::Missing;
         }
         const quint16 opcode = length >= 2 ? readNumber(ack) : 0;
+        if (!fromClient(sender))
+            continue;
         if (!isTransferPeer(sender, senderPort)) {
             refuseStranger(QByteArray(ack, int(length)), sender, senderPort);
             continue;
@@ -660,14 +845,14 @@ void TFTP::finishTransfer(qint64 bytesSent)
     QByteArray name = QFile::encodeName(QFileInfo(_openedPath).fileName());
     if (name == splitFileName) {
         name += QByteArray::number(_partIndex);
-        log("_lastFileName: " + QString::fromLocal8Bit(name));
+        log("_lastFileName: " + printable(name));
     }
     {
         QMutexLocker locker(&_lastFileNameLock);
         _lastFileName = name;
     }
     logTagged(
-        QStringLiteral("Sent file %1(%2 bytes )").arg(QString::fromLocal8Bit(name)).arg(bytesSent));
+        QStringLiteral("Sent file %1(%2 bytes )").arg(printable(name)).arg(bytesSent));
     if (name == tiboot3FileName)
         _tiboot3Sent = true;
     if (_readSuccessHook)

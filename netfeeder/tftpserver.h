@@ -10,9 +10,16 @@
 // when asked for.
 //
 // TI mode counts a last block whose acknowledgement never comes as delivered (the boot ROM does
-// not always send it). A request for "uniflash<N>" serves part N of ten of the file "uniflash".
+// not always send it). A request for "uniflash<N>" serves part N of ten of the file "uniflash";
+// the image counts as delivered once each of its ten parts was acknowledged to its last block.
+//
+// The served directory is opened once, at start: every file is looked up beneath that descriptor
+// (no "..", no symbolic link, no magic link), must be a regular file with one link, and is opened
+// with the file-system identity of the user the files belong to. Once a client address is set,
+// datagrams from anyone else are dropped unanswered; a transfer that stalls ends.
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
@@ -21,6 +28,10 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <sys/types.h>
+#include <utility>
+#include <vector>
 
 class QUdpSocket;
 
@@ -33,6 +44,19 @@ public:
     TFTP &operator=(const TFTP &) = delete;
 
     void setCommandWaitTimeout(quint32 milliseconds);
+    // Opens the served directory (done by start() at the latest); false with the reason.
+    bool openDirectory(QString *reason);
+    // The served directory, opened O_PATH; -1 before openDirectory().
+    int directoryDescriptor() const;
+    // Files are opened with this user's and group's file-system identity (when running as root).
+    void setFileOwner(uid_t uid, gid_t gid);
+    // Only this address is served; datagrams from any other are dropped. Null: anyone.
+    void setClientAddress(const QHostAddress &address);
+    // Other sockets served while a transfer waits for its acknowledgements: `onReadable` is
+    // called whenever `fd` has something to read.
+    void addSideSocket(int fd, std::function<void()> onReadable);
+    // A transfer that gets fewer than `bytes` acknowledged within `milliseconds` ends.
+    void setStallLimit(int milliseconds, qint64 bytes);
     // Serves only what arrives on this network interface; set before start(). Empty: any.
     void setInterface(const QString &interface);
     // Asked between blocks and while waiting for an acknowledgement (at least every 100 ms): true
@@ -48,6 +72,13 @@ public:
 
     // The queries below may be made from another thread while run() serves.
     float getProgress() const;
+    // The share of the image ("uniflash") delivered: its parts' acknowledged bytes over its size;
+    // 1.0 only once every part was delivered completely.
+    double imageProgress() const;
+    // The descriptor the server receives on (for a caller's poll), -1 before start().
+    int socketDescriptor() const;
+    // A request that came during the last transfer waits: run() serves it without waiting.
+    bool hasWaitingRequest() const;
     QByteArray getLastFileName() const;
     bool isTiboot3BinSent(); // read and clear
     bool hasError();         // read and clear
@@ -67,6 +98,10 @@ protected:
 private:
     enum Opcode : quint16 { RRQ = 1, WRQ = 2, DATA = 3, ACK = 4, ERROR = 5, OACK = 6 };
     enum class Ack { Received, Missing, TransferEnded };
+    struct SideSocket {
+        int fd;
+        std::function<void()> onReadable;
+    };
 
     void adoptRequestedBlockSize();
     int bindSocket();
@@ -79,6 +114,10 @@ private:
     bool sendBlock(const QByteArray &packet, bool lastBlock, quint16 blockNumber);
     Ack waitForAck(quint16 blockNumber);
     bool stopRequested();
+    bool stalled(qint64 bytesAcknowledged);
+    bool fromClient(const QHostAddress &address);
+    int waitReadable(int milliseconds);
+    void recordPartDelivery(qint64 bytesAcknowledged, bool complete);
     bool isTransferPeer(const QHostAddress &address, quint16 port) const;
     void refuseStranger(const QByteArray &datagram, const QHostAddress &address, quint16 port);
     void takeWaitingRequest();
@@ -90,6 +129,7 @@ private:
     int openSplitPart(const QByteArray &requestedName);
     int openPlainFile(const QByteArray &requestedName);
     int openInDirectory(const QByteArray &name);
+    int openAsFileOwner(const QByteArray &name);
     QByteArray requestedFileName() const;
     qint64 transferSize() const;
     void logPacketState(const QByteArray &packet, qint64 sent) const;
@@ -108,12 +148,21 @@ private:
     qint64 _fileSize = 0; // of the file being sent, taken once per transfer
     QString _openedPath;
     QDir _directory;
+    int _directoryFd = -1;
+    std::optional<std::pair<uid_t, gid_t>> _fileOwner;
+    QHostAddress _clientAddress;
+    quint64 _droppedDatagrams = 0;
+    std::vector<SideSocket> _sideSockets;
+    int _stallLimitMs = 10000;
+    qint64 _stallLimitBytes = 64 * 1024;
+    QDeadlineTimer _stallDeadline;
+    qint64 _bytesAtStallMark = 0;
     QString _interface;
     int _blockSize; // the largest a client may negotiate
     int _bufferSize;
     int _transferBlockSize = 512; // of the running transfer
     std::atomic<int> _requestedBlockSize;
-    quint32 _splitModeSize = 1073741824;
+    qint64 _splitModeSize = 1073741824;
     quint32 _commandWaitTimeout = 30000;
     bool _tiMode = false;
     bool _splitMode = false;
@@ -123,6 +172,10 @@ private:
     std::atomic<bool> _error{false};
     mutable QMutex _lastFileNameLock;
     QByteArray _lastFileName;
+    mutable QMutex _deliveryLock;
+    qint64 _deliveredPartSize = 0; // of the image whose parts are counted
+    qint64 _partAcknowledged[10] = {};
+    bool _partComplete[10] = {};
     std::function<bool()> _stopCheck;
     bool _stopped = false; // the stop check has asked for the end of the running transfer
     std::function<void(float)> _progressHook;

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import "qmlcomponents"
 
-// The language and keyboard choice: the controller's translations and keyboard layouts.
+// The language and keyboard choice: the translations and the keyboard layouts.
 Rectangle {
     id: bar
     // The keyboard layout can be changed only on a board's own display.
@@ -26,10 +26,10 @@ Rectangle {
         ImComboBox {
             objectName: "languageCombo"
             Layout.fillWidth: true
-            model: imageWriter.getTranslations()
+            model: language.languages
+            currentIndex: count > 0 ? find(language.currentLanguage) : -1
             Accessible.name: qsTr("Language: ")
-            Component.onCompleted: currentIndex = find(imageWriter.getCurrentLanguage())
-            onActivated: imageWriter.changeLanguage(currentText)
+            onActivated: language.changeLanguage(currentText)
         }
         Text {
             text: qsTr("Keyboard: ")
@@ -39,10 +39,10 @@ Rectangle {
             objectName: "keyboardCombo"
             Layout.fillWidth: true
             enabled: bar.keyboardEnabled
-            model: imageWriter.getKeymapLayoutList()
+            model: customizationSettings.keymapLayouts
+            currentIndex: count > 0 ? find(language.keyboardLayout) : -1
             Accessible.name: qsTr("Keyboard: ")
-            Component.onCompleted: currentIndex = find(imageWriter.getCurrentKeyboard())
-            onActivated: imageWriter.changeKeyboard(currentText)
+            onActivated: language.changeKeyboard(currentText)
         }
     }
 }

@@ -27,7 +27,7 @@ ApplicationWindow {
     property string cloudinit: ""
     property string cloudinitnetwork: ""
     property string savedPasswordCrypt6: ""
-    readonly property bool embedded: imageWriter.isEmbeddedMode()
+    readonly property bool embedded: boardEnvironment.embeddedMode
 
     signal saveSettingsSignal(var settings)
 
@@ -416,8 +416,8 @@ ApplicationWindow {
                                 enabled: false
                                 onClicked: {
                                     enabled = false
-                                    imageWriter.generatePubKey()
-                                    popup.addPublicKeyRow(imageWriter.getDefaultPubKey())
+                                    customizationSettings.generatePublicKey()
+                                    popup.addPublicKeyRow(customizationSettings.defaultPublicKey)
                                 }
                             }
                         }
@@ -532,10 +532,10 @@ ApplicationWindow {
         chkStorageGadget.checked = true
         chkEthernetGadget.checked = true
         chkSerialGadgets.checked = true
-        var settings = imageWriter.getSavedCustomizationSettings()
-        fieldTimezone.model = imageWriter.getTimezoneList()
-        fieldWifiCountry.model = imageWriter.getCountryList()
-        fieldKeyboardLayout.model = imageWriter.getKeymapLayoutList()
+        var settings = customizationSettings.saved
+        fieldTimezone.model = customizationSettings.timezones
+        fieldWifiCountry.model = customizationSettings.countries
+        fieldKeyboardLayout.model = customizationSettings.keymapLayouts
         hasSavedSettings = Object.keys(settings).length > 0
 
         if ("hostname" in settings) {
@@ -564,11 +564,11 @@ ApplicationWindow {
             radioPubKeyAuthentication.checked = true
             chkSSH.checked = true
         }
-        var defaultKey = imageWriter.getDefaultPubKey()
+        var defaultKey = customizationSettings.defaultPublicKey
         if (publicKeyTexts().indexOf(defaultKey) < 0)
             addPublicKeyRow(defaultKey)
         // A name the field would not accept (an odd login name) leaves the field's own.
-        var userName = "sshUserName" in settings ? settings.sshUserName : imageWriter.getCurrentUser()
+        var userName = "sshUserName" in settings ? settings.sshUserName : customizationSettings.currentUser
         if ("sshUserName" in settings)
             chkSetUser.checked = true
         if (Customization.USERNAME_PATTERN.test(userName))
@@ -583,15 +583,15 @@ ApplicationWindow {
             chkWifi.checked = true
         } else {
             fieldWifiCountry.choose("TR")
-            fieldWifiSSID.text = imageWriter.getSSID()
+            fieldWifiSSID.text = customizationSettings.wifiSsid
             if (fieldWifiSSID.text.length > 0) {
-                fieldWifiPassword.text = imageWriter.getPSK()
+                fieldWifiPassword.text = customizationSettings.wifiPsk
                 if (fieldWifiPassword.text.length > 0)
                     chkShowPassword.checked = false
             }
         }
 
-        var timezone = imageWriter.getTimezone()
+        var timezone = customizationSettings.timezone
         if ("timezone" in settings) {
             timezone = settings.timezone
             chkLocale.checked = true
@@ -600,7 +600,7 @@ ApplicationWindow {
         if ("keyboardLayout" in settings)
             fieldKeyboardLayout.choose(settings.keyboardLayout)
         else if (embedded)
-            fieldKeyboardLayout.choose(imageWriter.getCurrentKeyboard())
+            fieldKeyboardLayout.choose(language.keyboardLayout)
         else if (timezone === "Europe/Istanbul")
             fieldKeyboardLayout.choose("tr")
         else if (timezone === "Europe/London")
@@ -623,7 +623,7 @@ ApplicationWindow {
                 switches[s][1].checked = truthy(settings[switches[s][0]])
         }
 
-        sshKeygenButton.enabled = imageWriter.hasSshKeyGen() && !imageWriter.hasPubKey()
+        sshKeygenButton.enabled = customizationSettings.canGenerateKey && !customizationSettings.hasPublicKey
         optionsPage.initialize()
     }
 
@@ -733,7 +733,7 @@ ApplicationWindow {
     }
 
     function applySettings() {
-        var payloads = Customization.compose(choices(), imageWriter)
+        var payloads = Customization.compose(choices(), customizationSettings)
         config = payloads.config
         cmdline = payloads.cmdline
         firstrun = payloads.firstrun
@@ -754,8 +754,8 @@ ApplicationWindow {
                 settings.sshUserPassword = fieldUserPassword.text
                 settings.sshUserPasswordCrypt6 = savedPasswordCrypt6
             } else {
-                settings.sshUserPassword = imageWriter.crypt(fieldUserPassword.text)
-                savedPasswordCrypt6 = imageWriter.crypt6(fieldUserPassword.text)
+                settings.sshUserPassword = customizationSettings.crypt(fieldUserPassword.text)
+                savedPasswordCrypt6 = customizationSettings.crypt6(fieldUserPassword.text)
                 settings.sshUserPasswordCrypt6 = savedPasswordCrypt6
             }
         }
@@ -778,7 +778,7 @@ ApplicationWindow {
             settings.wifiCountry = fieldWifiCountry.editText
             settings.wifiPassword = Customization.wifiKey({ssid: fieldWifiSSID.text,
                                                           password: fieldWifiPassword.text},
-                                                         imageWriter)
+                                                         customizationSettings)
         }
         if (chkLocale.checked) {
             settings.timezone = fieldTimezone.editText

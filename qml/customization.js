@@ -3,7 +3,7 @@
 // Composition of the first-boot payloads from the customization dialog's choices: the firstrun
 // script, the cloud-init user data and network configuration, the kernel command-line addition
 // and the maker's key=value file. Pure functions over a plain description of the choices; the
-// password forms come from the controller given as `forms` (crypt, crypt6, pbkdf2,
+// password forms come from the customization settings given as `forms` (crypt, crypt6, pbkdf2,
 // encrypt_vnc_password).
 //
 // Host name, user name, country, time zone and keyboard layout must match their patterns (the

@@ -6,13 +6,15 @@ import "qmlcomponents"
 import "oslist.js" as OsList
 
 // The main window: choose a board, an image and a destination, confirm, and follow the job.
-// All work is done by the controller (imageWriter) and the drive list (driveListModel).
+// All work is done by the job controller (imageWriter), the drive list (driveListModel), the
+// repository (repository), the board environment (boardEnvironment), the language (language),
+// the customization settings (customizationSettings) and the file dialog (imageFileDialog).
 ApplicationWindow {
     id: window
     visible: true
-    title: qsTr("Q5 Orlith Image Writer %1").arg(imageWriter.constantVersion())
+    title: qsTr("Q5 Orlith Image Writer %1").arg(Qt.application.version)
 
-    readonly property bool embedded: imageWriter.isEmbeddedMode()
+    readonly property bool embedded: boardEnvironment.embeddedMode
     property bool showHeader: false
     property bool isDfuMode: false
     property bool dfuOwnsProgress: false
@@ -32,6 +34,9 @@ ApplicationWindow {
     readonly property color verifyingAccentColor: "#6cc04a"
     readonly property string cancellingText: qsTr("Cancelling...")
     readonly property string finalizingText: qsTr("Finalizing...")
+    // The fixed notice the progress text shows ("cancelling", "finalizing" or none): progress
+    // arriving later leaves it in place.
+    property string progressNotice: ""
 
     Component.onCompleted: {
         // On a board's own display the platform shows the window full-screen.
@@ -41,7 +46,7 @@ ApplicationWindow {
             minimumWidth = 800
             minimumHeight = 600
         }
-        if (imageWriter.isOnline())
+        if (boardEnvironment.online)
             fetchOSlist()
     }
 
@@ -243,6 +248,7 @@ ApplicationWindow {
                         onClicked: {
                             enabled = false
                             progressText.text = window.cancellingText
+                            window.progressNotice = "cancelling"
                             imageWriter.cancelWrite()
                         }
                     }
@@ -256,6 +262,7 @@ ApplicationWindow {
                         onClicked: {
                             enabled = false
                             progressText.text = window.finalizingText
+                            window.progressNotice = "finalizing"
                             imageWriter.setVerifyEnabled(false)
                         }
                     }
@@ -274,8 +281,8 @@ ApplicationWindow {
                     objectName: "customRepoText"
                     Layout.preferredWidth: grid.width
                     Layout.maximumWidth: grid.width
-                    visible: window.embedded && imageWriter.customRepo()
-                    text: qsTr("Using custom repository: %1").arg(imageWriter.constantOsListUrl())
+                    visible: window.embedded && repository.custom
+                    text: qsTr("Using custom repository: %1").arg(repository.url)
                     wrapMode: Text.WrapAnywhere
                 }
 
@@ -285,14 +292,15 @@ ApplicationWindow {
                     Layout.preferredWidth: grid.width
                     Layout.maximumWidth: grid.width
                     visible: window.embedded
-                    text: qsTr("Network not ready yet")
+                    text: boardEnvironment.networkStatus.length > 0 ? boardEnvironment.networkStatus
+                                                                    : qsTr("Network not ready yet")
                 }
 
                 InfoText {
                     objectName: "keyboardHelp"
                     Layout.preferredWidth: grid.width
                     Layout.maximumWidth: grid.width
-                    visible: !imageWriter.hasMouse()
+                    visible: !boardEnvironment.hasMouse
                     text: qsTr("Keyboard navigation: <tab> navigate to next button <space> press button/select item <arrow up/down> go up/down in lists")
                     textFormat: Text.PlainText
                 }
@@ -343,7 +351,7 @@ ApplicationWindow {
     OptionsPopup {
         id: optionspopup
         onSaveSettingsSignal: function (settings) {
-            imageWriter.setSavedCustomizationSettings(settings)
+            customizationSettings.save(settings)
             // Opened by its shortcut, the dialog only saves while no write can start.
             if (writebutton.visible && writebutton.enabled)
                 window.openConfirmation()
@@ -410,7 +418,7 @@ ApplicationWindow {
         if (row < 0 || row >= hwpopup.boardCount())
             return
         var board = hwpopup.board(row)
-        imageWriter.setHWFilterList(board.tags, board.matching_type === "inclusive")
+        repository.setBoardFilter(board.tags, board.matching_type === "inclusive")
         reloadOsList(true)
         clearOsChoice()
         // A board without eMMC offers no board-flashing destination: leave none chosen.
@@ -439,7 +447,7 @@ ApplicationWindow {
     // ---- choosing an image ----
 
     function reloadOsList(recommendFirst) {
-        var list = OsList.oslistFromJson(JSON.parse(imageWriter.getFilteredOSlist()))
+        var list = OsList.oslistFromJson(JSON.parse(repository.filteredList))
         if (recommendFirst && list.length > 0) {
             var first = list[0]
             if (first.description && !first.subitems_json
@@ -454,9 +462,9 @@ ApplicationWindow {
             return
         if (entry.url.length === 0) {
             if (!embedded)
-                imageWriter.openFileDialog()
-            else if (imageWriter.mountUsbSourceMedia())
-                ospopup.openPage(JSON.parse(imageWriter.getUsbSourceOSlist()), firstRow)
+                imageFileDialog.open()
+            else if (repository.mountUsbSourceMedia())
+                ospopup.openPage(JSON.parse(repository.usbSourceOsList()), firstRow)
             else
                 showError(qsTr("Connect an USB stick containing images first.<br>The images must be located in the root folder of the USB stick."))
             return
@@ -548,6 +556,7 @@ ApplicationWindow {
         cancelwritebutton.enabled = true
         cancelverifybutton.enabled = true
         progressText.text = text
+        progressNotice = ""
         imageWriter.setVerifyEnabled(true)
         cancelwritebutton.forceActiveFocus()
     }
@@ -560,6 +569,7 @@ ApplicationWindow {
 
     function showProgress(text, fraction, accent) {
         progressText.text = text
+        progressNotice = ""
         progressText.visible = true
         progressBar.indeterminate = fraction < 0
         if (fraction >= 0)
@@ -580,7 +590,7 @@ ApplicationWindow {
 
     function onDownloadProgress(now, total) {
         var fraction = total ? now / (total + 1) : 0
-        if (fraction === progressBar.value || progressText.text === cancellingText || dfuOwnsProgress)
+        if (fraction === progressBar.value || progressNotice === "cancelling" || dfuOwnsProgress)
             return
         var percent = Math.floor(fraction * 100)
         var text
@@ -594,7 +604,7 @@ ApplicationWindow {
     }
 
     function onSendingProgress(pos) {
-        if (pos === progressBar.value || progressText.text === cancellingText)
+        if (pos === progressBar.value || progressNotice === "cancelling")
             return
         showProgress(qsTr("Sending... %1%").arg(Math.floor(pos * 100)), pos, writingAccentColor)
     }
@@ -607,7 +617,7 @@ ApplicationWindow {
             cancelwritebutton.visible = false
             cancelverifybutton.visible = true
         }
-        if (progressText.text !== finalizingText)
+        if (progressNotice !== "finalizing")
             showProgress(qsTr("Verifying... %1%").arg(Math.floor(fraction * 100)), fraction,
                          verifyingAccentColor)
     }
@@ -634,6 +644,7 @@ ApplicationWindow {
 
     function onFinalizing() {
         showProgress(finalizingText, -1, writingAccentColor)
+        progressNotice = "finalizing"
         if (!isDfuMode) {
             cancelwritebutton.enabled = false
             cancelverifybutton.enabled = false
@@ -698,7 +709,7 @@ ApplicationWindow {
     // ---- the repository list ----
 
     function fetchOSlist() {
-        var doc = JSON.parse(imageWriter.getFilteredOSlist())
+        var doc = JSON.parse(repository.filteredList)
         var list = OsList.oslistFromJson(doc)
         ospopup.fill(list)
         var imager = doc.imager
@@ -719,7 +730,7 @@ ApplicationWindow {
     // Offered once per run: the update notice and the preselections of the repository list.
     function applyRepositorySettings(imager) {
         if (imageWriter.getBoolSetting("check_version") && imager.latest_version && imager.url
-                && !embedded && imageWriter.isVersionNewer(imager.latest_version)) {
+                && !embedded && repository.isVersionNewer(imager.latest_version)) {
             updatePopup.url = imager.url
             updatePopup.openPopup()
         }
@@ -755,9 +766,5 @@ ApplicationWindow {
                 }
             }
         }
-    }
-
-    function onNetworkInfo(msg) {
-        networkInfo.text = msg
     }
 }

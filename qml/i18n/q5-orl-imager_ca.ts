@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca">
 <context>
+    <name>BoardEnvironment</name>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>Error synchronizing time. Trying again in 3 seconds</source>
+        <translation>Error en sincronitzar l&apos;hora. Es tornarà a provar d&apos;aquí a 3 segons</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>L&apos;STP està activat al commutador Ethernet. Obtenir l&apos;adreça IP trigarà molt.</translation>
+    </message>
+</context>
+<context>
     <name>BoardPopup</name>
     <message>
         <source>Board</source>
@@ -493,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>ImageFileDialog</name>
+    <message>
+        <source>Select image</source>
+        <translation>Tria una imatge</translation>
+    </message>
+</context>
+<context>
     <name>ImageWriter</name>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
@@ -507,20 +529,8 @@
         <translation>S&apos;ha trobat la imatge a la memòria cau, s&apos;omet la baixada</translation>
     </message>
     <message>
-        <source>Select image</source>
-        <translation>Tria una imatge</translation>
-    </message>
-    <message>
         <source>Downloading and writing image</source>
         <translation>Descarregant i escrivint la imatge</translation>
-    </message>
-    <message>
-        <source>IP: %1</source>
-        <translation>IP: %1</translation>
-    </message>
-    <message>
-        <source>Error synchronizing time. Trying again in 3 seconds</source>
-        <translation>Error en sincronitzar l&apos;hora. Es tornarà a provar d&apos;aquí a 3 segons</translation>
     </message>
     <message>
         <source>DFU mode not selected</source>
@@ -549,10 +559,6 @@
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
         <translation>No hi ha prou espai al disc per personalitzar la imatge.&lt;br&gt;Calen uns %1 MB lliures, però només n&apos;hi ha %2 MB.&lt;br&gt;Allibereu espai o escriviu la imatge sense personalització.</translation>
-    </message>
-    <message>
-        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
-        <translation>L&apos;STP està activat al commutador Ethernet. Obtenir l&apos;adreça IP trigarà molt.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +816,25 @@
     <message>
         <source>Go back to main menu</source>
         <translation>Torna al menú principal</translation>
+    </message>
+</context>
+<context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>Servir per la xarxa els fitxers d&apos;arrencada d&apos;una placa</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>El Q5 Orlith Imager necessita drets d&apos;administrador per configurar el port Ethernet que va a la placa i servir-ne els fitxers d&apos;arrencada i la imatge per DHCP i TFTP mentre s&apos;escriu la placa</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Donar als usuaris accés a les plaques en mode d&apos;escriptura per USB</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>El Q5 Orlith Imager necessita drets d&apos;administrador per instal·lar una regla d&apos;udev (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) que us permet escriure plaques AM62x connectades per USB</translation>
     </message>
 </context>
 <context>

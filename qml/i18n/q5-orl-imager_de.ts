@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BoardEnvironment</name>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>Error synchronizing time. Trying again in 3 seconds</source>
+        <translation>Fehler beim Abgleich der Uhrzeit. Neuer Versuch in 3 Sekunden</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>STP ist auf Ihrem Ethernet-Switch aktiviert. Das Beziehen einer IP-Adresse dauert lange.</translation>
+    </message>
+</context>
+<context>
     <name>BoardPopup</name>
     <message>
         <source>Board</source>
@@ -493,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>ImageFileDialog</name>
+    <message>
+        <source>Select image</source>
+        <translation>Abbild wählen</translation>
+    </message>
+</context>
+<context>
     <name>ImageWriter</name>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
@@ -507,20 +529,8 @@
         <translation>Abbild im Zwischenspeicher gefunden, Download wird übersprungen</translation>
     </message>
     <message>
-        <source>Select image</source>
-        <translation>Abbild wählen</translation>
-    </message>
-    <message>
         <source>Downloading and writing image</source>
         <translation>Abbild wird heruntergeladen und geschrieben</translation>
-    </message>
-    <message>
-        <source>IP: %1</source>
-        <translation>IP: %1</translation>
-    </message>
-    <message>
-        <source>Error synchronizing time. Trying again in 3 seconds</source>
-        <translation>Fehler beim Abgleich der Uhrzeit. Neuer Versuch in 3 Sekunden</translation>
     </message>
     <message>
         <source>DFU mode not selected</source>
@@ -549,10 +559,6 @@
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
         <translation>Nicht genug Speicherplatz, um das Abbild anzupassen.&lt;br&gt;Benötigt werden etwa %1 MB, verfügbar sind nur %2 MB.&lt;br&gt;Geben Sie Speicherplatz frei oder schreiben Sie das Abbild ohne Anpassung.</translation>
-    </message>
-    <message>
-        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
-        <translation>STP ist auf Ihrem Ethernet-Switch aktiviert. Das Beziehen einer IP-Adresse dauert lange.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +816,25 @@
     <message>
         <source>Go back to main menu</source>
         <translation>Zurück zum Hauptmenü</translation>
+    </message>
+</context>
+<context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>Die Boot-Dateien einer Platine über das Netzwerk bereitstellen</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager benötigt Administratorrechte, um den Ethernet-Anschluss zur Platine einzurichten und ihre Boot-Dateien und das Abbild per DHCP und TFTP bereitzustellen, während die Platine beschrieben wird</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Benutzern Zugriff auf Platinen im USB-Flash-Modus geben</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager benötigt Administratorrechte, um eine udev-Regel (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) zu installieren, mit der Sie über USB angeschlossene AM62x-Platinen beschreiben können</translation>
     </message>
 </context>
 <context>

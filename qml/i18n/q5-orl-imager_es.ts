@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BoardEnvironment</name>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>Error synchronizing time. Trying again in 3 seconds</source>
+        <translation>Error al sincronizar la hora. Se reintentará en 3 segundos</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>STP está activado en su conmutador Ethernet. Obtener la IP tardará mucho.</translation>
+    </message>
+</context>
+<context>
     <name>BoardPopup</name>
     <message>
         <source>Board</source>
@@ -493,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>ImageFileDialog</name>
+    <message>
+        <source>Select image</source>
+        <translation>Elegir imagen</translation>
+    </message>
+</context>
+<context>
     <name>ImageWriter</name>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
@@ -507,20 +529,8 @@
         <translation>Imagen encontrada en la caché, se omite la descarga</translation>
     </message>
     <message>
-        <source>Select image</source>
-        <translation>Elegir imagen</translation>
-    </message>
-    <message>
         <source>Downloading and writing image</source>
         <translation>Descargando y escribiendo la imagen</translation>
-    </message>
-    <message>
-        <source>IP: %1</source>
-        <translation>IP: %1</translation>
-    </message>
-    <message>
-        <source>Error synchronizing time. Trying again in 3 seconds</source>
-        <translation>Error al sincronizar la hora. Se reintentará en 3 segundos</translation>
     </message>
     <message>
         <source>DFU mode not selected</source>
@@ -549,10 +559,6 @@
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
         <translation>No hay espacio suficiente en disco para personalizar la imagen.&lt;br&gt;Se necesitan unos %1 MB libres, pero solo hay %2 MB.&lt;br&gt;Libere espacio o escriba la imagen sin personalizar.</translation>
-    </message>
-    <message>
-        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
-        <translation>STP está activado en su conmutador Ethernet. Obtener la IP tardará mucho.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +816,25 @@
     <message>
         <source>Go back to main menu</source>
         <translation>Volver al menú principal</translation>
+    </message>
+</context>
+<context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>Servir por la red los archivos de arranque de una placa</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager necesita permisos de administrador para configurar el puerto Ethernet conectado a la placa y servir sus archivos de arranque y la imagen por DHCP y TFTP mientras se graba la placa</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Dar a los usuarios acceso a las placas en modo de grabación USB</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager necesita permisos de administrador para instalar una regla de udev (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) que le permite grabar placas AM62x conectadas por USB</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BoardEnvironment</name>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP : %1</translation>
+    </message>
+    <message>
+        <source>Error synchronizing time. Trying again in 3 seconds</source>
+        <translation>Erreur de synchronisation de l&apos;heure. Nouvel essai dans 3 secondes</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>STP est activé sur votre commutateur Ethernet. L&apos;obtention de l&apos;adresse IP prendra du temps.</translation>
+    </message>
+</context>
+<context>
     <name>BoardPopup</name>
     <message>
         <source>Board</source>
@@ -493,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>ImageFileDialog</name>
+    <message>
+        <source>Select image</source>
+        <translation>Choisir une image</translation>
+    </message>
+</context>
+<context>
     <name>ImageWriter</name>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
@@ -507,20 +529,8 @@
         <translation>Image trouvée dans le cache, téléchargement ignoré</translation>
     </message>
     <message>
-        <source>Select image</source>
-        <translation>Choisir une image</translation>
-    </message>
-    <message>
         <source>Downloading and writing image</source>
         <translation>Téléchargement et écriture de l&apos;image</translation>
-    </message>
-    <message>
-        <source>IP: %1</source>
-        <translation>IP : %1</translation>
-    </message>
-    <message>
-        <source>Error synchronizing time. Trying again in 3 seconds</source>
-        <translation>Erreur de synchronisation de l&apos;heure. Nouvel essai dans 3 secondes</translation>
     </message>
     <message>
         <source>DFU mode not selected</source>
@@ -549,10 +559,6 @@
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
         <translation>Espace disque insuffisant pour personnaliser l&apos;image.&lt;br&gt;Environ %1 Mo sont nécessaires, mais seuls %2 Mo sont disponibles.&lt;br&gt;Libérez de l&apos;espace ou écrivez l&apos;image sans personnalisation.</translation>
-    </message>
-    <message>
-        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
-        <translation>STP est activé sur votre commutateur Ethernet. L&apos;obtention de l&apos;adresse IP prendra du temps.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +816,25 @@
     <message>
         <source>Go back to main menu</source>
         <translation>Revenir au menu principal</translation>
+    </message>
+</context>
+<context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>Servir les fichiers de démarrage d&apos;une carte sur le réseau</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager a besoin des droits d&apos;administrateur pour configurer le port Ethernet relié à la carte et servir ses fichiers de démarrage et l&apos;image par DHCP et TFTP pendant l&apos;écriture de la carte</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Donner aux utilisateurs l&apos;accès aux cartes en mode de flashage USB</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager a besoin des droits d&apos;administrateur pour installer une règle udev (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) qui vous permet de flasher les cartes AM62x connectées en USB</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he">
 <context>
+    <name>BoardEnvironment</name>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>Error synchronizing time. Trying again in 3 seconds</source>
+        <translation>שגיאה בסנכרון השעה. ניסיון חוזר בעוד 3 שניות</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>STP מופעל במתג ה-Ethernet שלכם. קבלת כתובת IP תימשך זמן רב.</translation>
+    </message>
+</context>
+<context>
     <name>BoardPopup</name>
     <message>
         <source>Board</source>
@@ -493,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>ImageFileDialog</name>
+    <message>
+        <source>Select image</source>
+        <translation>בחירת תמונה</translation>
+    </message>
+</context>
+<context>
     <name>ImageWriter</name>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
@@ -507,20 +529,8 @@
         <translation>התמונה נמצאה במטמון, ההורדה מדולגת</translation>
     </message>
     <message>
-        <source>Select image</source>
-        <translation>בחירת תמונה</translation>
-    </message>
-    <message>
         <source>Downloading and writing image</source>
         <translation>מוריד וכותב את התמונה</translation>
-    </message>
-    <message>
-        <source>IP: %1</source>
-        <translation>IP: %1</translation>
-    </message>
-    <message>
-        <source>Error synchronizing time. Trying again in 3 seconds</source>
-        <translation>שגיאה בסנכרון השעה. ניסיון חוזר בעוד 3 שניות</translation>
     </message>
     <message>
         <source>DFU mode not selected</source>
@@ -549,10 +559,6 @@
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
         <translation>אין מספיק מקום בדיסק להתאמת התמונה.&lt;br&gt;נדרשים כ-%1 MB פנויים, אך זמינים רק %2 MB.&lt;br&gt;פנו מקום בדיסק, או כתבו את התמונה ללא התאמה.</translation>
-    </message>
-    <message>
-        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
-        <translation>STP מופעל במתג ה-Ethernet שלכם. קבלת כתובת IP תימשך זמן רב.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +816,25 @@
     <message>
         <source>Go back to main menu</source>
         <translation>חזרה לתפריט הראשי</translation>
+    </message>
+</context>
+<context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>הגשת קובצי האתחול של לוח דרך הרשת</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>התוכנה Q5 Orlith Imager זקוקה להרשאות מנהל כדי להגדיר את יציאת ה-Ethernet המחוברת ללוח ולהגיש את קובצי האתחול שלו ואת קובץ התמונה באמצעות DHCP ו-TFTP בזמן צריבת הלוח</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>מתן גישה למשתמשים ללוחות במצב צריבה דרך USB</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>התוכנה Q5 Orlith Imager זקוקה להרשאות מנהל כדי להתקין כלל udev ‏(/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) שמאפשר לכם לצרוב לוחות AM62x המחוברים ב-USB</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>BoardEnvironment</name>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>Error synchronizing time. Trying again in 3 seconds</source>
+        <translation>時刻の同期に失敗しました。3 秒後に再試行します</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>Ethernet スイッチで STP が有効です。IP アドレスの取得に時間がかかります。</translation>
+    </message>
+</context>
+<context>
     <name>BoardPopup</name>
     <message>
         <source>Board</source>
@@ -493,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>ImageFileDialog</name>
+    <message>
+        <source>Select image</source>
+        <translation>イメージを選択</translation>
+    </message>
+</context>
+<context>
     <name>ImageWriter</name>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
@@ -507,20 +529,8 @@
         <translation>キャッシュにイメージがあるため、ダウンロードを省略します</translation>
     </message>
     <message>
-        <source>Select image</source>
-        <translation>イメージを選択</translation>
-    </message>
-    <message>
         <source>Downloading and writing image</source>
         <translation>イメージをダウンロードして書き込んでいます</translation>
-    </message>
-    <message>
-        <source>IP: %1</source>
-        <translation>IP: %1</translation>
-    </message>
-    <message>
-        <source>Error synchronizing time. Trying again in 3 seconds</source>
-        <translation>時刻の同期に失敗しました。3 秒後に再試行します</translation>
     </message>
     <message>
         <source>DFU mode not selected</source>
@@ -549,10 +559,6 @@
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
         <translation>イメージのカスタマイズに必要なディスク容量が足りません。&lt;br&gt;約 %1 MB の空き容量が必要ですが、%2 MB しかありません。&lt;br&gt;空き容量を増やすか、カスタマイズせずに書き込んでください。</translation>
-    </message>
-    <message>
-        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
-        <translation>Ethernet スイッチで STP が有効です。IP アドレスの取得に時間がかかります。</translation>
     </message>
 </context>
 <context>
@@ -810,6 +816,25 @@
     <message>
         <source>Go back to main menu</source>
         <translation>メインメニューに戻る</translation>
+    </message>
+</context>
+<context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>ボードのブートファイルをネットワーク経由で提供する</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager は、ボードにつながる Ethernet ポートを設定し、ボードへの書き込み中にブートファイルとイメージを DHCP と TFTP で提供するために管理者権限を必要とします</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>USB 書き込みモードのボードへのアクセスをユーザーに許可する</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager は、USB で接続した AM62x ボードに書き込めるようにする udev ルール (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) をインストールするために管理者権限を必要とします</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>BoardEnvironment</name>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>Error synchronizing time. Trying again in 3 seconds</source>
+        <translation>시간 동기화 오류입니다. 3초 후에 다시 시도합니다</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>이더넷 스위치에 STP가 켜져 있습니다. IP를 받는 데 오래 걸립니다.</translation>
+    </message>
+</context>
+<context>
     <name>BoardPopup</name>
     <message>
         <source>Board</source>
@@ -493,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>ImageFileDialog</name>
+    <message>
+        <source>Select image</source>
+        <translation>이미지 선택</translation>
+    </message>
+</context>
+<context>
     <name>ImageWriter</name>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
@@ -507,20 +529,8 @@
         <translation>캐시에서 이미지를 찾아 다운로드를 건너뜁니다</translation>
     </message>
     <message>
-        <source>Select image</source>
-        <translation>이미지 선택</translation>
-    </message>
-    <message>
         <source>Downloading and writing image</source>
         <translation>이미지를 다운로드하고 쓰는 중</translation>
-    </message>
-    <message>
-        <source>IP: %1</source>
-        <translation>IP: %1</translation>
-    </message>
-    <message>
-        <source>Error synchronizing time. Trying again in 3 seconds</source>
-        <translation>시간 동기화 오류입니다. 3초 후에 다시 시도합니다</translation>
     </message>
     <message>
         <source>DFU mode not selected</source>
@@ -549,10 +559,6 @@
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
         <translation>이미지를 사용자 지정할 디스크 공간이 부족합니다.&lt;br&gt;약 %1 MB가 필요하지만 %2 MB만 사용할 수 있습니다.&lt;br&gt;디스크 공간을 확보하거나 사용자 지정 없이 이미지를 쓰십시오.</translation>
-    </message>
-    <message>
-        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
-        <translation>이더넷 스위치에 STP가 켜져 있습니다. IP를 받는 데 오래 걸립니다.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +816,25 @@
     <message>
         <source>Go back to main menu</source>
         <translation>주 메뉴로 돌아가기</translation>
+    </message>
+</context>
+<context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>네트워크를 통해 보드의 부트 파일 제공</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager는 보드에 연결된 이더넷 포트를 설정하고 보드를 플래시하는 동안 부트 파일과 이미지를 DHCP 및 TFTP로 제공하기 위해 관리자 권한이 필요합니다</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>USB 플래시 모드의 보드에 대한 접근 권한을 사용자에게 부여</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager는 USB로 연결된 AM62x 보드를 플래시할 수 있게 해 주는 udev 규칙(/etc/udev/rules.d/60-q5-orl-imager-dfu.rules)을 설치하기 위해 관리자 권한이 필요합니다</translation>
     </message>
 </context>
 <context>

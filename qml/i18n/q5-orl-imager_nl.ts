@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>BoardEnvironment</name>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>Error synchronizing time. Trying again in 3 seconds</source>
+        <translation>Fout bij het synchroniseren van de tijd. Nieuwe poging over 3 seconden</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>STP staat aan op uw Ethernet-switch. Het verkrijgen van een IP-adres duurt lang.</translation>
+    </message>
+</context>
+<context>
     <name>BoardPopup</name>
     <message>
         <source>Board</source>
@@ -493,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>ImageFileDialog</name>
+    <message>
+        <source>Select image</source>
+        <translation>Kies image</translation>
+    </message>
+</context>
+<context>
     <name>ImageWriter</name>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
@@ -507,20 +529,8 @@
         <translation>Image gevonden in de cache, download overgeslagen</translation>
     </message>
     <message>
-        <source>Select image</source>
-        <translation>Kies image</translation>
-    </message>
-    <message>
         <source>Downloading and writing image</source>
         <translation>Image downloaden en schrijven</translation>
-    </message>
-    <message>
-        <source>IP: %1</source>
-        <translation>IP: %1</translation>
-    </message>
-    <message>
-        <source>Error synchronizing time. Trying again in 3 seconds</source>
-        <translation>Fout bij het synchroniseren van de tijd. Nieuwe poging over 3 seconden</translation>
     </message>
     <message>
         <source>DFU mode not selected</source>
@@ -549,10 +559,6 @@
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
         <translation>Onvoldoende schijfruimte om de image aan te passen.&lt;br&gt;Ongeveer %1 MB vrije ruimte is nodig, maar slechts %2 MB is beschikbaar.&lt;br&gt;Maak ruimte vrij of schrijf de image zonder aanpassingen.</translation>
-    </message>
-    <message>
-        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
-        <translation>STP staat aan op uw Ethernet-switch. Het verkrijgen van een IP-adres duurt lang.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +816,25 @@
     <message>
         <source>Go back to main menu</source>
         <translation>Terug naar hoofdmenu</translation>
+    </message>
+</context>
+<context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>De opstartbestanden van een bord via het netwerk aanbieden</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager heeft beheerdersrechten nodig om de ethernetpoort naar het bord in te stellen en de opstartbestanden en de image via DHCP en TFTP aan te bieden terwijl het bord wordt geflasht</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Gebruikers toegang geven tot borden in de USB-flashmodus</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager heeft beheerdersrechten nodig om een udev-regel (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) te installeren waarmee u via USB aangesloten AM62x-borden kunt flashen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>BoardEnvironment</name>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>Error synchronizing time. Trying again in 3 seconds</source>
+        <translation>Erro ao sincronizar a hora. Nova tentativa dentro de 3 segundos</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>O STP está ativo no seu comutador Ethernet. Obter o IP vai demorar muito.</translation>
+    </message>
+</context>
+<context>
     <name>BoardPopup</name>
     <message>
         <source>Board</source>
@@ -493,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>ImageFileDialog</name>
+    <message>
+        <source>Select image</source>
+        <translation>Escolher imagem</translation>
+    </message>
+</context>
+<context>
     <name>ImageWriter</name>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
@@ -507,20 +529,8 @@
         <translation>Imagem encontrada na cache, transferência ignorada</translation>
     </message>
     <message>
-        <source>Select image</source>
-        <translation>Escolher imagem</translation>
-    </message>
-    <message>
         <source>Downloading and writing image</source>
         <translation>A transferir e a gravar a imagem</translation>
-    </message>
-    <message>
-        <source>IP: %1</source>
-        <translation>IP: %1</translation>
-    </message>
-    <message>
-        <source>Error synchronizing time. Trying again in 3 seconds</source>
-        <translation>Erro ao sincronizar a hora. Nova tentativa dentro de 3 segundos</translation>
     </message>
     <message>
         <source>DFU mode not selected</source>
@@ -549,10 +559,6 @@
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
         <translation>Não há espaço em disco suficiente para personalizar a imagem.&lt;br&gt;São necessários cerca de %1 MB livres, mas só há %2 MB.&lt;br&gt;Liberte espaço ou grave a imagem sem personalização.</translation>
-    </message>
-    <message>
-        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
-        <translation>O STP está ativo no seu comutador Ethernet. Obter o IP vai demorar muito.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +816,25 @@
     <message>
         <source>Go back to main menu</source>
         <translation>Voltar ao menu principal</translation>
+    </message>
+</context>
+<context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>Servir pela rede os ficheiros de arranque de uma placa</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>O Q5 Orlith Imager precisa de direitos de administrador para configurar a porta Ethernet ligada à placa e servir os ficheiros de arranque e a imagem por DHCP e TFTP enquanto a placa é gravada</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Dar aos utilizadores acesso às placas no modo de gravação por USB</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>O Q5 Orlith Imager precisa de direitos de administrador para instalar uma regra udev (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) que permite gravar placas AM62x ligadas por USB</translation>
     </message>
 </context>
 <context>

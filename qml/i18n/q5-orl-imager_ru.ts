@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>BoardEnvironment</name>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>Error synchronizing time. Trying again in 3 seconds</source>
+        <translation>Ошибка синхронизации времени. Повтор через 3 секунды</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>На коммутаторе Ethernet включён STP. Получение IP-адреса займёт много времени.</translation>
+    </message>
+</context>
+<context>
     <name>BoardPopup</name>
     <message>
         <source>Board</source>
@@ -493,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>ImageFileDialog</name>
+    <message>
+        <source>Select image</source>
+        <translation>Выбор образа</translation>
+    </message>
+</context>
+<context>
     <name>ImageWriter</name>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
@@ -507,20 +529,8 @@
         <translation>Образ найден в кэше, загрузка пропущена</translation>
     </message>
     <message>
-        <source>Select image</source>
-        <translation>Выбор образа</translation>
-    </message>
-    <message>
         <source>Downloading and writing image</source>
         <translation>Загрузка и запись образа</translation>
-    </message>
-    <message>
-        <source>IP: %1</source>
-        <translation>IP: %1</translation>
-    </message>
-    <message>
-        <source>Error synchronizing time. Trying again in 3 seconds</source>
-        <translation>Ошибка синхронизации времени. Повтор через 3 секунды</translation>
     </message>
     <message>
         <source>DFU mode not selected</source>
@@ -549,10 +559,6 @@
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
         <translation>Недостаточно места на диске для настройки образа.&lt;br&gt;Нужно около %1 МБ свободного места, доступно только %2 МБ.&lt;br&gt;Освободите место или запишите образ без настройки.</translation>
-    </message>
-    <message>
-        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
-        <translation>На коммутаторе Ethernet включён STP. Получение IP-адреса займёт много времени.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +816,25 @@
     <message>
         <source>Go back to main menu</source>
         <translation>Вернуться в главное меню</translation>
+    </message>
+</context>
+<context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>Раздача загрузочных файлов платы по сети</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager требуются права администратора, чтобы настроить порт Ethernet, подключённый к плате, и раздавать её загрузочные файлы и образ по DHCP и TFTP во время прошивки платы</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Предоставление пользователям доступа к платам в режиме прошивки по USB</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager требуются права администратора, чтобы установить правило udev (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules), позволяющее прошивать платы AM62x, подключённые по USB</translation>
     </message>
 </context>
 <context>

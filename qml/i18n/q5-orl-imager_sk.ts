@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk">
 <context>
+    <name>BoardEnvironment</name>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>Error synchronizing time. Trying again in 3 seconds</source>
+        <translation>Chyba synchronizácie času. Nový pokus o 3 sekundy</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>Na prepínači Ethernet je zapnutý STP. Získanie IP adresy potrvá dlho.</translation>
+    </message>
+</context>
+<context>
     <name>BoardPopup</name>
     <message>
         <source>Board</source>
@@ -493,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>ImageFileDialog</name>
+    <message>
+        <source>Select image</source>
+        <translation>Vybrať obraz</translation>
+    </message>
+</context>
+<context>
     <name>ImageWriter</name>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
@@ -507,20 +529,8 @@
         <translation>Obraz sa našiel vo vyrovnávacej pamäti, sťahovanie sa preskočí</translation>
     </message>
     <message>
-        <source>Select image</source>
-        <translation>Vybrať obraz</translation>
-    </message>
-    <message>
         <source>Downloading and writing image</source>
         <translation>Sťahovanie a zapisovanie obrazu</translation>
-    </message>
-    <message>
-        <source>IP: %1</source>
-        <translation>IP: %1</translation>
-    </message>
-    <message>
-        <source>Error synchronizing time. Trying again in 3 seconds</source>
-        <translation>Chyba synchronizácie času. Nový pokus o 3 sekundy</translation>
     </message>
     <message>
         <source>DFU mode not selected</source>
@@ -549,10 +559,6 @@
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
         <translation>Na prispôsobenie obrazu nie je dosť miesta na disku.&lt;br&gt;Treba asi %1 MB voľného miesta, k dispozícii je iba %2 MB.&lt;br&gt;Uvoľnite miesto alebo zapíšte obraz bez prispôsobenia.</translation>
-    </message>
-    <message>
-        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
-        <translation>Na prepínači Ethernet je zapnutý STP. Získanie IP adresy potrvá dlho.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +816,25 @@
     <message>
         <source>Go back to main menu</source>
         <translation>Späť do hlavnej ponuky</translation>
+    </message>
+</context>
+<context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>Poskytovanie zavádzacích súborov dosky cez sieť</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager potrebuje oprávnenia správcu na nastavenie ethernetového portu pripojeného k doske a na poskytovanie jej zavádzacích súborov a obrazu cez DHCP a TFTP počas zapisovania dosky</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Udelenie prístupu používateľom k doskám v režime zapisovania cez USB</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager potrebuje oprávnenia správcu na inštaláciu pravidla udev (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules), ktoré vám umožní zapisovať dosky AM62x pripojené cez USB</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sl">
 <context>
+    <name>BoardEnvironment</name>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>Error synchronizing time. Trying again in 3 seconds</source>
+        <translation>Napaka pri usklajevanju časa. Nov poskus čez 3 sekunde</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>Na stikalu Ethernet je vklopljen STP. Pridobivanje naslova IP bo trajalo dolgo.</translation>
+    </message>
+</context>
+<context>
     <name>BoardPopup</name>
     <message>
         <source>Board</source>
@@ -493,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>ImageFileDialog</name>
+    <message>
+        <source>Select image</source>
+        <translation>Izberi sliko</translation>
+    </message>
+</context>
+<context>
     <name>ImageWriter</name>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
@@ -507,20 +529,8 @@
         <translation>Slika je v predpomnilniku, prenos je izpuščen</translation>
     </message>
     <message>
-        <source>Select image</source>
-        <translation>Izberi sliko</translation>
-    </message>
-    <message>
         <source>Downloading and writing image</source>
         <translation>Prenašanje in zapisovanje slike</translation>
-    </message>
-    <message>
-        <source>IP: %1</source>
-        <translation>IP: %1</translation>
-    </message>
-    <message>
-        <source>Error synchronizing time. Trying again in 3 seconds</source>
-        <translation>Napaka pri usklajevanju časa. Nov poskus čez 3 sekunde</translation>
     </message>
     <message>
         <source>DFU mode not selected</source>
@@ -549,10 +559,6 @@
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
         <translation>Za prilagoditev slike ni dovolj prostora na disku.&lt;br&gt;Potrebnih je približno %1 MB, na voljo pa je le %2 MB.&lt;br&gt;Sprostite prostor ali zapišite sliko brez prilagoditev.</translation>
-    </message>
-    <message>
-        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
-        <translation>Na stikalu Ethernet je vklopljen STP. Pridobivanje naslova IP bo trajalo dolgo.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +816,25 @@
     <message>
         <source>Go back to main menu</source>
         <translation>Nazaj v glavni meni</translation>
+    </message>
+</context>
+<context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>Ponujanje zagonskih datotek plošče prek omrežja</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager potrebuje skrbniške pravice, da nastavi vrata Ethernet proti plošči ter prek DHCP in TFTP ponuja njene zagonske datoteke in sliko, medtem ko se plošča zapisuje</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Dostop uporabnikov do plošč v načinu zapisovanja prek USB</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager potrebuje skrbniške pravice za namestitev pravila udev (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules), ki vam omogoča zapisovanje plošč AM62x, povezanih prek USB</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>BoardEnvironment</name>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>Error synchronizing time. Trying again in 3 seconds</source>
+        <translation>Помилка синхронізації часу. Повтор через 3 секунди</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>На комутаторі Ethernet увімкнено STP. Отримання IP-адреси триватиме довго.</translation>
+    </message>
+</context>
+<context>
     <name>BoardPopup</name>
     <message>
         <source>Board</source>
@@ -493,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>ImageFileDialog</name>
+    <message>
+        <source>Select image</source>
+        <translation>Вибір образу</translation>
+    </message>
+</context>
+<context>
     <name>ImageWriter</name>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
@@ -507,20 +529,8 @@
         <translation>Образ знайдено в кеші, завантаження пропущено</translation>
     </message>
     <message>
-        <source>Select image</source>
-        <translation>Вибір образу</translation>
-    </message>
-    <message>
         <source>Downloading and writing image</source>
         <translation>Завантаження та запис образу</translation>
-    </message>
-    <message>
-        <source>IP: %1</source>
-        <translation>IP: %1</translation>
-    </message>
-    <message>
-        <source>Error synchronizing time. Trying again in 3 seconds</source>
-        <translation>Помилка синхронізації часу. Повтор через 3 секунди</translation>
     </message>
     <message>
         <source>DFU mode not selected</source>
@@ -549,10 +559,6 @@
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
         <translation>Недостатньо місця на диску для налаштування образу.&lt;br&gt;Потрібно близько %1 МБ вільного місця, доступно лише %2 МБ.&lt;br&gt;Звільніть місце або запишіть образ без налаштування.</translation>
-    </message>
-    <message>
-        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
-        <translation>На комутаторі Ethernet увімкнено STP. Отримання IP-адреси триватиме довго.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +816,25 @@
     <message>
         <source>Go back to main menu</source>
         <translation>Повернутися до головного меню</translation>
+    </message>
+</context>
+<context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>Роздача файлів завантаження плати мережею</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager потребує прав адміністратора, щоб налаштувати порт Ethernet, під&apos;єднаний до плати, і роздавати її файли завантаження та образ через DHCP і TFTP під час прошивання плати</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>Надання користувачам доступу до плат у режимі прошивання через USB</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager потребує прав адміністратора, щоб установити правило udev (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules), яке дає змогу прошивати плати AM62x, під&apos;єднані через USB</translation>
     </message>
 </context>
 <context>

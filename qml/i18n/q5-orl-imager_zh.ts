@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh">
 <context>
+    <name>BoardEnvironment</name>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP：%1</translation>
+    </message>
+    <message>
+        <source>Error synchronizing time. Trying again in 3 seconds</source>
+        <translation>时间同步出错。3 秒后重试</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>您的以太网交换机启用了 STP。获取 IP 地址需要较长时间。</translation>
+    </message>
+</context>
+<context>
     <name>BoardPopup</name>
     <message>
         <source>Board</source>
@@ -493,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>ImageFileDialog</name>
+    <message>
+        <source>Select image</source>
+        <translation>选择镜像</translation>
+    </message>
+</context>
+<context>
     <name>ImageWriter</name>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
@@ -507,20 +529,8 @@
         <translation>在缓存中找到镜像，跳过下载</translation>
     </message>
     <message>
-        <source>Select image</source>
-        <translation>选择镜像</translation>
-    </message>
-    <message>
         <source>Downloading and writing image</source>
         <translation>正在下载并写入镜像</translation>
-    </message>
-    <message>
-        <source>IP: %1</source>
-        <translation>IP：%1</translation>
-    </message>
-    <message>
-        <source>Error synchronizing time. Trying again in 3 seconds</source>
-        <translation>时间同步出错。3 秒后重试</translation>
     </message>
     <message>
         <source>DFU mode not selected</source>
@@ -549,10 +559,6 @@
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
         <translation>磁盘空间不足，无法自定义镜像。&lt;br&gt;需要约 %1 MB 可用空间，但只有 %2 MB。&lt;br&gt;请释放磁盘空间，或不进行自定义直接写入镜像。</translation>
-    </message>
-    <message>
-        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
-        <translation>您的以太网交换机启用了 STP。获取 IP 地址需要较长时间。</translation>
     </message>
 </context>
 <context>
@@ -810,6 +816,25 @@
     <message>
         <source>Go back to main menu</source>
         <translation>返回主菜单</translation>
+    </message>
+</context>
+<context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>通过网络提供开发板的启动文件</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager 需要管理员权限，以便配置连接开发板的以太网端口，并在烧写开发板期间通过 DHCP 和 TFTP 提供其启动文件和镜像</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>允许用户访问处于 USB 烧写模式的开发板</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager 需要管理员权限来安装 udev 规则 (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules)，以便您烧写通过 USB 连接的 AM62x 开发板</translation>
     </message>
 </context>
 <context>

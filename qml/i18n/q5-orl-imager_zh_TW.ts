@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>BoardEnvironment</name>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP：%1</translation>
+    </message>
+    <message>
+        <source>Error synchronizing time. Trying again in 3 seconds</source>
+        <translation>時間同步發生錯誤。3 秒後重試</translation>
+    </message>
+    <message>
+        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
+        <translation>您的乙太網路交換器啟用了 STP。取得 IP 位址需要較長時間。</translation>
+    </message>
+</context>
+<context>
     <name>BoardPopup</name>
     <message>
         <source>Board</source>
@@ -493,6 +508,13 @@
     </message>
 </context>
 <context>
+    <name>ImageFileDialog</name>
+    <message>
+        <source>Select image</source>
+        <translation>選擇映像</translation>
+    </message>
+</context>
+<context>
     <name>ImageWriter</name>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
@@ -507,20 +529,8 @@
         <translation>在快取中找到映像，略過下載</translation>
     </message>
     <message>
-        <source>Select image</source>
-        <translation>選擇映像</translation>
-    </message>
-    <message>
         <source>Downloading and writing image</source>
         <translation>正在下載並寫入映像檔</translation>
-    </message>
-    <message>
-        <source>IP: %1</source>
-        <translation>IP：%1</translation>
-    </message>
-    <message>
-        <source>Error synchronizing time. Trying again in 3 seconds</source>
-        <translation>時間同步發生錯誤。3 秒後重試</translation>
     </message>
     <message>
         <source>DFU mode not selected</source>
@@ -549,10 +559,6 @@
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
         <translation>磁碟空間不足，無法自訂映像檔。&lt;br&gt;需要約 %1 MB 的可用空間，但只有 %2 MB。&lt;br&gt;請釋放磁碟空間，或不自訂直接寫入映像檔。</translation>
-    </message>
-    <message>
-        <source>STP is enabled on your Ethernet switch. Getting IP will take long time.</source>
-        <translation>您的乙太網路交換器啟用了 STP。取得 IP 位址需要較長時間。</translation>
     </message>
 </context>
 <context>
@@ -810,6 +816,25 @@
     <message>
         <source>Go back to main menu</source>
         <translation>返回主選單</translation>
+    </message>
+</context>
+<context>
+    <name>PolkitAction</name>
+    <message>
+        <source>Serve a board&apos;s boot files over the network</source>
+        <translation>透過網路提供開發板的開機檔案</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to configure the Ethernet port towards the board and to serve its boot files and image over DHCP and TFTP while the board is flashed</source>
+        <translation>Q5 Orlith Imager 需要管理員權限，才能設定連接開發板的乙太網路連接埠，並在燒錄開發板期間透過 DHCP 與 TFTP 提供其開機檔案與映像檔</translation>
+    </message>
+    <message>
+        <source>Give users access to boards in USB flashing mode</source>
+        <translation>允許使用者存取處於 USB 燒錄模式的開發板</translation>
+    </message>
+    <message>
+        <source>Q5 Orlith Imager needs administrator rights to install a udev rule (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules) that lets you flash AM62x boards connected over USB</source>
+        <translation>Q5 Orlith Imager 需要管理員權限來安裝 udev 規則 (/etc/udev/rules.d/60-q5-orl-imager-dfu.rules)，讓您能燒錄透過 USB 連接的 AM62x 開發板</translation>
     </message>
 </context>
 <context>

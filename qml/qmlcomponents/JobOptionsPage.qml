@@ -3,7 +3,7 @@ import QtQuick.Layouts
 
 // The Options page of the customization window: what happens when the job ends, and the serial
 // and Ethernet ports for network-boot flashing. Every change of a port list's current entry
-// reaches the controller.
+// reaches the job controller.
 OptionsPage {
     id: page
 
@@ -72,11 +72,11 @@ OptionsPage {
         chkBeep.checked = true
         chkEject.checked = true
         reloadSerialPorts()
-        ethPortCombo.model = imageWriter.getEthPortList()
+        ethPortCombo.model = boardEnvironment.ethernetPortNames()
     }
 
     function reloadSerialPorts() {
-        serialPortCombo.model = imageWriter.getSerialPortList()
+        serialPortCombo.model = boardEnvironment.serialPortNames()
         // A list whose first entry stays the same keeps its current text: pass it on anyway.
         imageWriter.setSerialPort(serialPortCombo.currentText)
     }

@@ -7,6 +7,7 @@
 #include "imagewriter.h"
 #include "joboptions.h"
 #include "linuxdrivelist.h"
+#include "repository.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -91,7 +92,9 @@ Cli::Cli(int &argc, char *argv[]) : QObject(nullptr)
     _app->setOrganizationName(QStringLiteral(Q5_ORGANISATION_NAME));
     _app->setOrganizationDomain(QStringLiteral(Q5_ORGANISATION_DOMAIN));
     _app->setApplicationName(QStringLiteral(Q5_APPLICATION_NAME));
+    _repository = new Repository();
     _imageWriter = new ImageWriter();
+    _imageWriter->setRepository(_repository);
     connect(_imageWriter, &ImageWriter::success, this, &Cli::onSuccess);
     connect(_imageWriter, &ImageWriter::error, this, &Cli::onError);
     connect(_imageWriter, &ImageWriter::preparationStatusUpdate, this,
@@ -104,6 +107,7 @@ Cli::Cli(int &argc, char *argv[]) : QObject(nullptr)
 Cli::~Cli()
 {
     delete _imageWriter;
+    delete _repository;
     delete _app;
 }
 
@@ -176,8 +180,8 @@ int Cli::run()
     const bool usbBoard = dst == QLatin1String("dfu");
     const QString repositoryServer = parser.value("repository-server");
     if (!repositoryServer.isEmpty()) {
-        ImageWriter::setRepositoryServer(repositoryServer);
-        _imageWriter->setCustomOsListUrl(QUrl(repositoryServer + "/images/list.json"));
+        Repository::setServer(repositoryServer);
+        _repository->setUrl(QUrl(repositoryServer + "/images/list.json"));
     }
     if (usbBoard) {
         _imageWriter->setBootloaderHashes(parser.value("tiboot3-sha256").toLatin1(),
@@ -195,7 +199,7 @@ int Cli::run()
         _imageWriter->setSerialPort(parser.value("serial"));
         _imageWriter->setEthPort(parser.value("ethernet"));
         if (parser.isSet("board"))
-            _imageWriter->setHWFilterList(
+            _repository->setBoardFilter(
                 QJsonDocument(QJsonArray{parser.value("board")}).toJson(), true);
     } else if (parser.isSet("enable-writing-system-drives")) {
         printLine("WARNING: writing to system drives is enabled.");
@@ -270,14 +274,14 @@ void Cli::_startAfterRepositoryList()
     const auto start = [this, settle, limit] {
         settle->stop();
         limit->stop();
-        disconnect(_imageWriter, &ImageWriter::osListPrepared, settle, nullptr);
+        disconnect(_repository, &Repository::osListPrepared, settle, nullptr);
         _imageWriter->startWrite();
     };
     connect(settle, &QTimer::timeout, this, start);
     connect(limit, &QTimer::timeout, this, start);
-    connect(_imageWriter, &ImageWriter::osListPrepared, settle, qOverload<>(&QTimer::start));
+    connect(_repository, &Repository::osListPrepared, settle, qOverload<>(&QTimer::start));
     limit->start(repositoryListWaitMs);
-    _imageWriter->beginOSListFetch();
+    _repository->fetch();
 }
 
 void Cli::_clearLine()

@@ -6,6 +6,7 @@
 
 class QCoreApplication;
 class ImageWriter;
+class Repository;
 
 // The head-less writer: one image to one drive, progress on standard error, exit code 0 or 1.
 class Cli : public QObject
@@ -31,6 +32,7 @@ private:
     void _startAfterRepositoryList();
 
     QCoreApplication *_app;
+    Repository *_repository;
     ImageWriter *_imageWriter;
     int _lastPercent = -1;
     QByteArray _lastMsg;

@@ -1,12 +1,12 @@
 #include "crashlog.h"
 
 #include "config.h"
+#include "secretmasking.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QSysInfo>
@@ -19,6 +19,7 @@
 #include <execinfo.h>
 #include <fcntl.h>
 #include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -155,25 +156,44 @@ char levelLetter(QtMsgType type)
     return '?';
 }
 
-const QRegularExpression &secretAssignmentPattern()
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("\\b([A-Za-z0-9_-]*(?:passw|psk|secret|token)[A-Za-z0-9_-]*)(\\s*[=:]\\s*)"
-                       "(?:'[^']*'|\"[^\"]*\"|[^\\s\\\\,;]+)"),
-        QRegularExpression::CaseInsensitiveOption);
-    return pattern;
-}
-
-const QRegularExpression &cryptHashPattern()
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("\\$(?:1|2a|2b|2y|2|5|6|y|gy|7)\\$[^\\s'\"\\\\]+"));
-    return pattern;
-}
-
 QString currentLocalTime(const QString &format)
 {
     return QDateTime::currentDateTime().toString(format);
+}
+
+// The directory opened when it is one (not a link to one), of this user, and closed to others.
+int openPrivateDirectory(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st {
+    };
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+// A directory of this user's own below the temporary directory, opened. Every account may create
+// files, links and directories under any name there, so the directory "q5-orl-imager-logs-<uid>"
+// is used only when it passes openPrivateDirectory(); when another account holds that name, a new
+// directory with a random name is made.
+int openPrivateTemporaryDirectory(QString *path)
+{
+    const QByteArray fixed = QFile::encodeName(QDir::tempPath()) + "/q5-orl-imager-logs-" +
+                             QByteArray::number(static_cast<qulonglong>(::geteuid()));
+    ::mkdir(fixed.constData(), 0700);
+    int fd = openPrivateDirectory(fixed);
+    QByteArray chosen = fixed;
+    if (fd < 0) {
+        chosen += "-XXXXXX";
+        if (!::mkdtemp(chosen.data()))
+            return -1;
+        fd = openPrivateDirectory(chosen);
+    }
+    if (fd >= 0)
+        *path = QFile::decodeName(chosen);
+    return fd;
 }
 } // namespace
 
@@ -181,7 +201,9 @@ void CrashLog::install(int argc, char *argv[])
 {
     if (!g_logPath.isEmpty())
         return;
-    g_logDirectory = _determineLogDirectory();
+    const int directory = _openLogDirectory();
+    if (directory < 0)
+        return;
 
     QDir dir(g_logDirectory);
     const QStringList logs = dir.entryList({QLatin1String(kLogFilePrefix) + QLatin1String("*.log")},
@@ -189,19 +211,27 @@ void CrashLog::install(int argc, char *argv[])
     const QString uncleanPreviousLog = _findUncleanPreviousLog(logs);
     _pruneOldLogs(logs);
 
-    if (!_openLogFile())
+    const bool opened = _openLogFile(directory);
+    ::close(directory);
+    if (!opened)
         return;
     _writeHeader(argc, argv, uncleanPreviousLog);
     _installFatalHandlers();
 }
 
-QString CrashLog::_determineLogDirectory()
+int CrashLog::_openLogDirectory()
 {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-                        QStringLiteral("/logs");
-    if (QDir().mkpath(dir))
-        return dir;
-    return QDir::tempPath();
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+                            QStringLiteral("/logs");
+    if (QDir().mkpath(dataDir)) {
+        const int fd =
+            ::open(QFile::encodeName(dataDir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            g_logDirectory = dataDir;
+            return fd;
+        }
+    }
+    return openPrivateTemporaryDirectory(&g_logDirectory);
 }
 
 QString CrashLog::_findUncleanPreviousLog(const QStringList &logsNewestFirst)
@@ -229,18 +259,18 @@ void CrashLog::_pruneOldLogs(const QStringList &logsNewestFirst)
     }
 }
 
-bool CrashLog::_openLogFile()
+bool CrashLog::_openLogFile(int directory)
 {
     const QString name =
         QStringLiteral("%1%2-%3.log")
             .arg(QLatin1String(kLogFilePrefix), currentLocalTime(QStringLiteral("yyyyMMdd-HHmmss")))
             .arg(static_cast<qlonglong>(getpid()));
-    const QString path = QDir(g_logDirectory).filePath(name);
-    g_logFd = ::open(QFile::encodeName(path).constData(),
-                     O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    // A new file of our own: never one that is there already, never through a link.
+    g_logFd = ::openat(directory, QFile::encodeName(name).constData(),
+                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_APPEND | O_CLOEXEC, 0600);
     if (g_logFd < 0)
         return false;
-    g_logPath = path;
+    g_logPath = QDir(g_logDirectory).filePath(name);
     return true;
 }
 
@@ -315,10 +345,7 @@ void CrashLog::setConsoleEcho(bool enabled)
 
 QString CrashLog::maskSecrets(const QString &text)
 {
-    QString masked = text;
-    masked.replace(secretAssignmentPattern(), QStringLiteral("\\1\\2***"));
-    masked.replace(cryptHashPattern(), QStringLiteral("$***"));
-    return masked;
+    return maskLogSecrets(text);
 }
 
 void CrashLog::_writeLocked(const QByteArray &bytes)

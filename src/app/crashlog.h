@@ -23,10 +23,10 @@ public:
     static QString maskSecrets(const QString &text);
 
 private:
-    static QString _determineLogDirectory();
+    static int _openLogDirectory();
     static QString _findUncleanPreviousLog(const QStringList &logsNewestFirst);
     static void _pruneOldLogs(const QStringList &logsNewestFirst);
-    static bool _openLogFile();
+    static bool _openLogFile(int directory);
     static void _writeHeader(int argc, char *argv[], const QString &uncleanPreviousLog);
     static void _installFatalHandlers();
     static void _writeLocked(const QByteArray &bytes);

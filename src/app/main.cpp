@@ -1,8 +1,9 @@
 #include "cli.h"
 #include "config.h"
+#include "controllers.h"
 #include "crashlog.h"
-#include "imagewriter.h"
 #include "networkaccessmanagerfactory.h"
+#include "repository.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -13,7 +14,6 @@
 #include <QLocale>
 #include <QPoint>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QScreen>
 #include <QSettings>
 #include <QTranslator>
@@ -44,29 +44,6 @@ const char kRulesErrorPrefix[] = "q5-orl-imager: cannot write udev rules";
 const char kBuiltInRepositoryUrl[] = Q5_REPOSITORY_SERVER "/images/list.json";
 
 enum class RunKind { Graphical, CommandLine, InstallUdevRules };
-
-// Controller signal -> function of the window's root object; connected by name so the window
-// stays plain QML.
-struct RootConnection {
-    const char *signal;
-    const char *function;
-};
-const RootConnection kRootConnections[] = {
-    {SIGNAL(downloadProgress(QVariant, QVariant)), SLOT(onDownloadProgress(QVariant, QVariant))},
-    {SIGNAL(sendProgress(QVariant)), SLOT(onSendingProgress(QVariant))},
-    {SIGNAL(verifyProgress(QVariant, QVariant)), SLOT(onVerifyProgress(QVariant, QVariant))},
-    {SIGNAL(dfuProgress(QVariant, QVariant)), SLOT(onDfuProgress(QVariant, QVariant))},
-    {SIGNAL(dfuAuthRequired()), SLOT(onDfuAuthRequired())},
-    {SIGNAL(preparationStatusUpdate(QVariant)), SLOT(onPreparationStatusUpdate(QVariant))},
-    {SIGNAL(error(QVariant)), SLOT(onError(QVariant))},
-    {SIGNAL(success()), SLOT(onSuccess())},
-    {SIGNAL(fileSelected(QVariant)), SLOT(onFileSelected(QVariant))},
-    {SIGNAL(cancelled()), SLOT(onCancelled())},
-    {SIGNAL(finalizing()), SLOT(onFinalizing())},
-    {SIGNAL(networkOnline()), SLOT(fetchOSlist())},
-    {SIGNAL(osListPrepared()), SLOT(onOsListPrepared())},
-    {SIGNAL(networkInfo(QVariant)), SLOT(onNetworkInfo(QVariant))},
-};
 
 RunKind runKindOf(int argc, char *argv[])
 {
@@ -168,7 +145,7 @@ struct StartOptions {
 };
 
 // Walks the arguments in order; returns the exit code when an argument ends the run.
-std::optional<int> parseArguments(const QStringList &args, ImageWriter &imageWriter,
+std::optional<int> parseArguments(const QStringList &args, Repository &repository,
                                   QSettings &settings, StartOptions &options)
 {
     for (int i = 1; i < args.size(); ++i) {
@@ -201,7 +178,7 @@ std::optional<int> parseArguments(const QStringList &args, ImageWriter &imageWri
                     repo);
                 return 1;
             }
-            imageWriter.setCustomOsListUrl(url);
+            repository.setUrl(url);
         } else if (arg == QLatin1String("--qm")) {
             if (i + 1 >= args.size()) {
                 printError(QStringLiteral("Missing QM file after --qm"));
@@ -220,7 +197,8 @@ std::optional<int> parseArguments(const QStringList &args, ImageWriter &imageWri
             printUsage();
             return 0;
         } else if (arg == QLatin1String("--version")) {
-            printError(QStringLiteral("q5-orl-imager version ") + imageWriter.constantVersion());
+            printError(QStringLiteral("q5-orl-imager version ") +
+                       QCoreApplication::applicationVersion());
             printError(QStringLiteral("Repository: ") + QLatin1String(kBuiltInRepositoryUrl));
             return 0;
         } else if (arg == QLatin1String("--disable-telemetry")) {
@@ -242,7 +220,7 @@ std::optional<int> parseArguments(const QStringList &args, ImageWriter &imageWri
 [[maybe_unused]] const char *const kLayoutDirectionText =
     QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
-void loadTranslations(ImageWriter &imageWriter, const QString &qmFile)
+void loadTranslations(Language &language, const QString &qmFile)
 {
     auto translator = std::make_unique<QTranslator>();
     bool loaded = false;
@@ -259,14 +237,7 @@ void loadTranslations(ImageWriter &imageWriter, const QString &qmFile)
         }
     }
     if (loaded)
-        imageWriter.replaceTranslator(translator.release());
-}
-
-// A signal or function missing on either side is reported by Qt in the run log.
-void connectToRootObject(ImageWriter &imageWriter, QObject *root)
-{
-    for (const RootConnection &c : kRootConnections)
-        QObject::connect(&imageWriter, c.signal, root, c.function);
+        language.replaceTranslator(translator.release());
 }
 
 bool fitsOnScreens(const QPoint &topLeft, const QPoint &bottomRight)
@@ -319,6 +290,7 @@ void setIdentity()
     QCoreApplication::setOrganizationName(QStringLiteral(Q5_ORGANISATION_NAME));
     QCoreApplication::setOrganizationDomain(QStringLiteral(Q5_ORGANISATION_DOMAIN));
     QCoreApplication::setApplicationName(QStringLiteral(Q5_APPLICATION_NAME));
+    QCoreApplication::setApplicationVersion(QStringLiteral(Q5_VERSION_STR));
 }
 
 // Without a platform chosen, Qt opens the window on X11 or Wayland; with neither at hand it
@@ -342,10 +314,10 @@ int runWithoutWindowSystem(int argc, char *argv[])
     CrashLog::install(argc, argv);
 
     QCoreApplication app(argc, argv);
-    ImageWriter imageWriter;
+    Repository repository;
     QSettings settings;
     StartOptions options;
-    if (const auto exitCode = parseArguments(app.arguments(), imageWriter, settings, options))
+    if (const auto exitCode = parseArguments(app.arguments(), repository, settings, options))
         return *exitCode;
 
     printError(QCoreApplication::translate(
@@ -365,24 +337,22 @@ int runGraphical(int argc, char *argv[])
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/q5-orl-imager.ico")));
     QGuiApplication::setDesktopFileName(QStringLiteral(Q5_DESKTOP_FILE_NAME));
 
-    ImageWriter imageWriter;
+    Controllers controllers;
     NetworkAccessManagerFactory namFactory;
     QQmlApplicationEngine engine;
     QSettings settings;
 
     StartOptions options;
-    if (const auto exitCode = parseArguments(app.arguments(), imageWriter, settings, options))
+    if (const auto exitCode =
+            parseArguments(app.arguments(), controllers.repository(), settings, options))
         return *exitCode;
 
-    loadTranslations(imageWriter, options.qmFile);
+    loadTranslations(controllers.language(), options.qmFile);
     if (!options.image.isEmpty())
-        imageWriter.setSrc(options.image);
+        controllers.imageWriter().setSrc(options.image);
 
-    imageWriter.setEngine(&engine);
     engine.setNetworkAccessManagerFactory(&namFactory);
-    engine.rootContext()->setContextProperty(QStringLiteral("imageWriter"), &imageWriter);
-    engine.rootContext()->setContextProperty(QStringLiteral("driveListModel"),
-                                             imageWriter.getDriveList());
+    controllers.publishTo(engine);
     engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
     if (engine.rootObjects().isEmpty()) {
         qCritical() << "Failed to load the main QML window";
@@ -391,10 +361,10 @@ int runGraphical(int argc, char *argv[])
     }
 
     QObject *window = engine.rootObjects().constFirst();
-    connectToRootObject(imageWriter, window);
+    controllers.connectToWindow(window);
     const QPoint placed = placeWindow(window, settings);
-    if (imageWriter.isOnline())
-        imageWriter.beginOSListFetch();
+    if (controllers.boardEnvironment().isOnline())
+        controllers.repository().fetch();
 
     const int exitCode = app.exec();
 

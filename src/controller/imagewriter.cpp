@@ -1,33 +1,24 @@
 #include "imagewriter.h"
 
+#include "boardenvironment.h"
 #include "config.h"
 #include "downloadstatstelemetry.h"
 #include "job.h"
 #include "jobfactory.h"
+#include "language.h"
 #include "localimagesize.h"
-#include "repositorylist.h"
+#include "repository.h"
+#include "settingsfile.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QNetworkInterface>
-#include <QQmlApplicationEngine>
 #include <QRegularExpression>
-#include <QSerialPortInfo>
 #include <QStandardPaths>
 #include <QStorageInfo>
-#include <QVersionNumber>
-#include <QWindow>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -37,56 +28,19 @@ QString cacheDirectory()
 {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
 }
-
-QString platformName()
-{
-    auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    return gui ? QGuiApplication::platformName() : QStringLiteral("cli");
-}
-
-// A board's own display; tests name another platform (offscreen, xcb) that stands in for it.
-bool isEmbeddedPlatform(const QString &platform)
-{
-    if (platform == QLatin1String("eglfs") || platform == QLatin1String("linuxfb"))
-        return true;
-    const QString standIn = qEnvironmentVariable("Q5_ORL_IMAGER_TEST_EMBEDDED_PLATFORM");
-    return !standIn.isEmpty() && platform == standIn;
-}
 } // namespace
 
 ImageWriter::ImageWriter(QObject *parent)
-    : QObject(parent), _repositoryList(new RepositoryList(this)), _repo(defaultRepositoryUrl())
+    : QObject(parent), _embeddedMode(BoardEnvironment::runsOnBoardDisplay())
 {
-    // The lists live in this static library; without a reference the linker drops them.
-    Q_INIT_RESOURCE(customization);
     connect(&_polltimer, &QTimer::timeout, this, &ImageWriter::pollProgress);
-
-    if (isEmbeddedPlatform(platformName()))
-        _embeddedMode = true;
-    if (_embeddedMode) {
-        changeKeyboard(detectKeyboardLayout());
-        if (_currentKeyboard.isEmpty())
-            _currentKeyboard = QStringLiteral("us");
-        connect(&_networkchecktimer, &QTimer::timeout, this, &ImageWriter::pollNetwork);
-        _networkchecktimer.start(100);
-        const QString eepromRepo = repositoryUrlFromEeprom();
-        if (!eepromRepo.isEmpty())
-            _repo = QUrl(eepromRepo);
-        _startSpanningTreeDetector();
-    }
-
     _recreateUnwritableSettings();
-    _keepSettingsPrivate();
+    settings_keep_private(_settings);
     _initCacheState();
     _takeInstanceLock();
-    _scanTranslations();
-    connect(_repositoryList, &RepositoryList::listPrepared, this, &ImageWriter::osListPrepared);
 }
 
-ImageWriter::~ImageWriter()
-{
-    _removeTranslator();
-}
+ImageWriter::~ImageWriter() = default;
 
 void ImageWriter::_recreateUnwritableSettings()
 {
@@ -108,22 +62,6 @@ void ImageWriter::_recreateUnwritableSettings()
     } else {
         qDebug() << "Error deleting and recreating settings file. Please remove manually.";
     }
-}
-
-// The saved customization holds password hashes and Wi-Fi keys: only the user may read the
-// settings file. It is created private before anything is saved; rewrites keep its mode.
-void ImageWriter::_keepSettingsPrivate()
-{
-    const QString name = _settings.fileName();
-    if (name.isEmpty())
-        return;
-    QDir().mkpath(QFileInfo(name).absolutePath());
-    const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_CLOEXEC,
-                          S_IRUSR | S_IWUSR);
-    if (fd < 0 || ::fchmod(fd, S_IRUSR | S_IWUSR) != 0)
-        qDebug() << "Cannot make the settings file private:" << strerror(errno);
-    if (fd >= 0)
-        ::close(fd);
 }
 
 void ImageWriter::_initCacheState()
@@ -308,7 +246,7 @@ JobRequest ImageWriter::_jobRequest(const QUrl &source) const
         break;
     }
     request.options = _options;
-    request.options.repositoryServer = repositoryServer();
+    request.options.repositoryServer = Repository::server();
     request.customization = _customization;
     return request;
 }
@@ -442,66 +380,9 @@ void ImageWriter::stopDriveListPolling()
     _drivelist.stopPolling();
 }
 
-QString ImageWriter::fileNameFromUrl(const QUrl &url)
-{
-    return url.fileName(QUrl::FullyDecoded);
-}
-
 QString ImageWriter::srcFileName()
 {
     return _src.isEmpty() ? QString() : _src.fileName(QUrl::FullyDecoded);
-}
-
-QUrl ImageWriter::constantOsListUrl() const
-{
-    return _repo;
-}
-QString ImageWriter::constantVersion() const
-{
-    return QStringLiteral(Q5_VERSION_STR);
-}
-
-bool ImageWriter::isVersionNewer(const QString &version)
-{
-    return QVersionNumber::fromString(version) > QVersionNumber::fromString(constantVersion());
-}
-
-bool ImageWriter::isOnline()
-{
-    return _online || !_embeddedMode;
-}
-bool ImageWriter::isEmbeddedMode()
-{
-    return _embeddedMode;
-}
-
-bool ImageWriter::hasMouse()
-{
-    return !_embeddedMode || QFile::exists(QStringLiteral("/dev/input/mouse0"));
-}
-
-QStringList ImageWriter::getSerialPortList()
-{
-    QStringList ports;
-    const auto infos = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &info : infos) {
-        if (!info.description().isEmpty() && !info.manufacturer().isEmpty() &&
-            !info.serialNumber().isEmpty() && info.productIdentifier() != 0)
-            ports.append(info.portName());
-    }
-    return ports;
-}
-
-QStringList ImageWriter::getEthPortList()
-{
-    QStringList ports;
-    const auto interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &iface : interfaces) {
-        if (iface.type() == QNetworkInterface::Ethernet &&
-            !(iface.flags() & QNetworkInterface::IsLoopBack))
-            ports.append(iface.humanReadableName());
-    }
-    return ports;
 }
 
 bool ImageWriter::getBoolSetting(const QString &key)
@@ -547,53 +428,9 @@ bool ImageWriter::imageSupportsCustomization()
     return _customization.initFormat != Customization::InitFormat::None;
 }
 
-/* ---- image file dialog ---- */
-
-void ImageWriter::openFileDialog()
-{
-    QString path = _settings.value(QStringLiteral("lastpath")).toString();
-    QFileInfo fi(path);
-    if (path.isEmpty() || !fi.exists() || !fi.isReadable())
-        path = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-
-    auto *fd = new QFileDialog(nullptr, tr("Select image"), path,
-                               QStringLiteral("Image files (*.img *.zip *.iso *.gz *.xz *.zst);;"
-                                              "All files (*)"));
-    connect(fd, &QFileDialog::fileSelected, this, &ImageWriter::onFileSelected);
-    if (_engine) {
-        fd->createWinId();
-        const QList<QObject *> roots = _engine->rootObjects();
-        if (auto *window = roots.isEmpty() ? nullptr : qobject_cast<QWindow *>(roots.first()))
-            fd->windowHandle()->setTransientParent(window);
-    }
-    fd->show();
-}
-
-void ImageWriter::onFileSelected(QString filename)
-{
-    QFileInfo fi(filename);
-    if (fi.isFile()) {
-        const QString dir = fi.absolutePath();
-        if (dir != _settings.value(QStringLiteral("lastpath")).toString()) {
-            _settings.setValue(QStringLiteral("lastpath"), dir);
-            _settings.sync();
-        }
-        emit fileSelected(QUrl::fromLocalFile(filename));
-    } else {
-        qDebug() << "Item selected is not a regular file";
-    }
-    if (sender())
-        sender()->deleteLater();
-}
-
 DriveListModel *ImageWriter::getDriveList()
 {
     return &_drivelist;
-}
-
-void ImageWriter::setEngine(QQmlApplicationEngine *engine)
-{
-    _engine = engine;
 }
 
 void ImageWriter::setCustomCacheFile(const QString &cacheFile, const QByteArray &sha256)
@@ -728,65 +565,13 @@ void ImageWriter::onPreparationStatusUpdate(QString msg)
     emit preparationStatusUpdate(msg);
 }
 
-/* ---- repository list ---- */
-
-namespace
-{
-QString &repositoryServerOverride()
-{
-    static QString server;
-    return server;
-}
-} // namespace
-
-QString ImageWriter::repositoryServer()
-{
-    const QString &server = repositoryServerOverride();
-    return server.isEmpty() ? QStringLiteral(Q5_REPOSITORY_SERVER) : server;
-}
-
-void ImageWriter::setRepositoryServer(const QString &baseUrl)
-{
-    repositoryServerOverride() = baseUrl;
-}
-
-QUrl ImageWriter::defaultRepositoryUrl()
-{
-    return QUrl(repositoryServer() + QStringLiteral("/images/list.json"));
-}
-
-void ImageWriter::beginOSListFetch()
-{
-    _repositoryList->fetch(_repo);
-}
-
-void ImageWriter::setCustomOsListUrl(const QUrl &url)
-{
-    _repo = url;
-}
-
-bool ImageWriter::customRepo()
-{
-    return _repo.toString() != defaultRepositoryUrl().toString();
-}
-
-void ImageWriter::setHWFilterList(const QByteArray &json, bool inclusive)
-{
-    _repositoryList->setHardwareFilter(json, inclusive);
-}
-
-QByteArray ImageWriter::getFilteredOSlist()
-{
-    return _repositoryList->filteredList();
-}
-
 void ImageWriter::_startTelemetry(const QByteArray &source)
 {
-    if (customRepo())
+    if (_repository && _repository->isCustom())
         return;
-    auto *telemetry =
-        new DownloadStatsTelemetry(source, _parentCategory.toLatin1(), _osName.toLatin1(),
-                                   _embeddedMode, _currentLangcode, this);
+    auto *telemetry = new DownloadStatsTelemetry(
+        source, _parentCategory.toLatin1(), _osName.toLatin1(), _embeddedMode,
+        _language ? _language->languageCode() : QString(), this);
     connect(telemetry, &QThread::finished, telemetry, &QObject::deleteLater);
     telemetry->start();
 }

@@ -10,26 +10,20 @@
 
 #include <QByteArray>
 #include <QLockFile>
-#include <QMap>
 #include <QObject>
 #include <QSettings>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QVariant>
-#include <QVariantMap>
-#include <functional>
 #include <memory>
 
-class QNetworkReply;
-class QQmlApplicationEngine;
-class QTranslator;
 class Job;
-class RepositoryList;
+class Language;
+class Repository;
 class RemoteImageSize;
 
-// The one object the window and the head-less writer drive: holds the job description,
+// The job controller the window and the head-less writer drive: holds the job description,
 // builds and starts the job thread, relays its progress by polling and reports its end.
 class ImageWriter : public QObject
 {
@@ -57,16 +51,7 @@ public:
     Q_INVOKABLE bool isNetworkDownload();
     Q_INVOKABLE void startDriveListPolling();
     Q_INVOKABLE void stopDriveListPolling();
-    Q_INVOKABLE QString fileNameFromUrl(const QUrl &url);
     Q_INVOKABLE QString srcFileName();
-    Q_INVOKABLE QUrl constantOsListUrl() const;
-    Q_INVOKABLE QString constantVersion() const;
-    Q_INVOKABLE bool isVersionNewer(const QString &version);
-    Q_INVOKABLE bool isOnline();
-    Q_INVOKABLE bool isEmbeddedMode();
-    Q_INVOKABLE bool hasMouse();
-    Q_INVOKABLE QStringList getSerialPortList();
-    Q_INVOKABLE QStringList getEthPortList();
     Q_INVOKABLE bool getBoolSetting(const QString &key);
     Q_INVOKABLE void setSetting(const QString &key, const QVariant &value);
     Q_INVOKABLE void setImageCustomization(const QByteArray &config, const QByteArray &cmdline,
@@ -74,10 +59,8 @@ public:
                                            const QByteArray &cloudinitNetwork,
                                            const QByteArray &orlinit);
     Q_INVOKABLE bool imageSupportsCustomization();
-    Q_INVOKABLE void openFileDialog();
 
     DriveListModel *getDriveList();
-    void setEngine(QQmlApplicationEngine *engine);
     void setCustomCacheFile(const QString &cacheFile, const QByteArray &sha256);
     // The command line's choices: how the jobs go about their work (verify, eject), and the
     // customization, kept whatever the source (setSrc gives repository images the maker's own
@@ -85,57 +68,10 @@ public:
     void setJobOptions(const JobOptions &options);
     void setCustomization(const Customization &customization);
     bool customizationWritesToImage() const;
-
-    // Customization settings: saved window settings, password forms, SSH key, defaults,
-    // language and keyboard.
-    Q_INVOKABLE void setSavedCustomizationSettings(const QVariantMap &map);
-    Q_INVOKABLE QVariantMap getSavedCustomizationSettings();
-    Q_INVOKABLE void clearSavedCustomizationSettings();
-    Q_INVOKABLE bool hasSavedCustomizationSettings();
-    Q_INVOKABLE QString crypt(const QByteArray &password);
-    Q_INVOKABLE QString crypt6(const QByteArray &password);
-    Q_INVOKABLE QString pbkdf2(const QByteArray &psk, const QByteArray &ssid);
-    Q_INVOKABLE QString encrypt_vnc_password(const QString &password);
-    Q_INVOKABLE QString getDefaultPubKey();
-    Q_INVOKABLE bool hasPubKey();
-    Q_INVOKABLE bool hasSshKeyGen();
-    Q_INVOKABLE void generatePubKey();
-    Q_INVOKABLE QString getCurrentUser();
-    Q_INVOKABLE QString getSSID();
-    Q_INVOKABLE QString getPSK();
-    Q_INVOKABLE QString getTimezone();
-    Q_INVOKABLE QStringList getTimezoneList();
-    Q_INVOKABLE QStringList getCountryList();
-    Q_INVOKABLE QStringList getKeymapLayoutList();
-    Q_INVOKABLE QStringList getTranslations();
-    Q_INVOKABLE QString getCurrentLanguage();
-    Q_INVOKABLE QString getCurrentKeyboard();
-    Q_INVOKABLE void changeLanguage(const QString &newLanguageName);
-    Q_INVOKABLE void changeKeyboard(const QString &newKeymapLayout);
-    void replaceTranslator(QTranslator *trans);
-    // The layout a board announces through its device tree or its keyboard's name; rootPrefix
-    // stands in for "/" when reading /proc and /dev.
-    static QString detectKeyboardLayout(const QString &rootPrefix = QString());
-
-    // Repository list.
-    Q_INVOKABLE void beginOSListFetch();
-    Q_INVOKABLE void setCustomOsListUrl(const QUrl &url);
-    Q_INVOKABLE bool customRepo();
-    Q_INVOKABLE void setHWFilterList(const QByteArray &json, bool inclusive);
-    Q_INVOKABLE QByteArray getFilteredOSlist();
-    Q_INVOKABLE bool mountUsbSourceMedia();
-    Q_INVOKABLE QByteArray getUsbSourceOSlist();
-    // The repository server in use: the build's default unless replaced (for controllers
-    // constructed afterwards) by setRepositoryServer.
-    static QString repositoryServer();
-    static void setRepositoryServer(const QString &baseUrl);
-    static QUrl defaultRepositoryUrl();
-    // A board's own view of the machine: the root prefix stands in for "/" where /sys is read
-    // and /media is populated; the clock setter replaces settimeofday.
-    static void setSystemRoot(const QString &rootPrefix);
-    static void setClockSetter(std::function<bool(qint64 secondsSinceEpoch)> setter);
-    // The repository URL stored in the board's configuration EEPROM, or empty.
-    static QString repositoryUrlFromEeprom();
+    // The repository a network-boot job takes its board from, and the language the download
+    // statistics name; both optional.
+    void setRepository(const Repository *repository) { _repository = repository; }
+    void setLanguage(const Language *language) { _language = language; }
 
 signals:
     void downloadProgress(QVariant dlnow, QVariant dltotal);
@@ -146,10 +82,6 @@ signals:
     void cancelled();
     void finalizing();
     void preparationStatusUpdate(QVariant msg);
-    void osListPrepared();
-    void networkOnline();
-    void networkInfo(QVariant msg);
-    void fileSelected(QVariant filename);
     // Reported by the board-flashing jobs.
     void dfuProgress(QVariant percentage, QVariant statusMsg);
     void dfuAuthRequired();
@@ -164,15 +96,10 @@ protected slots:
     void onCacheFileUpdated(QByteArray sha256);
     void onFinalizing();
     void onPreparationStatusUpdate(QString msg);
-    void pollNetwork();
-    void syncTime();
-    void onTimeSyncReply(QNetworkReply *reply);
-    void onFileSelected(QString filename);
-    void onSTPdetected();
     void onDfuProgress(int percentage, QString statusMsg);
 
 private:
-    // The job side: the request the choices make and the job that carries it out.
+    // The request the choices make and the job that carries it out.
     JobRequest _jobRequest(const QUrl &source) const;
     void _startJob(const JobRequest &request);
     void _onJobEnded(const JobResult &result);
@@ -189,26 +116,20 @@ private:
     void _initCacheState();
     void _takeInstanceLock();
     void _recreateUnwritableSettings();
-    void _keepSettingsPrivate();
     void _discardJob();
     bool _dropCacheFile();
     void _determineLocalImageSize();
     void _sizeLocalZip();
     bool _shouldCacheDownload();
     void _beep();
-    void _scanTranslations();
-    void _removeTranslator();
-    QString _sshDir() const;
     void _startTelemetry(const QByteArray &source);
     // Network-boot flashing (imagewriteruniflash.cpp).
     Destination _networkBoard() const;
     QByteArray _networkBootBoardName(const QByteArray &source) const;
-    void _startSpanningTreeDetector();
 
-    RepositoryList *_repositoryList;
-    QQmlApplicationEngine *_engine = nullptr;
+    const Repository *_repository = nullptr;
+    const Language *_language = nullptr;
     QUrl _src;
-    QUrl _repo;
     // The destination as chosen: the drive's path, and what kind of destination it is; the
     // window's erase entry (a pseudo-source) makes it the erase of that drive.
     QString _dst;
@@ -239,17 +160,9 @@ private:
     JobOptions _options;
     bool _multipleFilesInZip = false;
     bool _cachingEnabled = false;
-    bool _online = false;
     bool _embeddedMode = false;
     bool _networkDownload = false;
     bool _customCacheFile = false;
     QSettings _settings;
     std::unique_ptr<QLockFile> _instanceLock;
-    QTimer _networkchecktimer; // embedded mode: waiting for an address
-
-    // Customization settings state.
-    QMap<QString, QString> _translations; // native language name -> language code
-    QString _currentLang, _currentLangcode;
-    QString _currentKeyboard;
-    QTranslator *_trans = nullptr;
 };

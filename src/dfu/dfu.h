@@ -4,6 +4,7 @@
 
 #include <libusb.h>
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -75,6 +76,17 @@ extern unsigned int dfu_timeout;
 extern dfu_interface *dfu_root;
 
 void dfu_set_timeout(unsigned int timeout_ms);
+
+// The one user of the core at a time names the libusb context its device was opened in and a
+// flag that cancels. With a context set, every class request runs as an asynchronous transfer
+// that ends within DFU_CANCEL_POLL_MS of *cancel becoming true (LIBUSB_ERROR_INTERRUPTED),
+// however long its time-out, and the core's waits end as soon; without one, requests are plain
+// blocking transfers bounded by dfu_timeout alone.
+constexpr unsigned int DFU_CANCEL_POLL_MS = 100;
+void dfu_set_session(libusb_context *ctx, const std::atomic<bool> *cancel);
+libusb_context *dfu_session_context();
+const std::atomic<bool> *dfu_session_cancel();
+bool dfu_cancelled();
 
 // Upper bound on how long a device may stay busy (dfuDNBUSY, dfuMANIFEST) before the status loops
 // give up: far beyond a slow eMMC erase, so only a wedged device reaches it.

@@ -69,8 +69,20 @@ bool busy_too_long(Clock::time_point since, const dfu_status &st)
     return true;
 }
 
+bool pause_for(unsigned int ms)
+{
+    return milli_sleep_unless(ms, dfu_session_cancel());
+}
+
+int device_error(const dfu_status &st, dfu_dnload_report *report)
+{
+    report->status_reported = true;
+    report->status = st;
+    return DFU_ERROR_STATUS;
+}
+
 // Polls until the device has taken the last block: dfuDNLOAD-IDLE, or dfuERROR.
-int wait_block_taken(dfu_interface *dif, dfu_status *st, const std::atomic<bool> *cancel)
+int wait_block_taken(dfu_interface *dif, dfu_status *st)
 {
     const Clock::time_point start = Clock::now();
     for (;;) {
@@ -84,19 +96,19 @@ int wait_block_taken(dfu_interface *dif, dfu_status *st, const std::atomic<bool>
             return 0;
         if (busy_too_long(start, *st))
             return LIBUSB_ERROR_BUSY;
-        if (!milli_sleep_unless(st->bwPollTimeout, cancel))
+        if (!pause_for(st->bwPollTimeout))
             return LIBUSB_ERROR_INTERRUPTED;
     }
 }
 
 int send_blocks(dfu_interface *dif, int xfer_size, const uint8_t *data, int64_t length,
-                uint16_t *transaction, const std::atomic<bool> *cancel)
+                uint16_t *transaction, dfu_dnload_report *report)
 {
     ProgressBar bar("Download", (unsigned long long)length);
     bar.update(0);
     int64_t sent = 0;
     while (sent < length) {
-        if (cancel && *cancel)
+        if (dfu_cancelled())
             return LIBUSB_ERROR_INTERRUPTED;
         const int chunk = int(std::min<int64_t>(xfer_size, length - sent));
         int ret = dfu_download(dif->dev_handle, dif->interface, uint16_t(chunk), (*transaction)++,
@@ -105,15 +117,17 @@ int send_blocks(dfu_interface *dif, int xfer_size, const uint8_t *data, int64_t 
             fprintf(dfu_console_err(), "Error during download (%s)\n", libusb_error_name(ret));
             return ret;
         }
+        report->blocks_sent++;
         dfu_status st;
-        ret = wait_block_taken(dif, &st, cancel);
+        ret = wait_block_taken(dif, &st);
         if (ret < 0)
             return ret;
         if (st.bStatus != DFU_STATUS_OK) {
             fprintf(dfu_console_out(), " failed!\n");
             print_status(st);
-            return -1;
+            return device_error(st, report);
         }
+        report->blocks_taken++;
         sent += chunk;
         bar.update((unsigned long long)sent);
     }
@@ -131,7 +145,7 @@ int reset_after_manifest(dfu_interface *dif)
     return 0;
 }
 
-int manifest(dfu_interface *dif, const std::atomic<bool> *cancel)
+int manifest(dfu_interface *dif, dfu_dnload_report *report)
 {
     const Clock::time_point start = Clock::now();
     for (;;) {
@@ -143,21 +157,21 @@ int manifest(dfu_interface *dif, const std::atomic<bool> *cancel)
             return ret;
         }
         print_status(st);
-        if (!milli_sleep_unless(st.bwPollTimeout, cancel))
+        if (!pause_for(st.bwPollTimeout))
             return LIBUSB_ERROR_INTERRUPTED;
         switch (st.bState) {
         case DFU_STATE_dfuMANIFEST_SYNC:
         case DFU_STATE_dfuMANIFEST:
             if (busy_too_long(start, st))
                 return LIBUSB_ERROR_BUSY;
-            if (!milli_sleep_unless(MANIFEST_POLL_MS, cancel))
+            if (!pause_for(MANIFEST_POLL_MS))
                 return LIBUSB_ERROR_INTERRUPTED;
             continue;
         case DFU_STATE_dfuMANIFEST_WAIT_RESET:
             return reset_after_manifest(dif);
         default:
             // A device that fails manifestation (say, its verification) must not read as done.
-            return st.bStatus == DFU_STATUS_OK ? 0 : -1;
+            return st.bStatus == DFU_STATUS_OK ? 0 : device_error(st, report);
         }
     }
 }
@@ -165,10 +179,15 @@ int manifest(dfu_interface *dif, const std::atomic<bool> *cancel)
 } // namespace
 
 int dfuload_do_dnload(dfu_interface *dif, int xfer_size, const dfu_file_data *file,
-                      const std::atomic<bool> *cancel)
+                      dfu_dnload_report *report)
 {
+    dfu_dnload_report unused;
+    if (!report)
+        report = &unused;
+    *report = dfu_dnload_report();
     const uint8_t *payload = file->firmware + file->size.prefix;
     const int64_t length = file->total_size - file->size.prefix - file->size.suffix;
+    report->blocks = length > 0 ? (length + xfer_size - 1) / xfer_size : 0;
     // A zero-length DNLOAD would end the download at once and read as a success.
     if (length <= 0) {
         fprintf(dfu_console_err(), "Nothing to download: the file holds no payload\n");
@@ -176,16 +195,17 @@ int dfuload_do_dnload(dfu_interface *dif, int xfer_size, const dfu_file_data *fi
     }
     fprintf(dfu_console_out(), "Copying data from PC to DFU device\n");
     uint16_t transaction = 0;
-    int ret = send_blocks(dif, xfer_size, payload, length, &transaction, cancel);
+    int ret = send_blocks(dif, xfer_size, payload, length, &transaction, report);
     if (ret < 0)
         return ret;
+    report->end_sent = !dfu_cancelled();
     ret = dfu_download(dif->dev_handle, dif->interface, 0, transaction, nullptr);
     if (ret < 0) {
         fprintf(dfu_console_err(), "Error sending completion packet (%s)\n",
                 libusb_error_name(ret));
         return ret;
     }
-    ret = manifest(dif, cancel);
+    ret = manifest(dif, report);
     if (ret >= 0)
         fprintf(dfu_console_out(), "Done!\n");
     return ret;

@@ -289,6 +289,28 @@ void probe_configuration(libusb_device *dev, const libusb_device_descriptor &des
     }
 }
 
+void collect_alt_names(libusb_device *dev, const libusb_device_descriptor &desc,
+                       const libusb_config_descriptor *cfg, std::vector<std::string> &names)
+{
+    unsigned char raw[DFU_FUNC_DESC_SIZE] = {};
+    const int len = read_func_descriptor(dev, cfg, raw);
+    if (len < 0)
+        return;
+    const usb_dfu_func_descriptor func_dfu = func_descriptor_from(raw, len);
+    libusb_device_handle *handle = nullptr;
+    if (libusb_open(dev, &handle) != 0)
+        return;
+    for (int i = 0; i < cfg->bNumInterfaces; i++) {
+        const libusb_interface &intf = cfg->interface[i];
+        for (int a = 0; a < intf.num_altsetting; a++) {
+            const libusb_interface_descriptor &alt = intf.altsetting[a];
+            if (is_dfu_class(alt) && is_dfu_mode(alt, desc, cfg, func_dfu.bcdDFUVersion))
+                names.push_back(string_or_unknown(handle, alt.iInterface, false));
+        }
+    }
+    libusb_close(handle);
+}
+
 void probe_device(libusb_device *dev)
 {
     libusb_device_descriptor desc;
@@ -314,6 +336,22 @@ void probe_devices(libusb_context *ctx)
     for (ssize_t i = 0; i < count; i++)
         probe_device(list[i]);
     libusb_free_device_list(list, 1);
+}
+
+std::vector<std::string> dfu_alt_names(libusb_device *dev)
+{
+    std::vector<std::string> names;
+    libusb_device_descriptor desc;
+    if (libusb_get_device_descriptor(dev, &desc) != 0)
+        return names;
+    for (int c = 0; c < desc.bNumConfigurations; c++) {
+        libusb_config_descriptor *cfg = nullptr;
+        if (libusb_get_config_descriptor(dev, uint8_t(c), &cfg) != 0)
+            continue;
+        collect_alt_names(dev, desc, cfg, names);
+        libusb_free_config_descriptor(cfg);
+    }
+    return names;
 }
 
 void disconnect_devices()

@@ -1,13 +1,14 @@
 #pragma once
-
-#include <atomic>
-#include <cstdio>
 // Finding DFU interfaces on the bus, and the helpers the rest of the core shares.
 
 #include <libusb.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 // Match criteria for probe_devices(); -1 or nullptr accepts anything.
 extern int match_vendor;
@@ -27,6 +28,9 @@ extern int verbose;
 void probe_devices(libusb_context *ctx);
 // Releases every record of dfu_root and empties the list.
 void disconnect_devices();
+// The names of the alternate settings the device offers in DFU mode, read from its descriptors
+// (it is opened and closed again); dfu_root and the match criteria are left alone.
+std::vector<std::string> dfu_alt_names(libusb_device *dev);
 
 // Where the core prints its progress and diagnostics: standard output and standard error, or
 // nowhere once dfu_set_console(false) was called (a head-less run that reports on its own).

@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
-#include <QThread>
 
 #include <libusb.h>
 
@@ -37,42 +36,8 @@ QString usbErrorName(int code)
     return QString::fromLatin1(libusb_error_name(code));
 }
 
-constexpr int MAX_PORT_DEPTH = 7;
-
-UsbLocation locationOf(libusb_device *dev)
-{
-    UsbLocation at;
-    uint8_t ports[MAX_PORT_DEPTH];
-    const int n = libusb_get_port_numbers(dev, ports, MAX_PORT_DEPTH);
-    if (n < 0)
-        return at;
-    at.bus = libusb_get_bus_number(dev);
-    at.ports = QByteArray(reinterpret_cast<const char *>(ports), n);
-    return at;
-}
-
-// Looks once through the devices on the bus, in a libusb context of its own.
-template <typename Matches>
-bool anyDeviceMatches(Matches matches)
-{
-    libusb_context *context = nullptr;
-    if (libusb_init(&context) < 0)
-        return false;
-    libusb_device **list = nullptr;
-    const ssize_t count = libusb_get_device_list(context, &list);
-    bool found = false;
-    for (ssize_t i = 0; i < count && !found; i++) {
-        libusb_device_descriptor desc;
-        found = libusb_get_device_descriptor(list[i], &desc) == 0 && matches(list[i], desc);
-    }
-    if (count >= 0)
-        libusb_free_device_list(list, 1);
-    libusb_exit(context);
-    return found;
-}
-
-// After a detaching download, most failures just mean the board left DFU mode to run the stage it
-// was sent; these cannot come from that and still count.
+// Once the board has the whole file and the end request, a detaching download's failing request
+// mostly means the board left DFU mode to run what it was sent; these cannot come from that.
 bool failsEvenAfterDetach(int result)
 {
     switch (result) {
@@ -86,6 +51,31 @@ bool failsEvenAfterDetach(int result)
     default:
         return false;
     }
+}
+
+// Points the protocol core at a wrapper's libusb context and cancel flag for one operation, so
+// that a cancel from another thread ends even a request that is waiting on the device.
+class CoreSession
+{
+public:
+    CoreSession(libusb_context *ctx, const std::atomic<bool> *cancel)
+        : _ctx(dfu_session_context()), _cancel(dfu_session_cancel())
+    {
+        dfu_set_session(ctx, cancel);
+    }
+    ~CoreSession() { dfu_set_session(_ctx, _cancel); }
+    CoreSession(const CoreSession &) = delete;
+    CoreSession &operator=(const CoreSession &) = delete;
+
+private:
+    libusb_context *_ctx;
+    const std::atomic<bool> *_cancel;
+};
+
+QString stateName(int state)
+{
+    const char *name = dfu_state_to_string(state);
+    return QString::fromLatin1(name ? name : "?");
 }
 
 } // namespace
@@ -136,7 +126,8 @@ bool DfuWrapper::findDevice(int vendorId, int productId, const QString &altName,
         }
         if (i > 0) {
             qDebug() << "Retry" << i << "searching for DFU device...";
-            QThread::msleep(SEARCH_RETRY_DELAY_MS);
+            if (!milli_sleep_unless(SEARCH_RETRY_DELAY_MS, &_cancelled))
+                continue;
         }
         _closeDevice();
         disconnect_devices();
@@ -166,6 +157,7 @@ bool DfuWrapper::findDevice(int vendorId, int productId, const QString &altName,
 
 bool DfuWrapper::claimInterface()
 {
+    const CoreSession session(_context, &_cancelled);
     if (!_hasOpenDevice()) {
         setError(tr("No DFU device"));
         return false;
@@ -183,25 +175,19 @@ bool DfuWrapper::claimInterface()
         _releaseInterface();
         return false;
     }
-    dfu_status status;
-    ret = dfu_get_status(_interface, &status);
-    if (ret >= 0 && status.bState == DFU_STATE_dfuERROR) {
-        dfu_clear_status(handle, uint16_t(intf));
-        ret = dfu_get_status(_interface, &status);
-    }
+    ret = _bringToIdle();
     if (ret < 0) {
-        setError(tr("Error getting DFU status: %1").arg(usbErrorName(ret)));
+        _failRequest(tr("Error getting DFU status: %1").arg(usbErrorName(ret)), ret);
         _releaseInterface();
         return false;
     }
-    // An earlier run that stopped half-way leaves the device inside a transfer.
-    if (status.bState == DFU_STATE_dfuDNLOAD_IDLE || status.bState == DFU_STATE_dfuUPLOAD_IDLE)
-        dfu_abort(handle, uint16_t(intf));
     return true;
 }
 
 bool DfuWrapper::downloadFile(const QString &path, bool detach)
 {
+    const CoreSession session(_context, &_cancelled);
+    _result = DfuTransferResult();
     if (!_hasOpenDevice()) {
         setError(tr("No DFU device"));
         return false;
@@ -221,30 +207,22 @@ bool DfuWrapper::downloadFile(const QString &path, bool detach)
         return false;
     }
     emit statusMessage(tr("Downloading %1...").arg(path));
-    const int ret = dfuload_do_dnload(_interface, getTransferSize(), &file, &_cancelled);
+    dfu_dnload_report report;
+    const int ret = dfuload_do_dnload(_interface, getTransferSize(), &file, &report);
+    const bool ok = _judgeDownload(ret, report, detach);
     _releaseInterface();
-    if (ret < 0 && _cancelled) {
-        setError(tr("Transfer cancelled by user"));
-        return false;
-    }
-    if (ret < 0) {
-        if (!detach || failsEvenAfterDetach(ret)) {
-            setError(tr("Download failed: %1").arg(usbErrorName(ret)));
-            return false;
-        }
-        qDebug() << "DFU: device left DFU mode after the download:" << usbErrorName(ret);
-    }
-    if (detach) {
+    if (ok && detach) {
         libusb_device_handle *handle = _interface->dev_handle;
         dfu_detach(handle, _interface->interface, DETACH_TIMEOUT_MS);
         libusb_reset_device(handle);
         _closeDevice();
     }
-    return true;
+    return ok;
 }
 
 bool DfuWrapper::beginStream(qint64 totalBytes)
 {
+    const CoreSession session(_context, &_cancelled);
     if (!_hasOpenDevice()) {
         setError(tr("No DFU device"));
         return false;
@@ -272,6 +250,7 @@ bool DfuWrapper::beginStream(qint64 totalBytes)
 
 bool DfuWrapper::streamChunk(const char *data, qint64 length)
 {
+    const CoreSession session(_context, &_cancelled);
     if (!_streaming) {
         setError(tr("Transfer has not been started"));
         return false;
@@ -300,6 +279,7 @@ bool DfuWrapper::streamChunk(const char *data, qint64 length)
 
 bool DfuWrapper::finishStream()
 {
+    const CoreSession session(_context, &_cancelled);
     if (!_streaming) {
         setError(tr("Transfer has not been started"));
         return false;
@@ -313,6 +293,7 @@ bool DfuWrapper::finishStream()
 
 bool DfuWrapper::downloadFileStreaming(const QString &path)
 {
+    const CoreSession session(_context, &_cancelled);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         setError(tr("Failed to open file: %1").arg(path));
@@ -383,19 +364,9 @@ void DfuWrapper::setError(const QString &message)
     emit statusMessage(QStringLiteral("error: %1").arg(message));
 }
 
-bool DfuWrapper::isDevicePresent(int vendorId, int productId)
+DfuTransferResult DfuWrapper::lastResult() const
 {
-    return anyDeviceMatches([&](libusb_device *, const libusb_device_descriptor &desc) {
-        return desc.idVendor == vendorId && desc.idProduct == productId;
-    });
-}
-
-QString UsbLocation::toString() const
-{
-    QStringList path;
-    for (char port : ports)
-        path << QString::number(uint8_t(port));
-    return QStringLiteral("%1-%2").arg(bus).arg(path.join(QLatin1Char('.')));
+    return _result;
 }
 
 void DfuWrapper::setBoardFilter(const UsbLocation &location)
@@ -406,15 +377,27 @@ void DfuWrapper::setBoardFilter(const UsbLocation &location)
 
 UsbLocation DfuWrapper::location() const
 {
-    return _interface ? locationOf(_interface->dev) : UsbLocation();
+    return _interface ? usbLocationOf(_interface->dev) : UsbLocation();
+}
+
+bool DfuWrapper::isDevicePresent(int vendorId, int productId)
+{
+    return usbDevicePresent(vendorId, productId, UsbLocation());
 }
 
 bool DfuWrapper::isDevicePresent(int vendorId, int productId, const UsbLocation &location)
 {
-    return anyDeviceMatches([&](libusb_device *dev, const libusb_device_descriptor &desc) {
-        return desc.idVendor == vendorId && desc.idProduct == productId &&
-               locationOf(dev) == location;
-    });
+    return location.isValid() && usbDevicePresent(vendorId, productId, location);
+}
+
+QStringList DfuWrapper::offeredAt(int vendorId, int productId, const UsbLocation &location)
+{
+    return dfuAltsAt(vendorId, productId, location);
+}
+
+bool DfuWrapper::isBootRomAt(int vendorId, int productId, const UsbLocation &location)
+{
+    return offeredAt(vendorId, productId, location) == QStringList{QStringLiteral("bootloader")};
 }
 
 // The record of the one board the filter allows; none, with the reason, when the board is not
@@ -424,7 +407,7 @@ dfu_interface *DfuWrapper::_pickFromFilter(const QString &altName)
     dfu_interface *picked = nullptr;
     UsbLocation pickedAt;
     for (dfu_interface *rec = dfu_root; rec; rec = rec->next) {
-        const UsbLocation at = locationOf(rec->dev);
+        const UsbLocation at = usbLocationOf(rec->dev);
         if (_requiredLocation.isValid() && at != _requiredLocation)
             continue;
         if (picked && at != pickedAt) {
@@ -446,7 +429,7 @@ bool DfuWrapper::_hasCandidate() const
     if (!_boardFilter || !_requiredLocation.isValid())
         return dfu_root != nullptr;
     for (dfu_interface *rec = dfu_root; rec; rec = rec->next)
-        if (locationOf(rec->dev) == _requiredLocation)
+        if (usbLocationOf(rec->dev) == _requiredLocation)
             return true;
     return false;
 }
@@ -470,6 +453,114 @@ void DfuWrapper::_releaseInterface()
     libusb_release_interface(_interface->dev_handle, _interface->interface);
 }
 
+// Brings the interface to dfuIDLE: clears an error state and aborts a transfer left open.
+// Returns the result of reading the status, negative when the board does not answer.
+int DfuWrapper::_bringToIdle()
+{
+    libusb_device_handle *handle = _interface->dev_handle;
+    const uint16_t intf = _interface->interface;
+    dfu_status status;
+    int ret = dfu_get_status(_interface, &status);
+    if (ret >= 0 && status.bState == DFU_STATE_dfuERROR) {
+        dfu_clear_status(handle, intf);
+        ret = dfu_get_status(_interface, &status);
+    }
+    if (ret < 0)
+        return ret;
+    switch (status.bState) {
+    case DFU_STATE_dfuDNLOAD_SYNC:
+    case DFU_STATE_dfuDNLOAD_IDLE:
+    case DFU_STATE_dfuMANIFEST_SYNC:
+    case DFU_STATE_dfuUPLOAD_IDLE:
+        dfu_abort(handle, intf);
+        break;
+    default:
+        break;
+    }
+    return ret;
+}
+
+// A download succeeded when the board took the whole file and finished, or, when it is to be
+// detached, left after the whole file and the end request (to run what it was sent). Anything
+// else is a failed attempt: the board is brought back to dfuIDLE for the next one, and the error
+// names the stage, where it stopped and what the board reported.
+bool DfuWrapper::_judgeDownload(int result, const dfu_dnload_report &report, bool detach)
+{
+    _result.blocks = report.blocks;
+    _result.blocksTaken = report.blocks_taken;
+    if (result >= 0) {
+        _result.end = DfuTransferResult::End::Completed;
+        return true;
+    }
+    if (_cancelled) {
+        _result.end = DfuTransferResult::End::Cancelled;
+        setError(tr("Transfer cancelled by user"));
+        return false;
+    }
+    if (result != DFU_ERROR_STATUS)
+        _result.usbError = result;
+    // A board that is gone or did not answer for a whole time-out is not asked again.
+    const bool mayAnswer = result != LIBUSB_ERROR_NO_DEVICE && result != LIBUSB_ERROR_TIMEOUT;
+    dfu_status status = report.status;
+    const bool reported = report.status_reported || (mayAnswer && _readErrorStatus(&status));
+    if (!reported && detach && report.end_sent && !failsEvenAfterDetach(result)) {
+        qDebug() << "DFU: the board left DFU mode after taking all of" << _altName << "-"
+                 << usbErrorName(result);
+        _result.end = DfuTransferResult::End::Completed;
+        _result.boardLeft = true;
+        return true;
+    }
+    _result.boardReported = reported;
+    if (reported) {
+        _result.dfuState = status.bState;
+        _result.dfuStatus = status.bStatus;
+    }
+    _result.end = report.end_sent && reported ? DfuTransferResult::End::Rejected
+                                              : DfuTransferResult::End::Failed;
+    _bringToIdle();
+    setError(_downloadFailure(result, report));
+    return false;
+}
+
+// True when the board still answers, with an error status.
+bool DfuWrapper::_readErrorStatus(dfu_status *status)
+{
+    dfu_status answer;
+    if (dfu_get_status(_interface, &answer) < 0 || answer.bStatus == DFU_STATUS_OK)
+        return false;
+    *status = answer;
+    return true;
+}
+
+QString DfuWrapper::_downloadFailure(int result, const dfu_dnload_report &report) const
+{
+    QString cause = result == DFU_ERROR_STATUS ? QString() : usbErrorName(result);
+    if (_result.boardReported) {
+        const QString reported =
+            tr("the board reported status %1 (%2) in state %3")
+                .arg(_result.dfuStatus)
+                .arg(QString::fromLatin1(dfu_status_to_string(_result.dfuStatus)),
+                     stateName(_result.dfuState));
+        cause = cause.isEmpty() ? reported : QStringLiteral("%1, %2").arg(cause, reported);
+    }
+    if (!_result.boardReported && report.blocks_sent == 0)
+        return tr("Download failed: %1").arg(cause);
+    const QString alt = QString::fromUtf8(_altName);
+    const QString where =
+        report.end_sent
+            ? tr("%1 after all %2 blocks").arg(alt).arg(report.blocks)
+            : tr("%1 at block %2 of %3").arg(alt).arg(report.blocks_taken + 1).arg(report.blocks);
+    return tr("Download failed: %1 (%2)").arg(cause, where);
+}
+
+// A request that failed because the transfer was cancelled says so rather than naming the error.
+bool DfuWrapper::_failRequest(const QString &message, int result)
+{
+    setError(result == LIBUSB_ERROR_INTERRUPTED && _cancelled ? tr("Transfer cancelled by user")
+                                                              : message);
+    return false;
+}
+
 bool DfuWrapper::_sendOneBlock(const char *data, int length)
 {
     for (;;) {
@@ -480,10 +571,8 @@ bool DfuWrapper::_sendOneBlock(const char *data, int length)
         const int ret =
             dfu_download(_interface->dev_handle, _interface->interface, uint16_t(length),
                          _blockNumber++, reinterpret_cast<const unsigned char *>(data));
-        if (ret < 0) {
-            setError(tr("Download error: %1").arg(usbErrorName(ret)));
-            return false;
-        }
+        if (ret < 0)
+            return _failRequest(tr("Download error: %1").arg(usbErrorName(ret)), ret);
         dfu_status status;
         if (!_waitForDeviceIdle(&status))
             return false;
@@ -526,11 +615,11 @@ bool DfuWrapper::_waitForDeviceIdle(dfu_status *status)
     for (;;) {
         int ret;
         for (int failures = 0; (ret = dfu_get_status(_interface, status)) < 0;) {
-            if (ret == LIBUSB_ERROR_NO_DEVICE || ++failures > STATUS_READ_RETRIES) {
-                setError(tr("Status poll error: %1").arg(usbErrorName(ret)));
-                return false;
-            }
-            QThread::msleep(STATUS_RETRY_DELAY_MS);
+            const QString error = tr("Status poll error: %1").arg(usbErrorName(ret));
+            if (_cancelled || ret == LIBUSB_ERROR_NO_DEVICE || ++failures > STATUS_READ_RETRIES)
+                return _failRequest(error, ret);
+            if (!milli_sleep_unless(STATUS_RETRY_DELAY_MS, &_cancelled))
+                return _failRequest(error, LIBUSB_ERROR_INTERRUPTED);
         }
         if (status->bState == DFU_STATE_dfuDNLOAD_IDLE || status->bState == DFU_STATE_dfuERROR)
             return true;
@@ -545,10 +634,9 @@ bool DfuWrapper::_waitForManifest()
     busy.start();
     for (;;) {
         dfu_status status;
-        if (dfu_get_status(_interface, &status) < 0) {
-            setError(tr("Device disconnected unexpectedly during manifest phase"));
-            return false;
-        }
+        const int ret = dfu_get_status(_interface, &status);
+        if (ret < 0)
+            return _failRequest(tr("Device disconnected unexpectedly during manifest phase"), ret);
         switch (status.bState) {
         case DFU_STATE_dfuIDLE:
             return true;
@@ -601,10 +689,8 @@ bool DfuWrapper::_endStream()
     }
     const int ret =
         dfu_download(_interface->dev_handle, _interface->interface, 0, _blockNumber, nullptr);
-    if (ret < 0) {
-        setError(tr("Download error: %1").arg(usbErrorName(ret)));
-        return false;
-    }
+    if (ret < 0)
+        return _failRequest(tr("Download error: %1").arg(usbErrorName(ret)), ret);
     emit statusMessage(tr("Waiting for device to complete writing..."));
     if (!_waitForManifest())
         return false;

@@ -2,10 +2,13 @@
 // Talks to one board's DFU interface: finds it by alternate-setting name, claims it, and either
 // downloads a whole file into it or streams an image of declared size block by block.
 
+#include "usbport.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <cstdint>
@@ -13,17 +16,25 @@
 struct libusb_context;
 struct dfu_interface;
 struct dfu_status;
+struct dfu_dnload_report;
 
-// Where a device sits: its bus and the port path from the root hub. A board keeps it when it
-// re-enumerates between boot stages; another board cannot share it.
-struct UsbLocation {
-    int bus = -1;
-    QByteArray ports;
-
-    bool isValid() const { return bus >= 0; }
-    bool operator==(const UsbLocation &o) const { return bus == o.bus && ports == o.ports; }
-    bool operator!=(const UsbLocation &o) const { return !(*this == o); }
-    QString toString() const;
+// How the last whole-file download (downloadFile) ended, for a caller that acts on the reason
+// rather than shows it.
+struct DfuTransferResult {
+    enum class End {
+        Completed, // the board took every block and the end request, then finished or left
+        Failed,    // it stopped before the board had the whole file, or never started
+        Rejected,  // the board took the whole file and the end request, then reported an error
+        Cancelled,
+    };
+    End end = End::Failed;
+    int usbError = 0;           // the libusb error of the request that failed; 0 when none did
+    bool boardReported = false; // the board answered with an error status: dfuState, dfuStatus
+    quint8 dfuState = 0;
+    quint8 dfuStatus = 0;
+    qint64 blocks = 0;      // blocks the file is sent in
+    qint64 blocksTaken = 0; // blocks the board took
+    bool boardLeft = false; // Completed: the board stopped answering after the end request
 };
 
 class DfuWrapper : public QObject
@@ -47,6 +58,7 @@ public:
     void cleanup();
     QString lastError() const;
     void setError(const QString &message);
+    DfuTransferResult lastResult() const;
     // Searches accept only devices with the searched ids and, when the location is valid, only
     // the device at that location; without one they refuse to pick among several devices.
     void setBoardFilter(const UsbLocation &location);
@@ -55,6 +67,12 @@ public:
 
     static bool isDevicePresent(int vendorId, int productId);
     static bool isDevicePresent(int vendorId, int productId, const UsbLocation &location);
+    // The alternate settings the device with these ids at the location offers in DFU mode, read
+    // in a context of its own like isDevicePresent; empty when no such device is there.
+    static QStringList offeredAt(int vendorId, int productId, const UsbLocation &location);
+    // The boot ROM is on the port again: the device there offers "bootloader" and nothing else,
+    // as after a U-Boot that resets on DETACH while the boot switches still select USB.
+    static bool isBootRomAt(int vendorId, int productId, const UsbLocation &location);
 
 signals:
     void statusMessage(QString message);
@@ -66,6 +84,11 @@ private:
     bool _hasCandidate() const;
     void _closeDevice();
     void _releaseInterface();
+    bool _judgeDownload(int result, const dfu_dnload_report &report, bool detach);
+    bool _readErrorStatus(dfu_status *status);
+    int _bringToIdle();
+    QString _downloadFailure(int result, const dfu_dnload_report &report) const;
+    bool _failRequest(const QString &message, int result);
     bool _sendOneBlock(const char *data, int length);
     void _reportBlockSent(int length);
     bool _waitForDeviceIdle(dfu_status *status);
@@ -79,6 +102,7 @@ private:
     bool _initialized = false;
     std::atomic<bool> _cancelled{false};
     QString _lastError;
+    DfuTransferResult _result;
     QByteArray _altName;
     int _blockSize = 0;
     qint64 _declaredTotal = 0;

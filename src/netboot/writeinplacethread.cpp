@@ -2,8 +2,9 @@
 
 #include "filedownloadjob.h"
 #include "imagepipeline.h"
+#include "netfeederprotocol.h"
 #include "networkbootimagesink.h"
-#include "priviligedprocess.h"
+#include "privilegedprocess.h"
 #include "sourcefor.h"
 #include "transfer.h"
 
@@ -33,20 +34,14 @@ constexpr int bootFileWaitMs = 10000;
 constexpr int serialTransferWaitMs = 50000;
 constexpr int transferEndWaitMs = 1000;
 constexpr int cancelledTransferEndWaitMs = 10000;
-constexpr int channelExchangeMs = 1000;
 constexpr int fileNoticeWaitMs = 10000;
 // The server may take up to 30 s to change the link speed before it answers.
 constexpr int linkSpeedAnswerWaitMs = 35000;
-constexpr int netfeederQuitWaitMs = 3000;
-constexpr int netfeederKillWaitMs = 1000;
-constexpr int lateConnectionWaitMs = 5000;
-constexpr int connectionSliceMs = 200;
 constexpr int progressPollMs = 1000;
 constexpr int waitSliceMs = 50;
 
 constexpr qint64 leftoverAgeSeconds = 12 * 3600;
 
-const char *const channelName = "NetfeederCommChannel";
 const QString bootDirPattern = QStringLiteral("netboot-XXXXXX");
 const QString firstStageFile = QStringLiteral("tiboot3.bin");
 const QString emmcBootFile = QStringLiteral("texas_am67_sbl_emmcboot.release.hs_fs.tiimage");
@@ -76,7 +71,7 @@ struct NetworkBootJob {
     std::unique_ptr<QTemporaryDir> bootDir;
     std::vector<std::unique_ptr<FileDownloadJob>> bootDownloads;
     std::array<std::atomic<bool>, std::size(bootFiles)> bootFileArrived{};
-    std::unique_ptr<PriviligedProcess> netfeeder;
+    std::unique_ptr<PrivilegedProcess> netfeeder;
     QString imagePath;
 
     QString filePath(const QString &name) const { return bootDir->filePath(name); }
@@ -95,19 +90,7 @@ struct NetworkBootJob {
     {
         if (!netfeeder)
             return;
-        if (netfeeder->getQProcess()->state() != QProcess::NotRunning) {
-            // A server that connected before the job took its connection is still told to quit,
-            // so that it restores the interface on its way out.
-            bool told = netfeeder->sendMessage("quit", channelExchangeMs);
-            if (!told && netfeeder->waitForCommunicationChannelReady(lateConnectionWaitMs))
-                told = netfeeder->sendMessage("quit", channelExchangeMs);
-            if (!told)
-                qDebug() << "send quit failed!";
-            if (!netfeeder->waitForFinished(netfeederQuitWaitMs)) {
-                netfeeder->kill();
-                netfeeder->waitForFinished(netfeederKillWaitMs);
-            }
-        }
+        netfeeder->stop();
         netfeeder.reset();
     }
 };
@@ -116,7 +99,8 @@ WriteInPlaceThread::WriteInPlaceThread(const JobRequest &request, QObject *paren
     : Job(parent), _request(request), _serialPort(request.destination.serialPort()),
       _ethernetPort(request.destination.ethernetPort()),
       _serialBaudRate(request.destination.serialBaudRate()),
-      _boardName(request.destination.boardName()), _bootFileServer(request.options.repositoryServer)
+      _boardName(request.destination.boardName()),
+      _bootFileServer(request.options.repositoryServer)
 {
     _verify = request.options.verify;
 }
@@ -274,8 +258,9 @@ bool WriteInPlaceThread::_downloadBootFiles(NetworkBootJob &job)
 
 bool WriteInPlaceThread::_startNetfeeder(NetworkBootJob &job)
 {
-    job.netfeeder = std::make_unique<PriviligedProcess>();
-    if (!job.netfeeder->startCommunicationChannel(channelName)) {
+    job.netfeeder = std::make_unique<PrivilegedProcess>();
+    job.netfeeder->setCancelCheck([this] { return bool(_cancelled); });
+    if (!job.netfeeder->listen()) {
         _fail(tr("Error comm start with netfeeder server"));
         return false;
     }
@@ -299,10 +284,7 @@ bool WriteInPlaceThread::_startNetfeeder(NetworkBootJob &job)
         return false;
     }
 
-    job.netfeeder->setArguments({program, QStringLiteral("--interface"), _ethernetPort,
-                                 QStringLiteral("--single-run"), firstStageFile,
-                                 QStringLiteral("--target-directory"), job.bootDir->path()});
-    job.netfeeder->start();
+    job.netfeeder->start(program, _ethernetPort, job.bootDir->path());
     return true;
 }
 
@@ -345,40 +327,55 @@ bool WriteInPlaceThread::_downloadImage(NetworkBootJob &job)
 
 bool WriteInPlaceThread::_awaitBoard(NetworkBootJob &job)
 {
-    emit statusChanged(tr("The board is awaiting to boot"));
-    PriviligedProcess &channel = *job.netfeeder;
-    // Sliced, so that a cancel or a refused authorisation (the child gone) ends the wait early.
-    const QDeadlineTimer deadline(10000);
-    bool connected = false;
-    while (!connected && !deadline.hasExpired()) {
-        if (_failIfCancelled())
-            return false;
-        connected = channel.waitForCommunicationChannelReady(connectionSliceMs);
-        if (!connected && channel.getQProcess()->state() == QProcess::NotRunning) {
-            qDebug() << "netfeeder ended before connecting, exit code"
-                     << channel.getQProcess()->exitCode();
-            break;
-        }
-    }
-    if (!connected) {
-        _fail(tr("Error connecting Netfeeder server"));
+    const qint64 imageSize = QFileInfo(job.imagePath).size();
+    if (imageSize > NetfeederProtocol::maxImageSize) {
+        qDebug() << "Image of" << imageSize << "bytes, the board takes at most"
+                 << NetfeederProtocol::maxImageSize;
+        _fail(tr("The image is too large for network boot: the board loads it in ten parts of "
+                 "less than 4 GiB each, so it takes at most %1 bytes (40 GiB).")
+                  .arg(NetfeederProtocol::maxImageSize),
+              JobError::Kind::Source);
         return false;
     }
-
-    if (channel.checkValue("isSblUartReady", "ok", channelExchangeMs))
-        return true;
-    if (!channel.sendMessage("notifyFileSend", channelExchangeMs))
-        qDebug() << "notify set send failed!";
-    QByteArray notice;
-    const QDeadlineTimer noticeDeadline(fileNoticeWaitMs);
-    while (notice.isEmpty() && !noticeDeadline.hasExpired()) {
-        if (_failIfCancelled())
-            return false;
-        notice = channel.recvMessage(connectionSliceMs);
+    emit statusChanged(tr("The board is awaiting to boot"));
+    PrivilegedProcess &channel = *job.netfeeder;
+    // A cancel or a refused authorisation (the child gone) ends the wait early.
+    if (!channel.waitForConnection(PrivilegedProcess::connectionTimeoutMs)) {
+        if (!_failIfCancelled())
+            _fail(tr("Error connecting Netfeeder server"));
+        return false;
     }
+    _reportNetfeederWarnings(channel);
+
+    if (channel.isSblUartReady().value_or(false))
+        return true;
+    if (!channel.notifyFileSend())
+        qDebug() << "notify set send failed!";
+    const QByteArray notice = channel.waitForFileNotice(fileNoticeWaitMs);
+    if (_failIfCancelled())
+        return false;
+    _reportNetfeederWarnings(channel);
     if (notice != firstStageFile.toLatin1())
-        qDebug() << "SBL Uart is not ready but no reason to exit here. filename: " << notice;
+        qDebug() << "SBL Uart is not ready but no reason to exit here. filename: "
+                 << NetfeederProtocol::escapedForLog(notice);
     return true;
+}
+
+// Told in the window and on the command line: the job goes on, the user may want to stop it.
+void WriteInPlaceThread::_reportNetfeederWarnings(PrivilegedProcess &channel)
+{
+    for (const PrivilegedProcess::Warning &warning : channel.takeWarnings()) {
+        const QString text =
+            warning.kind == PrivilegedProcess::WarningKind::DefaultRoute
+                ? tr("Warning: %1 has a default route, so it looks like a network rather than a "
+                     "cable to the board. Everybody on it can ask for the boot files and the image.")
+                      .arg(warning.detail)
+                : tr("Warning: another DHCP server (%1) answers on the board's interface; the "
+                     "board may take its address from there.")
+                      .arg(warning.detail);
+        qWarning().noquote() << text;
+        emit statusChanged(text);
+    }
 }
 
 bool WriteInPlaceThread::_configurePort(Transfer &transfer)
@@ -447,42 +444,34 @@ bool WriteInPlaceThread::waitForSendFileViaXModemCompleted(Transfer *transfer, i
 
 bool WriteInPlaceThread::_raiseLinkSpeed(NetworkBootJob &job)
 {
-    PriviligedProcess &channel = *job.netfeeder;
-    if (!channel.sendMessage("1000MB", channelExchangeMs)) {
-        qDebug() << "1000MB request not acknowledged";
-        return true;
-    }
-    // The result line must be read before the next command so that replies stay matched.
-    QByteArray result;
-    const QDeadlineTimer deadline(linkSpeedAnswerWaitMs);
-    while (result.isEmpty() && !deadline.hasExpired()) {
-        if (_failIfCancelled())
-            return false;
-        result = channel.recvMessage(connectionSliceMs);
-    }
-    qDebug() << "1000MB result:" << result;
+    // The result is read before the next command so that replies stay matched; it does not
+    // change the flow.
+    const std::optional<bool> raised =
+        job.netfeeder->setLinkSpeed(PrivilegedProcess::LinkSpeed::Mbit1000, linkSpeedAnswerWaitMs);
+    if (_failIfCancelled())
+        return false;
+    qDebug() << "1000MB result:" << (raised ? (*raised ? "ok" : "nok") : "none");
     return true;
 }
 
 bool WriteInPlaceThread::_followImageTransfer(NetworkBootJob &job)
 {
-    PriviligedProcess &channel = *job.netfeeder;
+    PrivilegedProcess &channel = *job.netfeeder;
     updateProgress(0);
     for (;;) {
         if (_waitUntil([] { return false; }, progressPollMs) == WaitResult::Cancelled) {
             _failIfCancelled();
             return false;
         }
-        if (channel.getValue("isFileTransferOk", channelExchangeMs) == "nok") {
+        if (channel.isFileTransferOk() == false) {
             _fail(tr("TFTP server failed to send image file!"));
             return false;
         }
-        bool ok = false;
-        float progress = channel.getValue("getFileSendProgress", channelExchangeMs).toFloat(&ok);
-        if (!ok)
-            progress = 0;
-        updateProgress(progress);
-        if (progress >= 1.0f)
+        // netfeeder says 1 only once every part reached the board completely.
+        const double progress = channel.imageProgress().value_or(0.0);
+        _reportNetfeederWarnings(channel);
+        updateProgress(float(progress));
+        if (progress >= 1.0)
             return true;
     }
 }

@@ -11,7 +11,7 @@
 #include <QString>
 #include <functional>
 
-class PriviligedProcess;
+class PrivilegedProcess;
 class Transfer;
 class QObject;
 struct NetworkBootJob;
@@ -52,6 +52,7 @@ private:
     bool _sendSerialStage(NetworkBootJob &job, const QString &fileName);
     bool _raiseLinkSpeed(NetworkBootJob &job);
     bool _followImageTransfer(NetworkBootJob &job);
+    void _reportNetfeederWarnings(PrivilegedProcess &channel);
     bool _configurePort(Transfer &transfer);
     bool _failIfCancelled();
     void _fail(const QString &message, JobError::Kind kind = JobError::Kind::Board);

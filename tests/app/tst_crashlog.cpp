@@ -7,6 +7,7 @@
 #include "crashlog.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QProcessEnvironment>
@@ -121,6 +122,11 @@ int logMessages(int argc, char *argv[])
     // Secrets come through the environment: the header shows the command line as it is.
     if (qEnvironmentVariableIsSet("Q5_CHILD_MESSAGE"))
         qDebug("%s", qgetenv("Q5_CHILD_MESSAGE").constData());
+    // The same through the message log's quoting, as a text and as bytes.
+    if (qEnvironmentVariableIsSet("Q5_CHILD_QUOTED_TEXT"))
+        qDebug() << "quoted:" << QString::fromUtf8(qgetenv("Q5_CHILD_QUOTED_TEXT"));
+    if (qEnvironmentVariableIsSet("Q5_CHILD_QUOTED_BYTES"))
+        qDebug() << "quoted:" << qgetenv("Q5_CHILD_QUOTED_BYTES");
     qWarning("a warning");
     qCritical("a critical message");
     qInfo("an info message");
@@ -173,6 +179,12 @@ int secondSignalDuringReport(const char *fifoPath)
 
 int run(int argc, char *argv[])
 {
+    // Holds back until the test has prepared what depends on the process id.
+    if (qEnvironmentVariableIsSet("Q5_CHILD_WAIT")) {
+        std::printf("waiting\n");
+        std::fflush(stdout);
+        std::getchar();
+    }
     installRunLog(argc, argv);
     const QByteArray mode = argv[2];
     if (mode == "log" && argc >= 4)
@@ -204,6 +216,7 @@ private:
     };
 
     std::unique_ptr<QTemporaryDir> _home;
+    QHash<QString, QString> _childEnvironment;
 
     QString logDir() const { return _home->filePath("data/Orlith/Q5 Orlith Imager/logs"); }
 
@@ -215,6 +228,8 @@ private:
         env.insert("HOME", _home->path());
         env.insert("XDG_DATA_HOME", _home->filePath("data"));
         env.insert("XDG_CONFIG_HOME", _home->filePath("config"));
+        for (auto it = _childEnvironment.cbegin(); it != _childEnvironment.cend(); ++it)
+            env.insert(it.key(), it.value());
         p.setProcessEnvironment(env);
         p.start(QCoreApplication::applicationFilePath(), QStringList{"--child"} + args);
         QVERIFY(p.waitForStarted(kChildTimeoutMs));
@@ -265,6 +280,13 @@ private:
         f.write(contents);
     }
 
+    static void writeFile(const QString &path, const QByteArray &contents)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(contents), contents.size());
+    }
+
     // The text of the logged line that carries `marker`, without time, level and thread.
     static QString loggedText(const QByteArray &log, const QString &marker)
     {
@@ -288,7 +310,11 @@ private:
     }
 
 private slots:
-    void init() { _home = std::make_unique<QTemporaryDir>(); }
+    void init()
+    {
+        _home = std::make_unique<QTemporaryDir>();
+        _childEnvironment.clear();
+    }
 
     void header()
     {
@@ -417,6 +443,87 @@ private slots:
         QVERIFY(remaining.contains("q5-orl-imager-notes.txt"));
     }
 
+    void logInTemporaryDirectoryIsPrivate_data()
+    {
+        QTest::addColumn<QString>("squat");
+        QTest::newRow("name free") << QString();
+        QTest::newRow("name taken by a directory of the other account")
+            << QStringLiteral("mkdir -m 777 \"$D\"");
+        QTest::newRow("name taken by a link to a directory of the other account")
+            << QStringLiteral("mkdir -m 777 \"$D.real\" && ln -s \"$D.real\" \"$D\"");
+    }
+
+    // Without a usable data location the log goes below TMPDIR, here a directory open to every
+    // account in which links are followed whoever made them (not sticky). Another account has
+    // planted links to a file of this user at every name the log could take, and may have taken
+    // the name of the private directory.
+    void logInTemporaryDirectoryIsPrivate()
+    {
+        Q5_REQUIRE_ROOT();
+        Q5_REQUIRE_TOOL("setpriv");
+        QFETCH(QString, squat);
+        QVERIFY(QFile::setPermissions(_home->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ExeGroup |
+                                                         QFile::ExeOther));
+        const QString shared = _home->filePath("tmp");
+        QVERIFY(QDir().mkdir(shared));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 0777), 0);
+        const QString profile = _home->filePath("profile");
+        writeFile(profile, "original\n");
+        writeFile(_home->filePath("not-a-directory"), "");
+        _childEnvironment.insert("XDG_DATA_HOME", _home->filePath("not-a-directory/data"));
+        _childEnvironment.insert("TMPDIR", shared);
+        _childEnvironment.insert("Q5_CHILD_WAIT", "1");
+
+        QProcess p;
+        startChild(p, {"log", "clean", "x"});
+        QVERIFY(p.waitForReadyRead(kChildTimeoutMs));
+        QCOMPARE(p.readAllStandardOutput(), QByteArray("waiting\n"));
+        const QString privateDir =
+            QStringLiteral("%1/q5-orl-imager-logs-%2").arg(shared).arg(::geteuid());
+        QString plant = QStringLiteral("D='%1'\n%2\n").arg(privateDir, squat);
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int second = -1; second <= 5; ++second) {
+            const QString name = QStringLiteral("q5-orl-imager-%1-%2.log")
+                                     .arg(now.addSecs(second).toString("yyyyMMdd-HHmmss"))
+                                     .arg(p.processId());
+            plant += QStringLiteral("ln -s '%1' '%2/%3'\n").arg(profile, shared, name);
+            if (!squat.isEmpty())
+                plant += QStringLiteral("ln -s '%1' \"$D/%2\"\n").arg(profile, name);
+        }
+        const q5test::CommandResult planted =
+            q5test::run("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "sh", "-e",
+                                    "-c", plant});
+        QVERIFY2(planted.ok(), planted.err.constData());
+        p.write("go\n");
+        const ChildEnd end = finishChild(p);
+        QCOMPARE(end.code, 0);
+
+        QFile victim(profile);
+        QVERIFY(victim.open(QIODevice::ReadOnly));
+        QCOMPARE(victim.readAll(), QByteArray("original\n"));
+        QStringList logs;
+        QDirIterator it(shared, {"q5-orl-imager-*.log"}, QDir::Files | QDir::NoSymLinks,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            logs << it.next();
+        QCOMPARE(logs.size(), 1);
+        const QByteArray logDir = QFile::encodeName(QFileInfo(logs.first()).path());
+        struct stat dirStat {
+        };
+        QCOMPARE(::lstat(logDir.constData(), &dirStat), 0);
+        QVERIFY(S_ISDIR(dirStat.st_mode));
+        QCOMPARE(dirStat.st_uid, ::geteuid());
+        QCOMPARE(dirStat.st_mode & 07777, mode_t(0700));
+        struct stat logStat {
+        };
+        QCOMPARE(::lstat(QFile::encodeName(logs.first()).constData(), &logStat), 0);
+        QCOMPARE(logStat.st_mode & 07777, mode_t(0600));
+        QFile log(logs.first());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().startsWith("=== Q5 Orlith Imager "));
+    }
+
     void secretsAreMasked_data()
     {
         QTest::addColumn<QString>("message");
@@ -424,16 +531,39 @@ private slots:
         QTest::newRow("psk=value") << "wifi psk=hunter2 ssid=home"
                                    << "wifi psk=*** ssid=home";
         QTest::newRow("key containing psk") << "wpa_psk = s3cr3t,"
-                                            << "wpa_psk = ***,";
+                                            << "wpa_psk = ***";
         QTest::newRow("PASSWORD in capitals, single quotes")
             << "USER_PASSWORD: 'my secret words' done"
             << "USER_PASSWORD: *** done";
         QTest::newRow("double quotes") << "{\"pass\": 1, password=\"a b;c\"}"
-                                       << "{\"pass\": 1, password=***}";
-        QTest::newRow("token up to a backslash") << "api-token:abc\\ndef"
-                                                 << "api-token:***\\ndef";
-        QTest::newRow("secret up to a semicolon") << "client_secret=xyz;next=1"
-                                                  << "client_secret=***;next=1";
+                                       << "{\"pass\": 1, password=***";
+        QTest::newRow("token with a backslash") << "api-token:abc\\ndef"
+                                                << "api-token:***";
+        QTest::newRow("secret with a semicolon") << "client_secret=xyz;next=1"
+                                                 << "client_secret=***";
+        QTest::newRow("psk with a comma and a semicolon") << "psk=abc,def;ghi done"
+                                                          << "psk=*** done";
+        QTest::newRow("shell quoting of a quote") << "wifipasswd='ab'\"'\"'cd tail' next"
+                                                  << "wifipasswd=*** next";
+        QTest::newRow("shell quoting of a quote, quoted by the message log")
+            << "orlinit carries \"wifipasswd='ab'\\\"'\\\"'cd tail'\" next"
+            << "orlinit carries \"wifipasswd=***\" next";
+        QTest::newRow("backslash escapes, quoted by the message log")
+            << "\"psk=a\\\\\\\"b'c d'\" next"
+            << "\"psk=***\" next";
+        QTest::newRow("string broken after a hexadecimal escape") << "\"psk=ab\\x01\"\"cd\" next"
+                                                                  << "\"psk=***\" next";
+        QTest::newRow("quote left open") << "psk='abc def"
+                                         << "psk=***";
+        QTest::newRow("URL with user and password")
+            << "Image URL: \"https://alice:S3cr3t-Pw@example.com/os.img.xz\""
+            << "Image URL: \"https://***@example.com/os.img.xz\"";
+        QTest::newRow("proxy URL") << "Using proxy server: \"http://bob:Pr0xyPw@proxy:3128\""
+                                   << "Using proxy server: \"http://***@proxy:3128\"";
+        QTest::newRow("URL with an @ in its password") << "ftp://u:p@ss%40x@host/a@b"
+                                                       << "ftp://***@host/a@b";
+        QTest::newRow("URL with an @ after its host") << "https://example.com/a@b?c=d@e#f@g"
+                                                      << "https://example.com/a@b?c=d@e#f@g";
         QTest::newRow("several keys") << "passwd=a token=b"
                                       << "passwd=*** token=***";
         QTest::newRow("sha-512 crypt hash") << "hash $6$rounds=5000$salt$abcDEF/123. end"
@@ -446,8 +576,10 @@ private slots:
                                       << "password=***";
         QTest::newRow("key without separator") << "xpassword is not set"
                                                << "xpassword is not set";
-        QTest::newRow("separator without value") << "password: , next"
-                                                 << "password: , next";
+        QTest::newRow("separator without value") << "no password:"
+                                                 << "no password:";
+        QTest::newRow("comma after the separator") << "password: , next"
+                                                   << "password: *** next";
         QTest::newRow("keyword without separator") << "tokenizer ready, secrets loaded"
                                                    << "tokenizer ready, secrets loaded";
         QTest::newRow("plain dollar text") << "costs $5 or $6 each"
@@ -467,6 +599,47 @@ private slots:
         runChild({"log", "clean"}, marker + ' ' + message);
         QCOMPARE(loggedText(newestLog(), marker), marker + ' ' + logged);
         QVERIFY(!newestLog().contains(message.toUtf8()) || message == logged);
+    }
+
+    void quotedValuesAreMasked_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QByteArray>("variable");
+        const QList<QPair<const char *, QByteArray>> passwords = {
+            {"quotes and blanks", "ab'cd \"ef\" tail"},
+            {"backslashes", "a\\b\\\\c\\\" tail"},
+            {"separators", "a,b;c d=e:f"},
+            {"tab and line break", "a\tb\nc tail"},
+            {"control bytes before hexadecimal digits", "\001abc\1770f tail"},
+            {"non-ASCII", "p\xc3\xa4ssw\xc3\xb6rt \xc3\xbc tail"},
+        };
+        for (const auto &[name, password] : passwords) {
+            QTest::addRow("%s, as text", name) << password << QByteArray("Q5_CHILD_QUOTED_TEXT");
+            QTest::addRow("%s, as bytes", name) << password << QByteArray("Q5_CHILD_QUOTED_BYTES");
+        }
+    }
+
+    // A password quoted for config.ini as the customization dialog quotes it, then logged with the
+    // message log's own quoting: nothing of it reaches the log.
+    void quotedValuesAreMasked()
+    {
+        QFETCH(QByteArray, password);
+        QFETCH(QByteArray, variable);
+        QByteArray quoted = password;
+        quoted.replace("'", "'\"'\"'");
+        _childEnvironment.insert(QString::fromLatin1(variable),
+                                 QString::fromUtf8("wifipasswd='" + quoted + "'"));
+        runChild({"log", "clean"});
+        QCOMPARE(loggedText(newestLog(), "quoted:"), QStringLiteral("quoted: \"wifipasswd=***\""));
+        QVERIFY(!newestLog().contains("tail"));
+    }
+
+    void valuesEndWithTheirLine()
+    {
+        QCOMPARE(CrashLog::maskSecrets("psk='abc\nnext line"),
+                 QStringLiteral("psk=***\nnext line"));
+        QCOMPARE(CrashLog::maskSecrets("password:\nnext line"),
+                 QStringLiteral("password:\nnext line"));
     }
 
     void consoleEchoWritesMaskedTextOnly()

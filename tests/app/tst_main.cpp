@@ -42,7 +42,6 @@ const char *const kRootFunctions[] = {
     "onFinalizing()",
     "fetchOSlist()",
     "onOsListPrepared()",
-    "onNetworkInfo(QVariant)",
 };
 constexpr int kWindowRunTimeoutMs = 30000;
 } // namespace

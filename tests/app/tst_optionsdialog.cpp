@@ -5,10 +5,10 @@
 // parser; written by the real write job, the payloads land in the image's boot partition as the
 // files mtools reads back.
 
+#include "controllers.h"
 #include "fatimage.h"
 #include "firstbootroot.h"
 #include "imagefiles.h"
-#include "imagewriter.h"
 #include "testenv.h"
 
 #include <QAccessible>
@@ -19,7 +19,6 @@
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -84,7 +83,7 @@ class tst_OptionsDialog : public QObject
 
 private:
     QTemporaryDir _home;
-    std::unique_ptr<ImageWriter> _imageWriter;
+    std::unique_ptr<Controllers> _controllers;
     std::unique_ptr<QQmlApplicationEngine> _engine;
 
     // A fresh window (its defaults are read on the first opening), opened.
@@ -178,9 +177,10 @@ private:
     QByteArray expectedKey(const QString &ssid, const QString &wifiPassword) const
     {
         const int n = wifiPassword.size();
-        return n >= 8 && n <= 63
-                   ? _imageWriter->pbkdf2(wifiPassword.toUtf8(), ssid.toUtf8()).toUtf8()
-                   : wifiPassword.toUtf8();
+        if (n < 8 || n > 63)
+            return wifiPassword.toUtf8();
+        const CustomizationSettings &forms = _controllers->customizationSettings();
+        return forms.pbkdf2(wifiPassword.toUtf8(), ssid.toUtf8()).toUtf8();
     }
 
 private slots:
@@ -190,17 +190,17 @@ private slots:
         qputenv("XDG_CONFIG_HOME", _home.filePath("config").toLocal8Bit());
         qputenv("XDG_CACHE_HOME", _home.filePath("cache").toLocal8Bit());
         qputenv("XDG_DATA_HOME", _home.filePath("data").toLocal8Bit());
-        _imageWriter = std::make_unique<ImageWriter>();
+        _controllers = std::make_unique<Controllers>();
         _engine = std::make_unique<QQmlApplicationEngine>();
-        _engine->rootContext()->setContextProperty("imageWriter", _imageWriter.get());
+        _controllers->publishTo(*_engine);
     }
 
-    void init() { _imageWriter->clearSavedCustomizationSettings(); }
+    void init() { _controllers->customizationSettings().clearSaved(); }
 
     void cleanupTestCase()
     {
         _engine.reset();
-        _imageWriter.reset();
+        _controllers.reset();
     }
 
     // What a screen reader announces: every control on every page has a name.
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(userData["timezone"].toString(), QStringLiteral("Europe/Berlin"));
         QCOMPARE(userData["keyboard"].toObject()["layout"].toString(), QStringLiteral("de"));
         const QJsonObject user = userData["users"].toArray().at(0).toObject();
-        QCOMPARE(user["name"].toString(), _imageWriter->getCurrentUser());
+        QCOMPARE(user["name"].toString(), _controllers->customizationSettings().currentUser());
         QVERIFY(user["passwd"].toString().startsWith("$5$"));
         QCOMPARE(user["ssh_authorized_keys"].toArray(), QJsonArray({kKeyA, kKeyB}));
 
@@ -314,7 +314,7 @@ private slots:
         QVERIFY2(ran.ok(), ran.err.constData());
 
         const QByteArray key = expectedKey(ssid, wifiPassword);
-        const QString user = _imageWriter->getCurrentUser();
+        const QString user = _controllers->customizationSettings().currentUser();
         QVERIFY2(!root.exists("/boot/firstrun.sh"), "the script removes itself");
         QCOMPARE(root.read("/boot/cmdline.txt"), QByteArray("console=serial0 rootwait"));
         // The rfkill loop writes its pattern as a file name when no state file matches it.
@@ -383,12 +383,13 @@ private slots:
 
         QTemporaryDir dir;
         const QString target = dir.filePath("card.img");
-        QSignalSpy success(_imageWriter.get(), &ImageWriter::success);
-        QSignalSpy error(_imageWriter.get(), &ImageWriter::error);
-        _imageWriter->setSrc(QUrl::fromLocalFile(image.path()), 0, 0, QByteArray(), false,
-                             QString(), QString(), initFormat);
-        _imageWriter->setDst(target);
-        _imageWriter->startWrite();
+        ImageWriter &imageWriter = _controllers->imageWriter();
+        QSignalSpy success(&imageWriter, &ImageWriter::success);
+        QSignalSpy error(&imageWriter, &ImageWriter::error);
+        imageWriter.setSrc(QUrl::fromLocalFile(image.path()), 0, 0, QByteArray(), false, QString(),
+                           QString(), initFormat);
+        imageWriter.setDst(target);
+        imageWriter.startWrite();
         QDeadlineTimer deadline(120000);
         while (success.isEmpty() && error.isEmpty() && !deadline.hasExpired())
             QTest::qWait(100);

@@ -2,11 +2,13 @@
 // embedded-mode fields, the board revision from /proc/cpuinfo, silence when telemetry is off,
 // and the controller starting it only for downloads from the built-in repository.
 
-#include "logcapture.h"
+#include "boardenvironment.h"
 #include "downloadstatstelemetry.h"
 #include "httpserver.h"
 #include "imagefiles.h"
 #include "imagewriter.h"
+#include "logcapture.h"
+#include "repository.h"
 #include "testenv.h"
 
 #include <QLocale>
@@ -111,7 +113,7 @@ private slots:
         DownloadStatsTelemetry::setEndpoint(_server->baseUrl().toLatin1());
         // A host without the board's word in its cpuinfo, unless a test writes one.
         DownloadStatsTelemetry::setSystemRoot(_board.path());
-        ImageWriter::setClockSetter([](qint64) { return true; });
+        BoardEnvironment::setClockSetter([](qint64) { return true; });
     }
 
     void cleanupTestCase()
@@ -119,7 +121,7 @@ private slots:
         qInstallMessageHandler(nullptr);
         DownloadStatsTelemetry::setSystemRoot(QString());
         DownloadStatsTelemetry::setEndpoint(QByteArray());
-        ImageWriter::setRepositoryServer(QString());
+        Repository::setServer(QString());
     }
 
     void init()
@@ -236,10 +238,12 @@ private slots:
         const QString source = _server->url("/os.img.zst");
         const int before = posts(*_server).size();
 
-        ImageWriter::setRepositoryServer(_server->baseUrl());
+        Repository::setServer(_server->baseUrl());
+        Repository repository;
         ImageWriter w;
+        w.setRepository(&repository);
         if (customRepository)
-            w.setCustomOsListUrl(QUrl(_server->url("/mine/list.json")));
+            repository.setUrl(QUrl(_server->url("/mine/list.json")));
         QSignalSpy success(&w, &ImageWriter::success);
         QSignalSpy error(&w, &ImageWriter::error);
         w.setSrc(QUrl(source), 0, 0, sha256Hex(raw), false, "Orlith OS", "Orlith OS Lite");
@@ -258,7 +262,7 @@ private slots:
                 posts(*_server).last().value("body").toString().toUtf8(),
                 expectedRecord(source.toLatin1(), "Orlith OS", "Orlith OS Lite", false, QString()));
         }
-        ImageWriter::setRepositoryServer(QString());
+        Repository::setServer(QString());
     }
 };
 

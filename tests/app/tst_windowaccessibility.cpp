@@ -1,16 +1,15 @@
 // The main window as assistive technology and the language switch see it: the real controller
-// and window from the program's resources, read through Qt's accessibility interface; a file
-// dropped on the window; the translations compiled into the resources, for the window's own
+// objects and window from the program's resources, read through Qt's accessibility interface; a
+// file dropped on the window; the translations compiled into the resources, for the window's own
 // texts and for the messages of the controller and its job threads.
 
-#include "imagewriter.h"
+#include "controllers.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -67,7 +66,7 @@ class tst_WindowAccessibility : public QObject
 
 private:
     QTemporaryDir _home;
-    std::unique_ptr<ImageWriter> _imageWriter;
+    std::unique_ptr<Controllers> _controllers;
     std::unique_ptr<QQmlApplicationEngine> _engine;
     QQuickWindow *_window = nullptr;
 
@@ -86,25 +85,22 @@ private slots:
         qputenv("HOME", _home.path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", _home.filePath("config").toLocal8Bit());
         qputenv("XDG_CACHE_HOME", _home.filePath("cache").toLocal8Bit());
-        _imageWriter = std::make_unique<ImageWriter>();
+        _controllers = std::make_unique<Controllers>();
         _engine = std::make_unique<QQmlApplicationEngine>();
-        _imageWriter->setEngine(_engine.get());
-        _engine->rootContext()->setContextProperty("imageWriter", _imageWriter.get());
-        _engine->rootContext()->setContextProperty("driveListModel", _imageWriter->getDriveList());
+        _controllers->publishTo(*_engine);
         _engine->load(QUrl("qrc:/main.qml"));
         QVERIFY(!_engine->rootObjects().isEmpty());
         _window = qobject_cast<QQuickWindow *>(_engine->rootObjects().constFirst());
         QVERIFY(_window);
-        // As the program connects them: the controller's answers reach the window.
-        QVERIFY(
-            connect(_imageWriter.get(), SIGNAL(error(QVariant)), _window, SLOT(onError(QVariant))));
+        // As the program connects them: the controllers' answers reach the window.
+        _controllers->connectToWindow(_window);
         QVERIFY(QTest::qWaitForWindowExposed(_window));
     }
 
     void cleanupTestCase()
     {
         _engine.reset();
-        _imageWriter.reset();
+        _controllers.reset();
     }
 
     void choicesAreNamedButtons()
@@ -155,13 +151,13 @@ private slots:
         QCoreApplication::sendEvent(_window, &enter);
         QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(_window, &drop);
-        QCOMPARE(_imageWriter->srcFileName(), QStringLiteral("dropped image.img"));
+        QCOMPARE(_controllers->imageWriter().srcFileName(), QStringLiteral("dropped image.img"));
         QVERIFY(find(tree(_window), QAccessible::Button, "dropped image.img"));
     }
 
     void everyLanguageIsOffered()
     {
-        const QStringList names = _imageWriter->getTranslations();
+        const QStringList names = _controllers->language().languages();
         QCOMPARE(names.size(), 19);
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 19);
         for (const char *name : {"English", "Deutsch", "עברית", "日本語"})
@@ -186,10 +182,43 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, boardButton);
         QFETCH(Qt::LayoutDirection, direction);
-        _imageWriter->changeLanguage(language);
-        QCOMPARE(_imageWriter->getCurrentLanguage(), language);
+        _controllers->language().changeLanguage(language);
+        QCOMPARE(_controllers->language().currentLanguage(), language);
         QTRY_VERIFY(find(tree(_window), QAccessible::Button, boardButton));
         QTRY_COMPARE(QGuiApplication::layoutDirection(), direction);
+    }
+
+    // The objects' own texts are translated in their own names.
+    void messagesOfTheBoardEnvironmentAndTheFileDialogAreTranslated()
+    {
+        _controllers->language().changeLanguage(QStringLiteral("Deutsch"));
+        auto backToEnglish = qScopeGuard(
+            [this] { _controllers->language().changeLanguage(QStringLiteral("English")); });
+        QCOMPARE(BoardEnvironment::tr("Error synchronizing time. Trying again in 3 seconds"),
+                 QStringLiteral("Fehler beim Abgleich der Uhrzeit. Neuer Versuch in 3 Sekunden"));
+        QCOMPARE(ImageFileDialog::tr("Select image"), QStringLiteral("Abbild wählen"));
+    }
+
+    // CANCEL VERIFY's notice stays when verification progress arrives afterwards, also once the
+    // language has changed meanwhile.
+    void finalizingNoticeOutlastsALanguageSwitch()
+    {
+        QObject *progressText = _window->findChild<QObject *>(QStringLiteral("progressText"));
+        QVERIFY(progressText);
+        QMetaObject::invokeMethod(_window, "startJob", Q_ARG(QVariant, QStringLiteral("Job")));
+        QMetaObject::invokeMethod(_window, "onVerifyProgress", Q_ARG(QVariant, 1),
+                                  Q_ARG(QVariant, 10));
+        press(tree(_window), QAccessible::Button, QStringLiteral("CANCEL VERIFY"));
+        QCOMPARE(progressText->property("text").toString(), QStringLiteral("Finalizing..."));
+
+        _controllers->language().changeLanguage(QStringLiteral("Deutsch"));
+        auto backToEnglish = qScopeGuard([this] {
+            _controllers->language().changeLanguage(QStringLiteral("English"));
+            QMetaObject::invokeMethod(_window, "onCancelled");
+        });
+        QMetaObject::invokeMethod(_window, "onVerifyProgress", Q_ARG(QVariant, 5),
+                                  Q_ARG(QVariant, 10));
+        QCOMPARE(progressText->property("text").toString(), QStringLiteral("Finalizing..."));
     }
 
     // After a switch to a right-to-left language the page is mirrored (the board's button on
@@ -218,9 +247,9 @@ private slots:
         QFETCH(QString, storageButton);
         QFETCH(QString, closeMark);
         QFETCH(bool, rightToLeft);
-        _imageWriter->changeLanguage(language);
-        auto backToEnglish =
-            qScopeGuard([this] { _imageWriter->changeLanguage(QStringLiteral("English")); });
+        _controllers->language().changeLanguage(language);
+        auto backToEnglish = qScopeGuard(
+            [this] { _controllers->language().changeLanguage(QStringLiteral("English")); });
         QTRY_VERIFY(find(tree(_window), QAccessible::Button, boardButton));
         auto boardRightOfStorage = [&] {
             const QList<Node> nodes = tree(_window);
@@ -267,12 +296,13 @@ private slots:
         const QString card = dir.filePath(destination);
         QFile(card).open(QIODevice::WriteOnly);
 
-        _imageWriter->changeLanguage(QStringLiteral("Deutsch"));
-        auto backToEnglish =
-            qScopeGuard([this] { _imageWriter->changeLanguage(QStringLiteral("English")); });
-        _imageWriter->setSrc(QUrl::fromLocalFile(image));
-        _imageWriter->setDst(card, 64 * 1024 * 1024);
-        _imageWriter->startWrite();
+        _controllers->language().changeLanguage(QStringLiteral("Deutsch"));
+        auto backToEnglish = qScopeGuard(
+            [this] { _controllers->language().changeLanguage(QStringLiteral("English")); });
+        ImageWriter &imageWriter = _controllers->imageWriter();
+        imageWriter.setSrc(QUrl::fromLocalFile(image));
+        imageWriter.setDst(card, 64 * 1024 * 1024);
+        imageWriter.startWrite();
 
         const QString expected = message.contains("%1") ? message.arg(card) : message;
         auto shown = [&] {

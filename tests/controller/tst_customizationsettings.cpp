@@ -1,10 +1,14 @@
-// The controller's customization settings: saved settings, password forms checked against the
-// system's own tools (crypt(3), openssl, wpa_passphrase, vncpasswd), SSH keys made by the real
-// ssh-keygen, defaults, resource lists, keyboard detection on a fake root, and languages from
-// translation files compiled by lrelease and registered as resources.
+// The customization settings and the language: saved settings, password forms checked against
+// the system's own tools (crypt(3), openssl, wpa_passphrase, vncpasswd), SSH keys made by the
+// real ssh-keygen, defaults, resource lists, keyboard detection on a fake root, and languages
+// from translation files compiled by lrelease and registered as resources; the job controller's
+// log line of the payloads.
 
+#include "controllers.h"
+#include "customizationsettings.h"
 #include "imagefiles.h"
 #include "imagewriter.h"
+#include "language.h"
 #include "testenv.h"
 
 #include <QQmlApplicationEngine>
@@ -35,7 +39,7 @@ QByteArray translationSource(const QString &language, const QString &translation
                                 .arg(translation);
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
                           "<TS version=\"2.1\" language=\"%1\">\n"
-                          "<context><name>ImageWriter</name>%2</context>\n"
+                          "<context><name>Language</name>%2</context>\n"
                           "<context><name>Probe</name>%2</context>\n</TS>\n")
         .arg(language, message)
         .toUtf8();
@@ -149,27 +153,29 @@ private slots:
 
     void savedSettingsRoundTrip()
     {
-        ImageWriter w;
-        QVERIFY(!w.hasSavedCustomizationSettings());
-        w.setSavedCustomizationSettings({{"hostname", "board"},
-                                         {"sshEnabled", true},
-                                         {"wifiSSID", "Home"},
-                                         {"sshAuthorizedKeys", "ssh-rsa AAAA k@h\n"}});
-        QVERIFY(w.hasSavedCustomizationSettings());
-        w.setSavedCustomizationSettings({{"hostname", "other"}, {"vncEnabled", false}});
+        CustomizationSettings s;
+        QSignalSpy changed(&s, &CustomizationSettings::savedChanged);
+        QVERIFY(!s.hasSaved());
+        s.save({{"hostname", "board"},
+                {"sshEnabled", true},
+                {"wifiSSID", "Home"},
+                {"sshAuthorizedKeys", "ssh-rsa AAAA k@h\n"}});
+        QVERIFY(s.hasSaved());
+        s.save({{"hostname", "other"}, {"vncEnabled", false}});
+        QCOMPARE(changed.count(), 2);
 
         // A fresh instance reads what the file holds: the old keys are gone, booleans are text.
-        ImageWriter reader;
-        const QVariantMap saved = reader.getSavedCustomizationSettings();
+        CustomizationSettings reader;
+        const QVariantMap saved = reader.saved();
         QCOMPARE(saved.keys(), (QStringList{"hostname", "vncEnabled"}));
         QCOMPARE(saved.value("hostname").toString(), QString("other"));
         QCOMPARE(saved.value("vncEnabled").toString(), QString("false"));
         QSettings file;
         QCOMPARE(file.value("imagecustomization/hostname").toString(), QString("other"));
 
-        reader.clearSavedCustomizationSettings();
-        QVERIFY(w.hasSavedCustomizationSettings() == false);
-        QVERIFY(w.getSavedCustomizationSettings().isEmpty());
+        reader.clearSaved();
+        QVERIFY(s.hasSaved() == false);
+        QVERIFY(s.saved().isEmpty());
     }
 
     void cryptMatchesSystemCrypt_data()
@@ -186,7 +192,7 @@ private slots:
         QFETCH(QByteArray, password);
         Q5_REQUIRE_TOOL("perl");
         Q5_REQUIRE_TOOL("openssl");
-        ImageWriter w;
+        CustomizationSettings w;
         static const QRegularExpression sha256Form(
             "^\\$5\\$[./0-9A-Za-z]{10}\\$[./0-9A-Za-z]{43}$");
         static const QRegularExpression sha512Form(
@@ -213,7 +219,7 @@ private slots:
 
     void cryptSaltsFollowTheClock()
     {
-        ImageWriter w;
+        CustomizationSettings w;
         // Each salt is what a Mersenne Twister seeded with the millisecond of the call draws.
         for (int i = 0; i < 5; ++i) {
             const qint64 before = QDateTime::currentMSecsSinceEpoch();
@@ -258,7 +264,7 @@ private slots:
         QFETCH(QByteArray, passphrase);
         QFETCH(QByteArray, ssid);
         QFETCH(QString, psk);
-        ImageWriter w;
+        CustomizationSettings w;
         const QString ours = w.pbkdf2(passphrase, ssid);
         if (!psk.isEmpty())
             QCOMPARE(ours, psk);
@@ -286,7 +292,7 @@ private slots:
     {
         QFETCH(QString, password);
         Q5_REQUIRE_TOOL("vncpasswd");
-        ImageWriter w;
+        CustomizationSettings w;
         const CommandResult r = run("vncpasswd", {"-f"}, 10000, password.toUtf8() + "\n");
         QVERIFY2(r.ok(), r.err);
         QCOMPARE(w.encrypt_vnc_password(password), QString::fromLatin1(r.out.toHex()));
@@ -299,22 +305,24 @@ private slots:
         Q5_REQUIRE_TOOL("ssh-keygen");
         QTemporaryDir home;
         qputenv("HOME", home.path().toLocal8Bit());
-        ImageWriter w;
-        QVERIFY(w.hasSshKeyGen());
-        QVERIFY(!w.hasPubKey());
-        QCOMPARE(w.getDefaultPubKey(), QString());
+        CustomizationSettings w;
+        QSignalSpy changed(&w, &CustomizationSettings::publicKeyChanged);
+        QVERIFY(w.canGenerateKey());
+        QVERIFY(!w.hasPublicKey());
+        QCOMPARE(w.defaultPublicKey(), QString());
 
-        w.generatePubKey();
-        QVERIFY(w.hasPubKey());
+        w.generatePublicKey();
+        QVERIFY(w.hasPublicKey());
+        QCOMPARE(changed.count(), 1);
         const QByteArray pub = readFile(home.filePath(".ssh/id_rsa.pub"));
         QVERIFY(pub.startsWith("ssh-rsa AAAA"));
-        QCOMPARE(w.getDefaultPubKey(), QString::fromUtf8(pub.trimmed()));
+        QCOMPARE(w.defaultPublicKey(), QString::fromUtf8(pub.trimmed()));
         const CommandResult check = run("ssh-keygen", {"-y", "-f", home.filePath(".ssh/id_rsa")});
         QVERIFY(check.ok());
         QCOMPARE(check.out.split(' ').mid(0, 2), pub.split(' ').mid(0, 2));
 
         // An existing key is never replaced.
-        w.generatePubKey();
+        w.generatePublicKey();
         QCOMPARE(readFile(home.filePath(".ssh/id_rsa.pub")), pub);
         qputenv("HOME", _home.path().toLocal8Bit());
     }
@@ -324,18 +332,18 @@ private slots:
         QTemporaryDir home;
         qputenv("HOME", home.path().toLocal8Bit());
         writeBytes(home.filePath(".ssh/id_rsa"), "private");
-        ImageWriter w;
-        w.generatePubKey();
-        QVERIFY(!w.hasPubKey());
+        CustomizationSettings w;
+        w.generatePublicKey();
+        QVERIFY(!w.hasPublicKey());
 
         QTemporaryDir empty;
         QVERIFY(QFile::remove(home.filePath(".ssh/id_rsa")));
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", empty.path().toLocal8Bit());
-        w.generatePubKey();
+        w.generatePublicKey();
         qputenv("PATH", path);
-        QVERIFY(!w.hasPubKey());
-        QCOMPARE(w.getDefaultPubKey(), QString());
+        QVERIFY(!w.hasPublicKey());
+        QCOMPARE(w.defaultPublicKey(), QString());
         qputenv("HOME", _home.path().toLocal8Bit());
     }
 
@@ -360,8 +368,8 @@ private slots:
         const QByteArray savedUsername = qgetenv("USERNAME");
         qputenv("USER", user);
         qputenv("USERNAME", username);
-        ImageWriter w;
-        const QString got = w.getCurrentUser();
+        CustomizationSettings w;
+        const QString got = w.currentUser();
         qputenv("USER", savedUser);
         qputenv("USERNAME", savedUsername);
         QCOMPARE(got, expected);
@@ -371,16 +379,16 @@ private slots:
     {
         const QByteArray saved = qgetenv("TZ");
         qputenv("TZ", "Europe/Istanbul");
-        ImageWriter w;
-        const QString tz = w.getTimezone();
+        CustomizationSettings w;
+        const QString tz = w.timezone();
         qputenv("TZ", saved);
         QCOMPARE(tz, QString("Europe/Istanbul"));
     }
 
     void resourceLists()
     {
-        ImageWriter w;
-        const QStringList zones = w.getTimezoneList();
+        CustomizationSettings w;
+        const QStringList zones = w.timezones();
         QCOMPARE(zones.size(), 541);
         QCOMPARE(zones.first(), QString("Africa/Abidjan"));
         QCOMPARE(zones.last(), QString("US/Samoa"));
@@ -392,7 +400,7 @@ private slots:
             QVERIFY2(!zones.filter(QRegularExpression(QString("^") + area)).isEmpty(), area);
         QVERIFY(zones.contains("Europe/Istanbul"));
 
-        const QStringList countries = w.getCountryList();
+        const QStringList countries = w.countries();
         QCOMPARE(countries.size(), 249);
         QCOMPARE(countries.first(), QString("AD"));
         QCOMPARE(countries.last(), QString("ZW"));
@@ -404,8 +412,8 @@ private slots:
             "epo es et fi fo fr gb ge gh gn gr hr hu id ie il in iq ir is it jp jv ke kg kh kr "
             "kz la latam lk lt lv ma mao md me mk ml mm mn mt mv my ng nl no np ph pk pl pt ro "
             "rs ru se si sk sn sy tg th tj tm tr tw tz ua us uz vn za";
-        QCOMPARE(w.getKeymapLayoutList(), layouts.split(' '));
-        QCOMPARE(w.getKeymapLayoutList().size(), 98);
+        QCOMPARE(w.keymapLayouts(), layouts.split(' '));
+        QCOMPARE(w.keymapLayouts().size(), 98);
     }
 
     void keyboardDetection_data()
@@ -455,42 +463,52 @@ private slots:
             // As on a board: symbolic links to event devices.
             QVERIFY(QFile::link("../event3", root.filePath("dev/input/by-id/" + name)));
         }
-        QCOMPARE(ImageWriter::detectKeyboardLayout(root.path()), expected);
+        QCOMPARE(Language::detectKeyboardLayout(root.path()), expected);
     }
 
     void keyboardChoice()
     {
-        ImageWriter w;
-        QCOMPARE(w.getCurrentKeyboard(), QString()); // not embedded: nothing detected
-        w.changeKeyboard("de");
-        QCOMPARE(w.getCurrentKeyboard(), QString("de"));
-        w.changeKeyboard("");
-        QCOMPARE(w.getCurrentKeyboard(), QString("de"));
+        Language l;
+        QSignalSpy changed(&l, &Language::keyboardLayoutChanged);
+        QCOMPARE(l.keyboardLayout(), QString()); // not embedded: nothing detected
+        l.changeKeyboard("de");
+        QCOMPARE(l.keyboardLayout(), QString("de"));
+        l.changeKeyboard("");
+        l.changeKeyboard("de");
+        QCOMPARE(l.keyboardLayout(), QString("de"));
+        QCOMPARE(changed.count(), 1);
     }
 
     void translationScan()
     {
-        ImageWriter w;
+        Language l;
         // The system locale of this run is French (set before the application started).
-        QCOMPARE(w.getCurrentLanguage(), QString("français"));
-        QCOMPARE(w.getTranslations(), (QStringList{"Deutsch", "English", "français", "italiano",
-                                                   "Nederlands", "norsk bokmål", "português"}));
+        QCOMPARE(l.currentLanguage(), QString("français"));
+        QCOMPARE(l.languageCode(), QString("fr"));
+        QCOMPARE(l.languages(), (QStringList{"Deutsch", "English", "français", "italiano",
+                                             "Nederlands", "norsk bokmål", "português"}));
     }
 
+    // The language as the program wires it: the window and the repository list's own entries
+    // follow a change.
     void changeLanguage()
     {
-        ImageWriter w;
+        Controllers controllers;
+        Language &w = controllers.language();
         QQmlApplicationEngine engine;
-        w.setEngine(&engine);
+        controllers.publishTo(engine);
         engine.loadData("import QtQml\nQtObject { property string t: qsTr(\"Probe\") }",
                         QUrl("qrc:/Probe.qml"));
         QCOMPARE(engine.rootObjects().size(), 1);
         QObject *probe = engine.rootObjects().first();
-        QSignalSpy listPrepared(&w, &ImageWriter::osListPrepared);
+        QSignalSpy listPrepared(&controllers.repository(), &Repository::osListPrepared);
+        QSignalSpy changed(&w, &Language::currentLanguageChanged);
 
         w.changeLanguage("Deutsch");
-        QCOMPARE(w.getCurrentLanguage(), QString("Deutsch"));
-        QCOMPARE(QCoreApplication::translate("ImageWriter", "Probe"), QString("Sonde"));
+        QCOMPARE(w.currentLanguage(), QString("Deutsch"));
+        QCOMPARE(w.languageCode(), QString("de"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(QCoreApplication::translate("Language", "Probe"), QString("Sonde"));
         QCOMPARE(probe->property("t").toString(), QString("Sonde"));
         QCOMPARE(listPrepared.count(), 1);
 
@@ -498,32 +516,33 @@ private slots:
         for (const QString &name : {QString("Deutsch"), QString("Klingon"), QString()})
             w.changeLanguage(name);
         QCOMPARE(listPrepared.count(), 1);
+        QCOMPARE(changed.count(), 1);
 
         // Two codes with the same native name (nb, no): the later file in name order wins.
         w.changeLanguage("norsk bokmål");
-        QCOMPARE(QCoreApplication::translate("ImageWriter", "Probe"), QString("Sonde-no"));
+        QCOMPARE(QCoreApplication::translate("Language", "Probe"), QString("Sonde-no"));
         QCOMPARE(probe->property("t").toString(), QString("Sonde-no"));
         QCOMPARE(listPrepared.count(), 2);
 
         // A file that does not load leaves the language as it was.
         w.changeLanguage("Nederlands");
-        QCOMPARE(w.getCurrentLanguage(), QString("norsk bokmål"));
-        QCOMPARE(QCoreApplication::translate("ImageWriter", "Probe"), QString("Sonde-no"));
+        QCOMPARE(w.currentLanguage(), QString("norsk bokmål"));
+        QCOMPARE(QCoreApplication::translate("Language", "Probe"), QString("Sonde-no"));
         QCOMPARE(listPrepared.count(), 2);
     }
 
-    void replacedTranslatorLeavesWithTheController()
+    void replacedTranslatorLeavesWithTheLanguage()
     {
         {
-            ImageWriter w;
+            Language w;
             w.changeLanguage("italiano");
-            QCOMPARE(QCoreApplication::translate("ImageWriter", "Probe"), QString("Sonda"));
+            QCOMPARE(QCoreApplication::translate("Language", "Probe"), QString("Sonda"));
             auto *own = new QTranslator;
             QVERIFY(own->load(":/i18n/q5-orl-imager_de.qm"));
             w.replaceTranslator(own);
-            QCOMPARE(QCoreApplication::translate("ImageWriter", "Probe"), QString("Sonde"));
+            QCOMPARE(QCoreApplication::translate("Language", "Probe"), QString("Sonde"));
         }
-        QCOMPARE(QCoreApplication::translate("ImageWriter", "Probe"), QString("Probe"));
+        QCOMPARE(QCoreApplication::translate("Language", "Probe"), QString("Probe"));
     }
 };
 

@@ -3,10 +3,11 @@
 // it, the free-space rule on a volume of known size, and a custom cache file kept out of the
 // settings.
 
-#include "logcapture.h"
+#include "boardenvironment.h"
 #include "httpserver.h"
 #include "imagefiles.h"
 #include "imagewriter.h"
+#include "logcapture.h"
 #include "testenv.h"
 
 #include <QMutex>
@@ -101,7 +102,7 @@ private slots:
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
         QCoreApplication::setOrganizationName("Orlith");
         QCoreApplication::setApplicationName("Q5 Orlith Imager");
-        ImageWriter::setClockSetter([](qint64) { return true; });
+        BoardEnvironment::setClockSetter([](qint64) { return true; });
         qInstallMessageHandler(captureMessage);
         _server = std::make_unique<HttpServer>();
         QVERIFY(_server->isValid());

@@ -1,11 +1,15 @@
-// The controller: preconditions of a write, local image sizing, cache bookkeeping, settings,
+// The job controller: preconditions of a write, local image sizing, cache bookkeeping, settings,
 // the customization check, progress relay and sleep inhibition while a job is polled, and a
-// cancel in the middle of a download.
+// cancel in the middle of a download; the image file dialog's choice, the repository's version
+// check and the private settings file.
 
+#include "customizationsettings.h"
 #include "httpserver.h"
+#include "imagefiledialog.h"
 #include "imagefiles.h"
 #include "imagewriter.h"
 #include "privatebus.h"
+#include "repository.h"
 #include "testenv.h"
 
 #include <QJsonDocument>
@@ -171,11 +175,11 @@ private slots:
         QTemporaryDir dir;
         const QString img = dir.filePath("chosen.img");
         QVERIFY(writeFile(img, "x"));
-        ImageWriter w;
-        QSignalSpy selected(&w, &ImageWriter::fileSelected);
-        QVERIFY(QMetaObject::invokeMethod(&w, "onFileSelected", Q_ARG(QString, dir.path())));
+        ImageFileDialog dialog;
+        QSignalSpy selected(&dialog, &ImageFileDialog::fileSelected);
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "onFileSelected", Q_ARG(QString, dir.path())));
         QCOMPARE(selected.count(), 0);
-        QVERIFY(QMetaObject::invokeMethod(&w, "onFileSelected", Q_ARG(QString, img)));
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "onFileSelected", Q_ARG(QString, img)));
         QCOMPARE(selected.count(), 1);
         QCOMPARE(selected.first().at(0).toUrl(), QUrl::fromLocalFile(img));
         QCOMPARE(QSettings().value("lastpath").toString(), dir.path());
@@ -223,9 +227,8 @@ private slots:
     {
         QFETCH(QString, version);
         QFETCH(bool, newer);
-        ImageWriter w;
-        QCOMPARE(w.constantVersion(), QString("1.2.0"));
-        QCOMPARE(w.isVersionNewer(version), newer);
+        Repository repository;
+        QCOMPARE(repository.isVersionNewer(version), newer);
     }
 
     void customizationCheck_data()
@@ -422,8 +425,8 @@ private slots:
                                                     QFile::ReadGroup | QFile::ReadOther));
         }
         {
-            ImageWriter w;
-            w.setSavedCustomizationSettings({{"vncPassword", "s3cret"}, {"wifiPassword", "k3y"}});
+            CustomizationSettings settings;
+            settings.save({{"vncPassword", "s3cret"}, {"wifiPassword", "k3y"}});
         }
         QVERIFY(readFile(file).contains("s3cret"));
         const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |

@@ -6,6 +6,7 @@
 #include "httpserver.h"
 #include "imagefiles.h"
 #include "imagewriter.h"
+#include "repository.h"
 #include "simam67board.h"
 #include "testenv.h"
 
@@ -115,8 +116,10 @@ private slots:
         options.stallBeforeImage = true;
         QVERIFY(board.start(options));
 
-        ImageWriter::setRepositoryServer(http.baseUrl());
+        Repository::setServer(http.baseUrl());
+        Repository repository;
         ImageWriter w;
+        w.setRepository(&repository);
         QSignalSpy error(&w, &ImageWriter::error);
         QSignalSpy cancelled(&w, &ImageWriter::cancelled);
         QSignalSpy progress(&w, &ImageWriter::sendProgress);
@@ -124,7 +127,7 @@ private slots:
         w.setDst(QStringLiteral("uniflash"));
         w.setSerialPort(board.serialPort());
         w.setEthPort(board.ethernetPort());
-        w.setHWFilterList(R"(["orl-am67-test"])", true);
+        repository.setBoardFilter(R"(["orl-am67-test"])", true);
         w.startWrite();
 
         QVERIFY2(board.waitForLog("IMAGE waiting", 60000),

@@ -3,8 +3,8 @@
 // without a wireless-security setting skipped), and the SSID through the wireless driver, which
 // on a machine without Wi-Fi interfaces is empty without a word on the bus.
 
+#include "customizationsettings.h"
 #include "imagefiles.h"
-#include "imagewriter.h"
 #include "logcapture.h"
 #include "networkmanagerapi.h"
 #include "privatebus.h"
@@ -97,11 +97,11 @@ private slots:
         }
     }
 
-    void controllerHandsTheKeyOverAsText()
+    void customizationSettingsHandTheKeyOverAsText()
     {
         QVERIFY2(startNetworkManager({withPsk("caf\u00e9 k3y")}), qPrintable(_bus->errorString()));
-        ImageWriter w;
-        QCOMPARE(w.getPSK(), QString("caf\u00e9 k3y"));
+        CustomizationSettings settings;
+        QCOMPARE(settings.wifiPsk(), QString("caf\u00e9 k3y"));
     }
 
     void withoutNetworkManagerTheKeyIsEmpty()
@@ -125,8 +125,8 @@ private slots:
         QVERIFY2(startNetworkManager({withPsk("unused")}), qPrintable(_bus->errorString()));
         NetworkManagerApi api;
         QCOMPARE(api.getSSID(), QByteArray());
-        ImageWriter w;
-        QCOMPARE(w.getSSID(), QString());
+        CustomizationSettings settings;
+        QCOMPARE(settings.wifiSsid(), QString());
         QCOMPARE(readFile(callLog()), QByteArray());
     }
 };

@@ -1,14 +1,16 @@
-// The controller's repository list against a local HTTP server and local files: sub-lists
+// The repository list against a local HTTP server and local files: sub-lists
 // fetched and merged, depth limits, hardware filtering, reply status handling, the UI's
 // caching network managers, and the embedded-mode steps (address polling, clock from the
 // server's "Date", repository URL from the board's EEPROM, USB sticks as image source) run
 // against a stand-in board tree.
 
-#include "logcapture.h"
+#include "boardeeprom.h"
+#include "boardenvironment.h"
 #include "httpserver.h"
 #include "imagefiles.h"
-#include "imagewriter.h"
+#include "logcapture.h"
 #include "networkaccessmanagerfactory.h"
+#include "repository.h"
 #include "repositorylist.h"
 #include "shimdir.h"
 #include "testenv.h"
@@ -64,9 +66,9 @@ QStringList names(const QJsonArray &list)
     return out;
 }
 
-QJsonArray osList(ImageWriter &w)
+QJsonArray osList(const Repository &r)
 {
-    return parse(w.getFilteredOSlist()).value("os_list").toArray();
+    return parse(r.filteredList().toUtf8()).value("os_list").toArray();
 }
 
 QJsonObject findEntry(const QJsonArray &list, const QString &name)
@@ -107,12 +109,12 @@ class tst_RepositoryList : public QObject
     QTemporaryDir _home;
     std::unique_ptr<HttpServer> _server;
 
-    // Fetches the list at `url` on a fresh controller and waits for `replies` accepted replies.
-    void fetch(ImageWriter &w, const QUrl &url, int replies)
+    // Fetches the list at `url` on a fresh repository and waits for `replies` accepted replies.
+    void fetch(Repository &w, const QUrl &url, int replies)
     {
-        QSignalSpy prepared(&w, &ImageWriter::osListPrepared);
-        w.setCustomOsListUrl(url);
-        w.beginOSListFetch();
+        QSignalSpy prepared(&w, &Repository::osListPrepared);
+        w.setUrl(url);
+        w.fetch();
         QVERIFY2(waitFor([&] { return prepared.count() >= replies; }),
                  qPrintable(QString("%1 of %2 replies").arg(prepared.count()).arg(replies)));
     }
@@ -126,7 +128,7 @@ private slots:
         QCoreApplication::setOrganizationName("Orlith");
         QCoreApplication::setApplicationName("Q5 Orlith Imager");
         // Nothing here may touch this machine's clock.
-        ImageWriter::setClockSetter([](qint64) { return true; });
+        BoardEnvironment::setClockSetter([](qint64) { return true; });
         qInstallMessageHandler(captureMessage);
         _server = std::make_unique<HttpServer>();
         QVERIFY(_server->isValid());
@@ -136,30 +138,30 @@ private slots:
     {
         _server.reset();
         qInstallMessageHandler(nullptr);
-        ImageWriter::setSystemRoot(QString());
-        ImageWriter::setRepositoryServer(QString());
+        BoardEnvironment::setSystemRoot(QString());
+        Repository::setServer(QString());
     }
 
     void init() { takeLog(); }
 
     void filteredListBeforeAnyReply()
     {
-        ImageWriter w;
+        Repository w;
         QJsonObject expected{{"imager", QJsonObject()}, {"os_list", extraEntries}};
-        QCOMPARE(parse(w.getFilteredOSlist()), expected);
-        QVERIFY(w.getFilteredOSlist().contains("\n    ")); // indented text
+        QCOMPARE(parse(w.filteredList().toUtf8()), expected);
+        QVERIFY(w.filteredList().toUtf8().contains("\n    ")); // indented text
     }
 
     void repositoryUrlDefaultsAndCustom()
     {
-        ImageWriter w;
-        QCOMPARE(w.constantOsListUrl().path(), QString("/images/list.json"));
-        QCOMPARE(w.constantOsListUrl().scheme(), QString("https"));
-        QVERIFY(!w.customRepo());
+        Repository w;
+        QCOMPARE(w.url().path(), QString("/images/list.json"));
+        QCOMPARE(w.url().scheme(), QString("https"));
+        QVERIFY(!w.isCustom());
         const QUrl custom = QUrl::fromLocalFile("/srv/lists/list.json");
-        w.setCustomOsListUrl(custom);
-        QCOMPARE(w.constantOsListUrl(), custom);
-        QVERIFY(w.customRepo());
+        w.setUrl(custom);
+        QCOMPARE(w.url(), custom);
+        QVERIFY(w.isCustom());
     }
 
     void subListsAreFetchedAndMerged()
@@ -183,10 +185,10 @@ private slots:
                        entry("outer",
                              {{"subitems", QJsonArray{entry("B", {{"subitems_url",
                                                                    base + "/m/b.json"}})}}})}}}));
-        ImageWriter w;
+        Repository w;
         fetch(w, QUrl(base + "/m/list.json"), 4);
 
-        const QJsonObject doc = parse(w.getFilteredOSlist());
+        const QJsonObject doc = parse(w.filteredList().toUtf8());
         QCOMPARE(doc.value("imager").toObject(), imager);
         QCOMPARE(doc.keys(), QStringList({"imager", "os_list"}));
         const QJsonArray list = doc.value("os_list").toArray();
@@ -207,14 +209,14 @@ private slots:
                          json({{"imager", QJsonObject{{"k", 1}}},
                                {"extra_key", true},
                                {"os_list", QJsonArray{entry("one"), entry("two")}}}));
-        ImageWriter w;
+        Repository w;
         fetch(w, QUrl(_server->url("/u/list.json")), 1);
-        const QByteArray before = w.getFilteredOSlist();
+        const QByteArray before = w.filteredList().toUtf8();
         // The same list again arrives as a sub-list no entry asked for.
-        QSignalSpy prepared(&w, &ImageWriter::osListPrepared);
-        w.beginOSListFetch();
+        QSignalSpy prepared(&w, &Repository::osListPrepared);
+        w.fetch();
         QVERIFY(prepared.wait(10000));
-        QCOMPARE(parse(w.getFilteredOSlist()), parse(before));
+        QCOMPARE(parse(w.filteredList().toUtf8()), parse(before));
     }
 
     void listsThatReferenceThemselvesEnd_data()
@@ -237,10 +239,10 @@ private slots:
                              json({{"os_list", QJsonArray{entry(
                                                    "to-first", {{"subitems_url", base + first}})}}}));
         const int before = _server->requests().size();
-        ImageWriter w;
-        QSignalSpy prepared(&w, &ImageWriter::osListPrepared);
-        w.setCustomOsListUrl(QUrl(base + first));
-        w.beginOSListFetch();
+        Repository w;
+        QSignalSpy prepared(&w, &Repository::osListPrepared);
+        w.setUrl(QUrl(base + first));
+        w.fetch();
         QVERIFY(waitFor([&] { return prepared.count() >= (first == second ? 1 : 2); }));
         QTest::qWait(1000);
         QCOMPARE(_server->requests().size() - before, first == second ? 1 : 2);
@@ -257,10 +259,10 @@ private slots:
         _server->addFile("many/sub.json", json({{"os_list", QJsonArray{entry("leaf")}}}));
         _server->addFile("many/list.json", json({{"os_list", many}}));
         const int before = _server->requests().size();
-        ImageWriter w;
-        QSignalSpy prepared(&w, &ImageWriter::osListPrepared);
-        w.setCustomOsListUrl(QUrl(_server->url("/many/list.json")));
-        w.beginOSListFetch();
+        Repository w;
+        QSignalSpy prepared(&w, &Repository::osListPrepared);
+        w.setUrl(QUrl(_server->url("/many/list.json")));
+        w.fetch();
         // The top-level list and the sub-lists up to the cap.
         QVERIFY(waitFor(
             [&] { return prepared.count() >= RepositoryList::MAX_SUBLIST_REQUESTS; }, 90000));
@@ -284,7 +286,7 @@ private slots:
         _server->addFile("fan/list.json", fanOut("a.json"));
         _server->addFile("fan/a.json", fanOut("b.json"));
         _server->addFile("fan/b.json", fanOut(QString()));
-        ImageWriter w;
+        Repository w;
         fetch(w, QUrl(_server->url("/fan/list.json")), 3);
 
         const std::function<qsizetype(const QJsonArray &)> count = [&](const QJsonArray &list) {
@@ -337,7 +339,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(
             writeFile(dir.filePath("list.json"), json({{"os_list", QJsonArray{entry("local")}}})));
-        ImageWriter w;
+        Repository w;
         fetch(w, QUrl::fromLocalFile(dir.filePath("list.json")), 1);
         QCOMPARE(names(osList(w)), QStringList({"local", "Erase", "Use custom"}));
     }
@@ -354,7 +356,7 @@ private slots:
             json({{"os_list",
                    QJsonArray{innermost,
                               entry("S", {{"subitems_url", _server->url("/d/sub.json")}})}}}));
-        ImageWriter w;
+        Repository w;
         fetch(w, QUrl(_server->url("/d/list.json")), 2);
         const QStringList log = takeLog();
         QCOMPARE(linesStartingWith(log, "Aborting fetch of subitems JSON, exceeded maximum "
@@ -417,9 +419,9 @@ private slots:
                  entry("gone",
                        {{"subitems", QJsonArray{entry("g", {{"devices", QJsonArray{"b3"}}})}}})}}};
         QVERIFY(writeFile(dir.filePath("list.json"), json(doc)));
-        ImageWriter w;
+        Repository w;
         fetch(w, QUrl::fromLocalFile(dir.filePath("list.json")), 1);
-        w.setHWFilterList(filter, inclusive);
+        w.setBoardFilter(filter, inclusive);
         const QJsonArray list = osList(w);
         QCOMPARE(names(list), top + QStringList({"Erase", "Use custom"}));
         QCOMPARE(names(findEntry(list, "category").value("subitems").toArray()), inCategory);
@@ -446,11 +448,11 @@ private slots:
         QFETCH(int, requests);
         _server->addFile("s/bad.json", json({{"something", "else"}}));
         _server->addFile("s/good.json", json({{"os_list", QJsonArray{entry("good")}}}));
-        ImageWriter w;
-        QSignalSpy prepared(&w, &ImageWriter::osListPrepared);
+        Repository w;
+        QSignalSpy prepared(&w, &Repository::osListPrepared);
         const int before = _server->requests().size();
-        w.setCustomOsListUrl(QUrl(_server->url(path)));
-        w.beginOSListFetch();
+        w.setUrl(QUrl(_server->url(path)));
+        w.fetch();
         QVERIFY(waitFor([&] { return !linesStartingWith(takeLog(), logPrefix).isEmpty(); }));
         QTest::qWait(200);
         QCOMPARE(prepared.count(), 0);
@@ -461,7 +463,7 @@ private slots:
     void unfollowedRedirectIsAskedAgain()
     {
         _server->addFile("r/good.json", json({{"os_list", QJsonArray{entry("second try")}}}));
-        ImageWriter w;
+        Repository w;
         fetch(w, QUrl(_server->url("/flaky/300/2/r/good.json")), 1);
         QCOMPARE(names(osList(w)), QStringList({"second try", "Erase", "Use custom"}));
     }
@@ -472,10 +474,10 @@ private slots:
         probe.listen(QHostAddress::LocalHost);
         const int port = probe.serverPort();
         probe.close();
-        ImageWriter w;
-        QSignalSpy prepared(&w, &ImageWriter::osListPrepared);
-        w.setCustomOsListUrl(QUrl(QString("http://127.0.0.1:%1/list.json").arg(port)));
-        w.beginOSListFetch();
+        Repository w;
+        QSignalSpy prepared(&w, &Repository::osListPrepared);
+        w.setUrl(QUrl(QString("http://127.0.0.1:%1/list.json").arg(port)));
+        w.fetch();
         QVERIFY(waitFor(
             [&] { return !linesStartingWith(takeLog(), "Unrecognised QT error: ").isEmpty(); }));
         QCOMPARE(prepared.count(), 0);
@@ -510,9 +512,10 @@ private slots:
     void embeddedAddressPolling()
     {
         // Being online schedules the time request: keep it on the test server.
-        ImageWriter::setRepositoryServer(_server->baseUrl());
-        ImageWriter w;
-        QSignalSpy info(&w, &ImageWriter::networkInfo);
+        Repository::setServer(_server->baseUrl());
+        Repository repository;
+        BoardEnvironment w(repository);
+        QSignalSpy info(&w, &BoardEnvironment::networkStatusChanged);
         QVERIFY(QMetaObject::invokeMethod(&w, "pollNetwork"));
         const CommandResult addresses = run("ip", {"-o", "addr", "show"});
         bool haveGlobal = false;
@@ -526,17 +529,19 @@ private slots:
         }
         QCOMPARE(info.count(), 1);
         const QString text = info.first().first().toString();
+        QCOMPARE(w.networkStatus(), text);
+        QVERIFY(w.isOnline());
         QVERIFY(text.startsWith("IP: "));
         const QString address = text.mid(4);
         QVERIFY(address != "127.0.0.1" && address != "::1" && !address.startsWith("fe80"));
         QVERIFY2(addresses.out.contains(" " + address.toLatin1() + "/"), qPrintable(address));
-        ImageWriter::setRepositoryServer(QString());
+        Repository::setServer(QString());
     }
 
     void embeddedClockFromServerDate()
     {
         QList<qint64> clock;
-        ImageWriter::setClockSetter([&clock](qint64 s) {
+        BoardEnvironment::setClockSetter([&clock](qint64 s) {
             clock << s;
             return true;
         });
@@ -545,14 +550,15 @@ private slots:
         options.omitDate = 1;
         HttpServer timeServer(options);
         QVERIFY(timeServer.isValid());
-        ImageWriter::setRepositoryServer(timeServer.baseUrl());
+        Repository::setServer(timeServer.baseUrl());
         timeServer.addFile("images/list.json",
                            json({{"os_list", QJsonArray{entry("from server")}}}));
         {
-            ImageWriter w;
-            QSignalSpy info(&w, &ImageWriter::networkInfo);
-            QSignalSpy online(&w, &ImageWriter::networkOnline);
-            QSignalSpy prepared(&w, &ImageWriter::osListPrepared);
+            Repository repository;
+            BoardEnvironment w(repository);
+            QSignalSpy info(&w, &BoardEnvironment::networkStatusChanged);
+            QSignalSpy online(&w, &BoardEnvironment::networkOnline);
+            QSignalSpy prepared(&repository, &Repository::osListPrepared);
             QVERIFY(QMetaObject::invokeMethod(&w, "syncTime"));
             // The first answer lacks a "Date": one retry three seconds later.
             QVERIFY(info.wait(10000));
@@ -561,10 +567,11 @@ private slots:
             QVERIFY(online.wait(10000));
             QVERIFY(waitFor([&] { return prepared.count() == 1; }));
             QCOMPARE(clock, QList<qint64>{784887151});
-            QCOMPARE(names(osList(w)), QStringList({"from server", "Erase", "Use custom"}));
+            QCOMPARE(names(osList(repository)),
+                     QStringList({"from server", "Erase", "Use custom"}));
         }
-        ImageWriter::setRepositoryServer(QString());
-        ImageWriter::setClockSetter([](qint64) { return true; });
+        Repository::setServer(QString());
+        BoardEnvironment::setClockSetter([](qint64) { return true; });
 
         const QList<QJsonObject> requests = timeServer.requests();
         QCOMPARE(requests.size(), 3);
@@ -585,17 +592,18 @@ private slots:
         QList<QTcpSocket *> held;
         connect(&silent, &QTcpServer::newConnection, this,
                 [&] { held << silent.nextPendingConnection(); });
-        ImageWriter::setRepositoryServer(QString("http://127.0.0.1:%1").arg(silent.serverPort()));
+        Repository::setServer(QString("http://127.0.0.1:%1").arg(silent.serverPort()));
         {
-            ImageWriter w;
-            QSignalSpy info(&w, &ImageWriter::networkInfo);
+            Repository repository;
+            BoardEnvironment w(repository);
+            QSignalSpy info(&w, &BoardEnvironment::networkStatusChanged);
             QVERIFY(QMetaObject::invokeMethod(&w, "syncTime"));
             QVERIFY(waitFor([&] { return !info.isEmpty(); }, 20000));
             QCOMPARE(info.first().first().toString(),
                      QString("Error synchronizing time. Trying again in 3 seconds"));
             QVERIFY(waitFor([&] { return held.size() >= 2; }, 10000));
         }
-        ImageWriter::setRepositoryServer(QString());
+        Repository::setServer(QString());
     }
 
     void eepromRepository_data()
@@ -617,21 +625,11 @@ private slots:
         QFETCH(QString, url);
         QTemporaryDir board;
         const QString root = board.path();
-        const QString node = "/bus@f0000/i2c@20000000/eeprom@50";
-        QVERIFY(QDir().mkpath(root + "/sys/firmware/devicetree/base" + node));
-        QVERIFY(QDir().mkpath(root + "/sys/firmware/devicetree/base/aliases"));
-        QVERIFY(writeFile(root + "/sys/firmware/devicetree/base/aliases/blconfig",
-                          node.toLatin1() + QByteArray(1, '\0')));
-        const QString device = root + "/sys/devices/platform/bus@f0000/20000000.i2c/i2c-0/0-0050";
-        QVERIFY(QDir().mkpath(device));
-        QVERIFY(writeFile(device + "/nvmem", nvmem));
-        QVERIFY(QFile::link(root + "/sys/firmware/devicetree/base" + node, device + "/of_node"));
-        QVERIFY(QDir().mkpath(root + "/sys/bus/nvmem/devices"));
-        QVERIFY(QFile::link(device, root + "/sys/bus/nvmem/devices/0-00500"));
+        QVERIFY(makeBoardEeprom(root, nvmem));
 
-        ImageWriter::setSystemRoot(root);
-        const QString found = ImageWriter::repositoryUrlFromEeprom();
-        ImageWriter::setSystemRoot(QString());
+        BoardEnvironment::setSystemRoot(root);
+        const QString found = BoardEnvironment::repositoryUrlFromEeprom();
+        BoardEnvironment::setSystemRoot(QString());
         QCOMPARE(found, url);
         if (!url.isEmpty())
             QVERIFY(takeLog().contains("Repository from EEPROM: \"" + url + "\""));
@@ -640,9 +638,9 @@ private slots:
     void eepromMissingLeavesNothing()
     {
         QTemporaryDir board;
-        ImageWriter::setSystemRoot(board.path());
-        QCOMPARE(ImageWriter::repositoryUrlFromEeprom(), QString());
-        ImageWriter::setSystemRoot(QString());
+        BoardEnvironment::setSystemRoot(board.path());
+        QCOMPARE(BoardEnvironment::repositoryUrlFromEeprom(), QString());
+        BoardEnvironment::setSystemRoot(QString());
     }
 
     void usbSticksAreMountedAndListed()
@@ -662,8 +660,8 @@ private slots:
         ShimDir shims;
         shims.add("mount", "printf '%s\\n' \"$*\" >> '" + shims.logPath().toLocal8Bit() +
                                "'\ncase \"$3\" in /dev/sdb) exit 32;; esac\nexit 0\n");
-        ImageWriter::setSystemRoot(root);
-        ImageWriter w;
+        BoardEnvironment::setSystemRoot(root);
+        Repository w;
         QVERIFY(w.mountUsbSourceMedia());
         QCOMPARE(shims.loggedCalls(), QStringList({"-o ro /dev/sda " + root + "/media/sda",
                                                    "-o ro /dev/sda1 " + root + "/media/sda1",
@@ -675,8 +673,8 @@ private slots:
         QVERIFY(writeFile(root + "/media/sda1/a.zst", QByteArray(10, 'a')));
         QVERIFY(writeFile(root + "/media/sda1/notes.txt", "x"));
         QVERIFY(writeFile(root + "/media/sdc/c.xz", QByteArray(3, 'c')));
-        const QJsonArray list = QJsonDocument::fromJson(w.getUsbSourceOSlist()).array();
-        ImageWriter::setSystemRoot(QString());
+        const QJsonArray list = QJsonDocument::fromJson(w.usbSourceOsList().toUtf8()).array();
+        BoardEnvironment::setSystemRoot(QString());
         const QJsonArray expected{
             QJsonObject{{"name", "a.zst"},
                         {"description", "sda1/a.zst"},
@@ -700,12 +698,12 @@ private slots:
     {
         QTemporaryDir board;
         QVERIFY(QDir().mkpath(board.path() + "/sys/class/block"));
-        ImageWriter::setSystemRoot(board.path());
-        ImageWriter w;
+        BoardEnvironment::setSystemRoot(board.path());
+        Repository w;
         QVERIFY(!w.mountUsbSourceMedia());
         QVERIFY(QDir(board.path() + "/media").exists());
-        QCOMPARE(QJsonDocument::fromJson(w.getUsbSourceOSlist()).array(), QJsonArray());
-        ImageWriter::setSystemRoot(QString());
+        QCOMPARE(QJsonDocument::fromJson(w.usbSourceOsList().toUtf8()).array(), QJsonArray());
+        BoardEnvironment::setSystemRoot(QString());
     }
 };
 

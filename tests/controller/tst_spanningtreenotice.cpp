@@ -1,11 +1,12 @@
-// The controller on a board's own display listens for spanning-tree frames on the board's
+// The board environment on a board's own display listens for spanning-tree frames on the board's
 // Ethernet port "eth0" and tells the user when the switch holds new links back for long; on a
 // desktop it does not listen at all. The port is one end of a veth pair in a namespace of the
 // test's own, named "eth0" there; the switch's BPDUs come from the other end, built by scapy.
 
+#include "boardenvironment.h"
 #include "bpdusender.h"
-#include "imagewriter.h"
 #include "netnspair.h"
+#include "repository.h"
 #include "testenv.h"
 
 #include <QGuiApplication>
@@ -74,7 +75,7 @@ private slots:
             _switchPort = std::make_unique<FrameSender>(_pair->serverIf());
             QVERIFY(_switchPort->isValid());
         }
-        // The controller opens its socket in the namespace of the thread that creates it.
+        // The detector opens its socket in the namespace of the thread that creates it.
         _onBoard = std::make_unique<NamespaceEntry>(_pair->boardNs());
         QVERIFY(_onBoard->entered());
     }
@@ -105,8 +106,9 @@ private slots:
         QFETCH(bool, notice);
         setEmbedded(true);
         const int idle = packetSocketsInNamespace();
-        ImageWriter writer;
-        QSignalSpy info(&writer, &ImageWriter::networkInfo);
+        Repository repository;
+        BoardEnvironment environment(repository);
+        QSignalSpy info(&environment, &BoardEnvironment::networkStatusChanged);
         QCOMPARE(packetSocketsInNamespace(), idle + 1);
 
         QVERIFY(_switchPort->send(_frames.value(frame)));
@@ -119,13 +121,14 @@ private slots:
         QCOMPARE(notices(info).count(STP_NOTICE), notice ? 1 : 0);
     }
 
-    // Frames that are not the switch's BPDUs leave the controller listening.
+    // Frames that are not the switch's BPDUs leave the board environment listening.
     void otherFramesAreNoNotice()
     {
         setEmbedded(true);
         const int idle = packetSocketsInNamespace();
-        ImageWriter writer;
-        QSignalSpy info(&writer, &ImageWriter::networkInfo);
+        Repository repository;
+        BoardEnvironment environment(repository);
+        QSignalSpy info(&environment, &BoardEnvironment::networkStatusChanged);
         QVERIFY(_switchPort->send(_frames.value(QStringLiteral("SNAP per-VLAN"))));
         QVERIFY(_switchPort->send(_frames.value(QStringLiteral("40 bytes"))));
         QTest::qWait(deliveryWaitMs);
@@ -140,8 +143,9 @@ private slots:
     {
         setEmbedded(false);
         const int idle = packetSocketsInNamespace();
-        ImageWriter writer;
-        QSignalSpy info(&writer, &ImageWriter::networkInfo);
+        Repository repository;
+        BoardEnvironment environment(repository);
+        QSignalSpy info(&environment, &BoardEnvironment::networkStatusChanged);
         QCOMPARE(packetSocketsInNamespace(), idle);
         QVERIFY(_switchPort->send(_frames.value(QStringLiteral("delay 15 s"))));
         QTest::qWait(deliveryWaitMs);
@@ -151,7 +155,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    // A stand-in for a board's display platform: the controller takes it for one.
+    // A stand-in for a board's display platform: the board environment takes it for one.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     TestSpanningTreeNotice test;

@@ -26,6 +26,7 @@ inline void resetCoreState()
     disconnect_devices();
     dfu_set_timeout(DFU_DEFAULT_TIMEOUT_MS);
     dfu_set_busy_limit(DFU_DEFAULT_BUSY_LIMIT_MS);
+    dfu_set_session(nullptr, nullptr);
     match_vendor = match_product = match_vendor_dfu = match_product_dfu = -1;
     match_config_index = match_iface_index = match_iface_alt_index = match_devnum = -1;
     match_iface_alt_name = match_serial = match_serial_dfu = nullptr;

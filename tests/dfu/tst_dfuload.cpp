@@ -145,6 +145,36 @@ private slots:
         QVERIFY2(t.elapsed() < 1300, qPrintable(QString::number(t.elapsed())));
     }
 
+    // A device that stops answering in the middle of a download: the pending request waits out
+    // its time-out, or a cancel ends it at once, as cancelled, however long its time-out.
+    void wedgedRequest_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("time-out runs out") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void wedgedRequest()
+    {
+        QFETCH(bool, cancel);
+        DevicePtr dev = attach(DeviceSpec());
+        dev->knobs.hangAfterBlocks = 1;
+        dfu_set_timeout(cancel ? 300000 : 50);
+        std::atomic<bool> flag{false};
+        std::thread canceller([&flag, cancel]() {
+            for (int i = 0; cancel && i < 500 && simusb::transfersInFlight() == 0; i++)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            flag = cancel;
+        });
+        dfutest::OutputCapture err;
+        const int result = download(dev, pattern(2000), 512, &flag);
+        canceller.join();
+        const int expected = cancel ? LIBUSB_ERROR_INTERRUPTED : LIBUSB_ERROR_TIMEOUT;
+        QCOMPARE(result, expected);
+        QCOMPARE(dev->requests().back().result, expected);
+        QCOMPARE(int(dev->requests().back().bRequest), 3); // the status read after block 1
+        QCOMPARE(simusb::transfersInFlight(), 0);
+    }
+
     void manifestation_data()
     {
         QTest::addColumn<int>("manifestPolls");
@@ -187,7 +217,7 @@ private slots:
         QTest::newRow("status read fails")
             << "vanish after block 2" << int(LIBUSB_ERROR_NO_DEVICE)
             << "Error during download get_status (LIBUSB_ERROR_NO_DEVICE)";
-        QTest::newRow("error status") << "error on block 1" << -1
+        QTest::newRow("error status") << "error on block 1" << DFU_ERROR_STATUS
                                       << "DFU state(10) = dfuERROR, status(3) = Device is unable "
                                          "to write memory";
         QTest::newRow("completion packet fails")
@@ -196,7 +226,7 @@ private slots:
         QTest::newRow("gone after completion")
             << "vanish on zero length" << int(LIBUSB_ERROR_NO_DEVICE)
             << "unable to read DFU status after completion (LIBUSB_ERROR_NO_DEVICE)";
-        QTest::newRow("manifestation fails") << "manifest error" << -1
+        QTest::newRow("manifestation fails") << "manifest error" << DFU_ERROR_STATUS
                                              << "DFU state(10) = dfuERROR, status(7) = Programmed "
                                                 "memory failed verification";
         QTest::newRow("reset fails") << "reset error" << int(LIBUSB_ERROR_IO)
@@ -247,8 +277,10 @@ private slots:
     }
 
 private:
+    // Downloads through the core as the wrapper does: in a session with the context and a cancel
+    // flag, so that every request is a cancellable transfer.
     int download(const DevicePtr &dev, const QByteArray &content, int xferSize,
-                 const std::atomic<bool> *cancel = nullptr)
+                 const std::atomic<bool> *cancel = nullptr, dfu_dnload_report *report = nullptr)
     {
         QFile f(_dir.filePath(QStringLiteral("image.bin")));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -267,7 +299,11 @@ private:
             dfutest::OutputCapture quiet;
             dfu_load_file(&file, MAYBE_SUFFIX, NO_PREFIX);
         }
-        return dfuload_do_dnload(_dif, xferSize, &file, cancel);
+        const std::atomic<bool> never{false};
+        dfu_set_session(_ctx, cancel ? cancel : &never);
+        const int result = dfuload_do_dnload(_dif, xferSize, &file, report);
+        dfu_set_session(nullptr, nullptr);
+        return result;
     }
 
     std::unique_ptr<dfutest::SimBus> _bus;

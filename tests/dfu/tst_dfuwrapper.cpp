@@ -129,7 +129,7 @@ private slots:
         QVERIFY(!found);
         QVERIFY(dfu.isCancelled());
         QCOMPARE(dfu.lastError(), QStringLiteral("Device search cancelled by user"));
-        QCOMPARE(simusb::enumerations(), 2);
+        QCOMPARE(simusb::enumerations(), 1); // the cancel ended the pause before the next probe
     }
 
     void firstMatchingBoardIsUsedWhateverItsIds()
@@ -359,55 +359,76 @@ private slots:
         QCOMPARE(simusb::openHandles(), 0);
     }
 
-    void failuresAfterDetach_data()
+    // A detaching download takes a board that stops answering as gone to run the stage only
+    // once it had the whole file and the end request; a failure before that, one a leaving board
+    // cannot cause, or a board reporting an error status fails the download.
+    void failuresOfADownload_data()
     {
         QTest::addColumn<QString>("knob");
         QTest::addColumn<bool>("detach");
         QTest::addColumn<QString>("error");
-        QTest::newRow("gone after last block, detach") << "vanish" << true << QString();
-        QTest::newRow("gone after last block")
-            << "vanish" << false << "Download failed: LIBUSB_ERROR_NO_DEVICE";
-        QTest::newRow("i/o error, detach") << "io" << true << QString();
-        QTest::newRow("timeout, detach") << "timeout" << true << QString();
-        QTest::newRow("pipe, detach") << "pipe" << true << QString();
-        QTest::newRow("error status, detach") << "status" << true << QString();
-        QTest::newRow("error status") << "status" << false << "Download failed: LIBUSB_ERROR_IO";
-        QTest::newRow("access denied, detach")
-            << "access" << true << "Download failed: LIBUSB_ERROR_ACCESS";
-        QTest::newRow("out of memory, detach")
-            << "nomem" << true << "Download failed: LIBUSB_ERROR_NO_MEM";
+        QTest::newRow("gone before its last block was taken, detach")
+            << "vanish before end" << true
+            << "Download failed: LIBUSB_ERROR_NO_DEVICE (bootloader at block 3 of 3)";
+        QTest::newRow("gone after the end request, detach") << "vanish" << true << QString();
+        QTest::newRow("gone after the end request")
+            << "vanish" << false
+            << "Download failed: LIBUSB_ERROR_NO_DEVICE (bootloader after all 3 blocks)";
+        QTest::newRow("i/o error after the end request, detach") << "io" << true << QString();
+        QTest::newRow("timeout after the end request, detach") << "timeout" << true << QString();
+        QTest::newRow("pipe after the end request, detach") << "pipe" << true << QString();
+        QTest::newRow("access denied after the end request, detach")
+            << "access" << true
+            << "Download failed: LIBUSB_ERROR_ACCESS (bootloader after all 3 blocks)";
+        QTest::newRow("out of memory after the end request, detach")
+            << "nomem" << true
+            << "Download failed: LIBUSB_ERROR_NO_MEM (bootloader after all 3 blocks)";
+        QTest::newRow("error status, detach")
+            << "status" << true
+            << "Download failed: the board reported status 7 (Programmed memory failed "
+               "verification) in state dfuERROR (bootloader at block 3 of 3)";
+        QTest::newRow("error status")
+            << "status" << false
+            << "Download failed: the board reported status 7 (Programmed memory failed "
+               "verification) in state dfuERROR (bootloader at block 3 of 3)";
         QTest::newRow("stuck busy, detach")
-            << "stuck" << true << "Download failed: LIBUSB_ERROR_BUSY";
+            << "stuck" << true << "Download failed: LIBUSB_ERROR_BUSY (bootloader at block 1 of 3)";
     }
-    void failuresAfterDetach()
+    void failuresOfADownload()
     {
         QFETCH(QString, knob);
         QFETCH(bool, detach);
         QFETCH(QString, error);
         DevicePtr dev = attach(board({"bootloader"}));
         Knobs &k = dev->knobs;
-        k.vanishAfterBlocks = 3; // 1500 bytes in 512-byte blocks
         const std::map<QString, int> errors = {
             {"vanish", LIBUSB_ERROR_NO_DEVICE}, {"io", LIBUSB_ERROR_IO},
             {"timeout", LIBUSB_ERROR_TIMEOUT},  {"pipe", LIBUSB_ERROR_PIPE},
             {"access", LIBUSB_ERROR_ACCESS},    {"nomem", LIBUSB_ERROR_NO_MEM}};
         if (errors.count(knob)) {
+            k.vanishOnZeroLength = true;
             k.vanishedError = errors.at(knob);
+        } else if (knob == "vanish before end") {
+            k.vanishAfterBlocks = 3; // 1500 bytes in 512-byte blocks
+        } else if (knob == "status") {
+            k.errorOnBlock[2] = errVERIFY;
         } else {
-            k.vanishAfterBlocks = -1;
-            if (knob == "status")
-                k.errorOnBlock[2] = errVERIFY;
-            else
-                k.stuckState = dfuDNBUSY;
+            k.stuckState = dfuDNBUSY;
         }
         dfu_set_busy_limit(200);
         DfuWrapper dfu;
         QVERIFY(dfu.initialize());
         QVERIFY(dfu.findDevice(VID, PID, QStringLiteral("bootloader"), 1));
-        dfutest::OutputCapture quiet;
-        dfutest::OutputCapture quietOut(STDOUT_FILENO);
-        QCOMPARE(dfu.downloadFile(writeFile(pattern(1500)), detach), error.isEmpty());
+        bool ok;
+        {
+            dfutest::OutputCapture quiet;
+            dfutest::OutputCapture quietOut(STDOUT_FILENO);
+            ok = dfu.downloadFile(writeFile(pattern(1500)), detach);
+        }
+        QCOMPARE(ok, error.isEmpty());
         QCOMPARE(dfu.lastError(), error);
+        if (!ok)
+            QCOMPARE(dev->count(0), 0); // no DETACH: the board must not run half a stage
         QCOMPARE(simusb::claimedInterfaces(), 0);
     }
 

@@ -1,6 +1,6 @@
 // Bytes of arbitrary content sent by whoever sits at the other end of netfeeder's control channel
 // (netfeeder runs as root): the real channel thread reads them line by line and answers, up to
-// the "quit" that follows them. The local socket lives in a private temporary directory.
+// the "quit" that follows them. The control socket lives in a private temporary directory.
 
 #include "controlchannel.h"
 #include "feederflags.h"
@@ -13,6 +13,7 @@
 #include <QThread>
 #include <atomic>
 #include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // costs no processes (and changes no interface of this machine).
     qputenv("PATH", QFile::encodeName(dir->path()));
     mainProgram = new QLocalServer;
-    if (!mainProgram->listen(QStringLiteral("NetfeederCommChannel")))
+    if (!mainProgram->listen(dir->filePath(QStringLiteral("control"))))
         std::abort();
     server = new TFTP(0, 512, dir->path());
     return 0;
@@ -39,7 +40,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FeederFlags flags;
-    ControlChannel channel(*server, QStringLiteral("q5fuzz0"), QStringLiteral("10.42.0.11"), flags);
+    const Invoker invoker{getuid(), getgid()};
+    ControlChannel channel(*server, QStringLiteral("q5fuzz0"), QStringLiteral("10.42.0.11"),
+                           dir->filePath(QStringLiteral("control")), invoker, flags);
     std::atomic<bool> ended{false};
     std::thread feeder([&channel, &ended] {
         channel.run();

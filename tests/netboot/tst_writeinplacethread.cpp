@@ -7,6 +7,7 @@
 #include "imagefiles.h"
 #include "simam67board.h"
 #include "testenv.h"
+#include "shimdir.h"
 #include "writeinplacethread.h"
 
 #include <QDir>
@@ -80,6 +81,7 @@ private:
 
     QTemporaryDir _tmp;
     QTemporaryDir _xdgCache;
+    QTemporaryDir _runtime;
     std::unique_ptr<FatImage> _image;
 };
 
@@ -89,10 +91,10 @@ void tst_writeinplacethread::initTestCase()
     Q5_REQUIRE_TOOL("rx");
     Q5_REQUIRE_TOOL("socat");
     Q5_REQUIRE_TOOL("mtype");
-    // The channel's local socket has a fixed name: a private TMPDIR keeps it apart from other
-    // test programs running at the same time.
-    QVERIFY(_tmp.isValid() && _xdgCache.isValid());
+    // The channel's socket lives in a directory of its own under the runtime directory.
+    QVERIFY(_tmp.isValid() && _xdgCache.isValid() && _runtime.isValid());
     qputenv("TMPDIR", _tmp.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", _runtime.path().toLocal8Bit());
     qputenv("XDG_CACHE_HOME", _xdgCache.path().toLocal8Bit());
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
     QVERIFY2(QFileInfo(QCoreApplication::applicationDirPath() + "/netfeeder").isExecutable(),
@@ -202,7 +204,8 @@ JobOutcome tst_writeinplacethread::runJob(WriteInPlaceThread &job, int timeoutMs
 
 void tst_writeinplacethread::verifyCleanedUp(const SimAm67Board *board)
 {
-    QVERIFY(!QFileInfo::exists(_tmp.filePath(QStringLiteral("NetfeederCommChannel"))));
+    const QStringList sockets = QDir(_runtime.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QVERIFY2(sockets.isEmpty(), qPrintable(sockets.join(' ')));
     const QStringList left =
         QDir(cacheDir()).entryList({QStringLiteral("netboot-*")}, QDir::AllEntries | QDir::Hidden);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
@@ -296,13 +299,15 @@ void tst_writeinplacethread::flashesTheBoard()
     // netfeeder beside the program, on the board's interface, serving the boot-file directory.
     const QRegularExpression serverStart(
         QStringLiteral(
-            "^%1 --interface %2 --single-run tiboot3.bin --target-directory %3/netboot-\\w+$")
+            "^%1 --interface %2 --single-run tiboot3.bin --target-directory %3/netboot-\\w+ "
+            "--control-socket %4/q5-orl-imager-\\w+/control$")
             .arg(applicationImage
                      ? QRegularExpression::escape(cacheDir()) +
                            QStringLiteral("/netboot-\\w+/OrlImagerRelocated/usr/bin/netfeeder")
                      : QRegularExpression::escape(QCoreApplication::applicationDirPath() +
                                                   "/netfeeder"),
-                 board.ethernetPort(), QRegularExpression::escape(cacheDir())));
+                 board.ethernetPort(), QRegularExpression::escape(cacheDir()),
+                 QRegularExpression::escape(_runtime.path())));
     QVERIFY2(serverStart.match(board.pkexecCalls().first()).hasMatch(),
              qPrintable(board.pkexecCalls().first()));
     verifyCleanedUp(&board);
@@ -362,7 +367,7 @@ void tst_writeinplacethread::failsToStartTheServer_data()
 
     QTest::newRow("boot files never come") << "silent server"
                                            << "Timeout while downloading boot files!" << false;
-    QTest::newRow("channel cannot listen") << "no temporary directory"
+    QTest::newRow("channel cannot listen") << "socket path too long"
                                            << "Error comm start with netfeeder server" << false;
     QTest::newRow("relocated program missing")
         << "empty application image"
@@ -392,11 +397,13 @@ void tst_writeinplacethread::failsToStartTheServer()
     QTemporaryDir emptyAppDir;
     std::unique_ptr<ShimDir> refusingPkexec;
     const QByteArray tmpdir = qgetenv("TMPDIR");
-    if (fault == QLatin1String("no temporary directory")) {
-        // A file where the directory should be (a missing one would make Qt fall back to /tmp).
-        const QString notADirectory = _tmp.filePath(QStringLiteral("not-a-directory"));
-        QVERIFY(writeFile(notADirectory, "x"));
-        qputenv("TMPDIR", notADirectory.toLocal8Bit());
+    const QString longRuntime = _tmp.filePath(QString(100, QLatin1Char('r')));
+    if (fault == QLatin1String("socket path too long")) {
+        // A private runtime directory whose path leaves no room for a socket's name.
+        QVERIFY(QDir().mkpath(longRuntime));
+        QVERIFY(QFile::setPermissions(longRuntime, QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner));
+        qputenv("XDG_RUNTIME_DIR", longRuntime.toLocal8Bit());
     } else if (fault == QLatin1String("empty application image")) {
         qputenv("APPIMAGE", "/nonexistent/q5.AppImage");
         qputenv("APPDIR", emptyAppDir.path().toLocal8Bit());
@@ -408,6 +415,8 @@ void tst_writeinplacethread::failsToStartTheServer()
     }
     const JobOutcome outcome = runJob(*job);
     qputenv("TMPDIR", tmpdir);
+    qputenv("XDG_RUNTIME_DIR", _runtime.path().toLocal8Bit());
+    QDir(longRuntime).removeRecursively();
     qunsetenv("APPIMAGE");
     qunsetenv("APPDIR");
 

@@ -2,15 +2,17 @@
 // A netfeeder process started inside a network namespace, with its log (standard output and
 // error together) collected. Ended with SIGTERM, and killed if it does not end, on every path.
 //
-// netfeeder ends when it finds no control channel, so by default the run listens on the local
-// socket "NetfeederCommChannel" in the main program's place and holds the connection open. The
-// name lives in TMPDIR: a test process sets a private TMPDIR before it starts a run.
+// netfeeder ends when it finds no control channel, so by default the run listens on a control
+// socket in a private directory in the main program's place, passes its path, and holds the
+// connection open. With Channel::None no socket is passed.
 
 #include "netnspair.h"
 
 #include <QDeadlineTimer>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <csignal>
@@ -26,18 +28,19 @@ public:
     NetfeederRun(const QString &program, const QString &ns, const QStringList &arguments,
                  Channel channel = Channel::Held)
     {
+        QStringList allArguments = arguments;
         if (channel == Channel::Held) {
-            QLocalServer::removeServer(QStringLiteral("NetfeederCommChannel"));
-            _channel.listen(QStringLiteral("NetfeederCommChannel"));
+            _channel.listen(socketPath());
+            allArguments << QStringLiteral("--control-socket") << socketPath();
         }
-        // A file, not a pipe: a full pipe would stall the program in the middle of a transfer.
-        _logFile.open();
-        _process.setProcessChannelMode(QProcess::MergedChannels);
-        _process.setStandardOutputFile(_logFile.fileName());
-        _process.start(QStringLiteral("ip"), NetnsPair::execArguments(ns, program, arguments));
-        _process.waitForStarted(10000);
+        start(QStringLiteral("ip"), NetnsPair::execArguments(ns, program, allArguments));
     }
+    // Runs a command line of the test's choosing (a launcher such as the pkexec stand-in first).
+    explicit NetfeederRun(const QStringList &command) { start(command.first(), command.mid(1)); }
     ~NetfeederRun() { terminate(); }
+
+    // A control socket path in a directory only root may enter, as netfeeder wants it.
+    QString socketPath() const { return _socketDir.filePath(QStringLiteral("control")); }
     NetfeederRun(const NetfeederRun &) = delete;
     NetfeederRun &operator=(const NetfeederRun &) = delete;
 
@@ -53,6 +56,19 @@ public:
         return true;
     }
     bool waitForServing() { return waitForLog("Main loop started!"); }
+
+    // The next line netfeeder sends on the held channel; empty when none comes in time.
+    QByteArray channelLine(int timeoutMs = 5000)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        if (!_connection && (_channel.hasPendingConnections() ||
+                             _channel.waitForNewConnection(int(deadline.remainingTime()))))
+            _connection = _channel.nextPendingConnection();
+        while (_connection && !_connection->canReadLine() && !deadline.hasExpired())
+            _connection->waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1)));
+        return _connection && _connection->canReadLine() ? _connection->readLine().trimmed()
+                                                         : QByteArray();
+    }
 
     // Everything the program has written so far.
     QByteArray log()
@@ -107,8 +123,20 @@ public:
     }
 
 private:
+    void start(const QString &program, const QStringList &arguments)
+    {
+        // A file, not a pipe: a full pipe would stall the program in the middle of a transfer.
+        _logFile.open();
+        _process.setProcessChannelMode(QProcess::MergedChannels);
+        _process.setStandardOutputFile(_logFile.fileName());
+        _process.start(program, arguments);
+        _process.waitForStarted(10000);
+    }
+
+    QTemporaryDir _socketDir;
     // Connections wait in the listening queue, open, until the server goes.
     QLocalServer _channel;
+    QLocalSocket *_connection = nullptr; // owned by _channel
     QTemporaryFile _logFile;
     QProcess _process;
     QByteArray _log;

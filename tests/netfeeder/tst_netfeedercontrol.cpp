@@ -53,6 +53,7 @@ private:
 
     q5test::ShimDir _shims;
     QTemporaryDir _root;
+    QTemporaryDir _socketDir;
     QString _served;
     std::unique_ptr<NetnsPair> _pair;
     std::unique_ptr<QLocalServer> _server;
@@ -69,7 +70,7 @@ void TstNetfeederControl::initTestCase()
     QVERIFY(QDir(_root.path()).mkdir("served"));
     _served = QDir(_root.path()).filePath("served");
     const QList<QPair<QString, int>> files = {
-        {"tiboot3.bin", 1024}, {"u-boot.img", 700}, {"uniflash", 10 * 512}, {"big.bin", 1 << 20}};
+        {"tiboot3.bin", 1024}, {"u-boot.img", 700}, {"uniflash", 10 * 1024}, {"big.bin", 1 << 20}};
     for (const auto &file : files) {
         QFile f(QDir(_served).filePath(file.first));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -85,11 +86,13 @@ void TstNetfeederControl::init()
     _pair = std::make_unique<NetnsPair>(addresses);
     QVERIFY2(_pair->isValid(), qPrintable(_pair->error()));
     _server = std::make_unique<QLocalServer>();
-    QLocalServer::removeServer("NetfeederCommChannel");
-    QVERIFY(_server->listen("NetfeederCommChannel"));
+    const QString socketPath = _socketDir.filePath("control");
+    QFile::remove(socketPath);
+    QVERIFY(_server->listen(socketPath));
     _feeder = std::make_unique<NetfeederRun>(
         NETFEEDER_PATH, _pair->serverNs(),
-        QStringList{"--interface", _pair->serverIf(), "--target-directory", _served},
+        QStringList{"--interface", _pair->serverIf(), "--target-directory", _served,
+                    "--control-socket", socketPath},
         NetfeederRun::Channel::None);
     QVERIFY2(_feeder->waitForServing(), _feeder->log().constData());
     QVERIFY(_server->waitForNewConnection(5000));
@@ -178,7 +181,7 @@ void TstNetfeederControl::acknowledgesThenAnswers_data()
     QTest::newRow("boot file not yet sent")
         << QByteArray("isSblUartReady") << QList<QByteArray>{"ok", "nok"};
     QTest::newRow("transfer ok") << QByteArray("isFileTransferOk") << QList<QByteArray>{"ok", "ok"};
-    QTest::newRow("block size") << QByteArray("tftpBlokSize1468") << QList<QByteArray>{"ok", "ok"};
+    QTest::newRow("block size") << QByteArray("tftpBlockSize1468") << QList<QByteArray>{"ok", "ok"};
     QTest::newRow("DHCP notice") << QByteArray("notifyDHCP") << QList<QByteArray>{"ok"};
     QTest::newRow("file notice") << QByteArray("notifyFileSend") << QList<QByteArray>{"ok"};
     QTest::newRow("unknown command") << QByteArray("format c:") << QList<QByteArray>{"ok"};
@@ -222,28 +225,44 @@ void TstNetfeederControl::reportsSentBootFile()
 {
     QVERIFY(tftpGet("tiboot3.bin"));
     QTest::qWait(200); // the client is done once its last acknowledgement is out
-    QCOMPARE(exchange("getFileSendProgress", 2), (QList<QByteArray>{"ok", "1.000000"}));
+    // The boot file is no part of the image.
+    QCOMPARE(exchange("getFileSendProgress", 2), (QList<QByteArray>{"ok", "0.000000"}));
     QCOMPARE(exchange("isSblUartReady", 2), (QList<QByteArray>{"ok", "ok"}));
     QCOMPARE(exchange("isSblUartReady", 2), (QList<QByteArray>{"ok", "nok"}));
     QVERIFY(tftpGet("u-boot.img"));
     QCOMPARE(exchange("isSblUartReady", 2), (QList<QByteArray>{"ok", "nok"}));
 }
 
+// Progress is the share of the image's ten parts the board acknowledged; the end (1.000000) needs
+// every part, each to its last block. A board fetching only the boot file and the last part
+// (before, enough for 1.000000) is a tenth of the way.
 void TstNetfeederControl::reportsProgressDuringTransfer()
 {
+    QVERIFY(tftpGet("tiboot3.bin"));
+    QVERIFY(tftpGet("uniflash9"));
+    QTest::qWait(200);
+    QCOMPARE(exchange("getFileSendProgress", 2), (QList<QByteArray>{"ok", "0.100000"}));
+    QCOMPARE(exchange("isSblUartReady", 2), (QList<QByteArray>{"ok", "ok"}));
+
+    // Part 0 (1024 bytes: two full blocks and an empty one) acknowledged but for its end.
     TftpProbe client(NetnsPair::socketIn(_pair->boardNs(), SOCK_DGRAM));
     QVERIFY(client.isValid());
     client.setServer("10.42.0.11", 69);
-    client.readRequest("tiboot3.bin");
+    client.readRequest("uniflash0");
     QCOMPARE(client.receive().number, quint16(1));
     client.ack(1);
     QCOMPARE(client.receive().number, quint16(2));
     client.ack(2);
     QCOMPARE(client.receive().number, quint16(3));
-    // Block 3 stays unacknowledged for now; the last report is the value after block 1 of 2.
-    QCOMPARE(exchange("getFileSendProgress", 2), (QList<QByteArray>{"ok", "0.500000"}));
-    client.ack(3);
-    QTest::qWait(300);
+    QCOMPARE(exchange("getFileSendProgress", 2), (QList<QByteArray>{"ok", "0.200000"}));
+    QVERIFY(_feeder->waitForLog("No ack/wrong ack, retrying", 10000));
+
+    for (int part = 1; part <= 8; ++part)
+        QVERIFY(tftpGet(QStringLiteral("uniflash%1").arg(part)));
+    QTest::qWait(200);
+    QCOMPARE(exchange("getFileSendProgress", 2), (QList<QByteArray>{"ok", "0.999999"}));
+    QVERIFY(tftpGet("uniflash0"));
+    QTest::qWait(200);
     QCOMPARE(exchange("getFileSendProgress", 2), (QList<QByteArray>{"ok", "1.000000"}));
 }
 
@@ -254,7 +273,7 @@ void TstNetfeederControl::notifiesNextSentFileOnly()
     QCOMPARE(readLine(5000), QByteArray("uniflash3"));
     QVERIFY(tftpGet("tiboot3.bin"));
     QCOMPARE(readLine(1500), QByteArray());
-    QCOMPARE(exchange("getFileSendProgress", 2), (QList<QByteArray>{"ok", "1.000000"}));
+    QCOMPARE(exchange("getFileSendProgress", 2), (QList<QByteArray>{"ok", "0.100000"}));
 }
 
 void TstNetfeederControl::forgetsFileSentBeforeNotifyRequest()
@@ -277,7 +296,7 @@ void TstNetfeederControl::reportsRefusedRequest()
 // The larger size is offered to clients that ask for it; the others keep 512-byte blocks.
 void TstNetfeederControl::switchesBlockSize()
 {
-    QCOMPARE(exchange("tftpBlokSize1468", 2), (QList<QByteArray>{"ok", "ok"}));
+    QCOMPARE(exchange("tftpBlockSize1468", 2), (QList<QByteArray>{"ok", "ok"}));
     QTest::qWait(300); // taken up before the next request
     TftpProbe client(NetnsPair::socketIn(_pair->boardNs(), SOCK_DGRAM));
     client.setServer("10.42.0.11", 69);
@@ -286,9 +305,9 @@ void TstNetfeederControl::switchesBlockSize()
     QCOMPARE(client.lastOack(), (q5test::TftpOptions{{"blksize", "1468"}}));
     QCOMPARE(blocks, QList<int>{1024});
     blocks.clear();
-    QCOMPARE(client.fetch("uniflash0", &blocks, {{"blksize", "8192"}}).size(), 512);
+    QCOMPARE(client.fetch("uniflash0", &blocks, {{"blksize", "8192"}}).size(), 1024);
     QCOMPARE(client.lastOack(), (q5test::TftpOptions{{"blksize", "1468"}}));
-    QCOMPARE(blocks, QList<int>{512});
+    QCOMPARE(blocks, QList<int>{1024});
     blocks.clear();
     QCOMPARE(client.fetch("tiboot3.bin", &blocks).size(), 1024);
     QCOMPARE(blocks, (QList<int>{512, 512, 0}));
@@ -360,9 +379,8 @@ void TstNetfeederControl::endsDuringTransfer()
         _pair->startInBoard("curl", {"-sS", "-o", out, "tftp://10.42.0.11/big.bin"});
     QVERIFY(_feeder->waitForLog("sending file: big.bin"));
     QTest::qWait(1000);
-    QCOMPARE(exchange("getFileSendProgress", 1), QList<QByteArray>{"ok"});
-    const double progress = readLine().toDouble();
-    QVERIFY2(progress > 0.0 && progress < 0.5, qPrintable(QString::number(progress)));
+    const qint64 received = QFileInfo(out).size();
+    QVERIFY2(received > 0 && received < (1 << 19), qPrintable(QString::number(received)));
 
     if (end == "quit")
         QCOMPARE(exchange("quit", 1), QList<QByteArray>{"ok"});

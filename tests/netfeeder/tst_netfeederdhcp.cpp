@@ -7,8 +7,12 @@
 #include "shimdir.h"
 #include "testenv.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <atomic>
+#include <thread>
 #include <arpa/inet.h>
 #include <net/if.h>
 #include <netinet/in.h>
@@ -77,9 +81,11 @@ QByteArray address(quint8 a, quint8 b, quint8 c, quint8 d)
     return QByteArray(bytes, 4);
 }
 
-// A request as a board sends it; messageType 0 makes it a plain BOOTP request (no option 53).
+// A request as a board sends it; messageType 0 makes it a plain BOOTP request (no option 53), as
+// the boot ROM's. A DHCP request names U-Boot as its vendor class unless the class is empty.
 QByteArray bootRequest(int size, quint8 messageType, const QByteArray &moreOptions = QByteArray(),
-                       quint8 op = 1)
+                       quint8 op = 1, const QByteArray &vendorClass = "U-Boot.armv8",
+                       char macEnd = 0x66)
 {
     QByteArray p(size, '\0');
     p[0] = char(op);
@@ -93,7 +99,7 @@ QByteArray bootRequest(int size, quint8 messageType, const QByteArray &moreOptio
     p[10] = char(0x80); // broadcast flag
     const char giaddr[] = {10, 1, 2, 3};
     memcpy(p.data() + 24, giaddr, 4);
-    const char mac[] = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
+    const char mac[] = {0x11, 0x22, 0x33, 0x44, 0x55, macEnd};
     memcpy(p.data() + 28, mac, 6);
     memcpy(p.data() + 108, "ignored.bin", 11);
     const char cookie[] = {99, char(130), 83, 99};
@@ -101,6 +107,8 @@ QByteArray bootRequest(int size, quint8 messageType, const QByteArray &moreOptio
     QByteArray options;
     if (messageType != 0)
         options += option(53, QByteArray(1, char(messageType)));
+    if (messageType != 0 && !vendorClass.isEmpty())
+        options += option(60, vendorClass);
     options += moreOptions;
     options += char(255);
     p.replace(240, options.size(), options);
@@ -125,11 +133,11 @@ int boardSocketOnPort(const NetnsPair &pair, quint16 port)
     return fd;
 }
 
-bool sendTo(int fd, const char *address, const QByteArray &datagram)
+bool sendTo(int fd, const char *address, const QByteArray &datagram, quint16 port = 67)
 {
     sockaddr_in to{};
     to.sin_family = AF_INET;
-    to.sin_port = htons(67);
+    to.sin_port = htons(port);
     inet_pton(AF_INET, address, &to.sin_addr);
     return sendto(fd, datagram.constData(), size_t(datagram.size()), 0,
                   reinterpret_cast<sockaddr *>(&to), sizeof to) == datagram.size();
@@ -155,6 +163,11 @@ private slots:
     void leavesUnanswered();
     void udhcpcBindsLease();
     void staysOnItsInterface();
+    void answersOnlyTheBoard();
+    void warnsOfANetworkRatherThanACable_data();
+    void warnsOfANetworkRatherThanACable();
+    void servesTheBoardThroughAFlood();
+    void escapesOutsideBytesInItsLog();
 
 private:
     QStringList feederArguments(const NetnsPair &pair) const
@@ -246,23 +259,6 @@ void TstNetfeederDhcp::answersRawRequest_data()
     QTest::newRow("DHCPREQUEST renewing the lease")
         << renewal << QStringList() << renewed << dhcpOptions;
 
-    const Fields nak = {{"ip.dst", "255.255.255.255"},
-                        {"udp.dstport", "68"},
-                        {"udp.length", "258"},
-                        {"dhcp.type", "2"},
-                        {"dhcp.id", "0x12345678"},
-                        {"dhcp.ip.client", "0.0.0.0"},
-                        {"dhcp.ip.your", "0.0.0.0"},
-                        {"dhcp.ip.server", "0.0.0.0"},
-                        {"dhcp.hw.mac_addr", "11:22:33:44:55:66"},
-                        {"dhcp.file", ""},
-                        {"dhcp.option.dhcp", "6"},
-                        {"dhcp.option.dhcp_server_id", "10.42.0.11"},
-                        {"dhcp.option.ip_address_lease_time", ""}};
-    QTest::newRow("DHCPREQUEST for another address")
-        << bootRequest(300, 3, option(50, address(10, 42, 0, 99))) << QStringList() << nak
-        << QString("53,54,255");
-
     Fields inform = offer;
     inform["dhcp.option.dhcp"] = "5";
     inform["dhcp.ip.your"] = "0.0.0.0";
@@ -333,6 +329,12 @@ void TstNetfeederDhcp::leavesUnanswered_data()
         << 68;
     QTest::newRow("DHCPDECLINE") << bootRequest(300, 4) << 68;
     QTest::newRow("DHCPRELEASE") << bootRequest(300, 7) << 68;
+    // RFC 2131 4.3.2: a server with no record of the client stays silent (it was once NAKed).
+    QTest::newRow("DHCPREQUEST in INIT-REBOOT for another address")
+        << bootRequest(300, 3, option(50, address(10, 42, 0, 99))) << 68;
+    // An office PC's DHCP client asks for no network boot.
+    QTest::newRow("DHCPDISCOVER without a boot loader's class")
+        << bootRequest(300, 1, QByteArray(), 1, QByteArray()) << 68;
     QTest::newRow("empty datagram") << QByteArray() << 68;
 }
 
@@ -390,7 +392,8 @@ void TstNetfeederDhcp::udhcpcBindsLease()
 
     const q5test::CommandResult udhcpc = pair.runInBoard(
         "busybox",
-        {"udhcpc", "-f", "-q", "-n", "-t", "3", "-T", "2", "-i", pair.boardIf(), "-s", script},
+        {"udhcpc", "-f", "-q", "-n", "-t", "3", "-T", "2", "-V", "U-Boot.armv8", "-i",
+         pair.boardIf(), "-s", script},
         30000);
     QVERIFY2(udhcpc.ok(), udhcpc.out + udhcpc.err + feeder.log());
     QFile bound(lease);
@@ -450,6 +453,152 @@ void TstNetfeederDhcp::staysOnItsInterface()
     close(board);
     QVERIFY(sentFromBoard);
     QVERIFY(feeder.waitForLog("[feederdhcp] Packet received", 5000));
+}
+
+// The first client asking for a network boot is the board; no other hardware address is answered
+// afterwards, whatever it asks.
+void TstNetfeederDhcp::answersOnlyTheBoard()
+{
+    NetnsPair pair(pairWithoutServerAddress());
+    QVERIFY2(pair.isValid(), qPrintable(pair.error()));
+    NetfeederRun feeder(NETFEEDER_PATH, pair.serverNs(), feederArguments(pair));
+    QVERIFY2(feeder.waitForServing(), feeder.log().constData());
+
+    const QString pcap = _dir.filePath("board.pcap");
+    Capture capture(pair.boardNs(), pair.boardIf(), pcap, 1000, "udp src port 67");
+    QVERIFY(capture.waitForListening());
+    const int fd = boardSocketOnPort(pair, 68);
+    QVERIFY(fd >= 0);
+    QVERIFY(sendTo(fd, "255.255.255.255", bootRequest(300, 0))); // the boot ROM: answered
+    QVERIFY(feeder.waitForLog("serving the board 11:22:33:44:55:66 only"));
+    // Another machine, even one asking as a boot loader: silence.
+    QVERIFY(sendTo(fd, "255.255.255.255", bootRequest(300, 1, QByteArray(), 1, "U-Boot", 0x77)));
+    QVERIFY(sendTo(fd, "255.255.255.255", bootRequest(300, 0, QByteArray(), 1, "", 0x77)));
+    QVERIFY(feeder.waitForLog("not the board's hardware address, ignored"));
+    // The board again, now a DHCP client without a boot loader's class: answered.
+    QVERIFY(sendTo(fd, "255.255.255.255", bootRequest(300, 1, QByteArray(), 1, QByteArray())));
+    QTest::qWait(1000);
+    close(fd);
+    capture.stop();
+    const QList<Fields> replies = decode(pcap);
+    QCOMPARE(replies.size(), 2);
+    for (const Fields &reply : replies)
+        QCOMPARE(reply.value("dhcp.hw.mac_addr"), QString("11:22:33:44:55:66"));
+    QCOMPARE(feeder.log().count("not the board's hardware address, ignored"), 2);
+}
+
+void TstNetfeederDhcp::warnsOfANetworkRatherThanACable_data()
+{
+    QTest::addColumn<QString>("network");
+    QTest::addColumn<QByteArray>("warning");
+    QTest::newRow("default route") << "default route"
+                                   << QByteArray("warning defaultRoute q5srv0");
+    QTest::newRow("another DHCP server") << "dhcp server"
+                                         << QByteArray("warning otherDhcpServer 10.42.0.1");
+}
+
+// On the channel, for the program to show: the job may be about to serve a whole LAN.
+void TstNetfeederDhcp::warnsOfANetworkRatherThanACable()
+{
+    QFETCH(QString, network);
+    QFETCH(QByteArray, warning);
+    NetnsPair::Options options; // the server's address is already there
+    options.boardAddress = "10.42.0.1/24";
+    NetnsPair pair(options);
+    QVERIFY2(pair.isValid(), qPrintable(pair.error()));
+    if (network == "default route")
+        QVERIFY(pair.runInServer("ip", {"route", "add", "default", "via", "10.42.0.1"}).ok());
+    NetfeederRun feeder(NETFEEDER_PATH, pair.serverNs(), feederArguments(pair));
+    QVERIFY2(feeder.waitForServing(), feeder.log().constData());
+    if (network == "dhcp server") {
+        // Another server's offer, broadcast to the clients' port.
+        const int fd = boardSocketOnPort(pair, 67);
+        QVERIFY(fd >= 0);
+        QByteArray offer = bootRequest(300, 2, option(54, address(10, 42, 0, 1)), 2);
+        QVERIFY(sendTo(fd, "255.255.255.255", offer, 68));
+        close(fd);
+    }
+    QCOMPARE(feeder.channelLine(), warning);
+}
+
+// Junk from another host on the cable, as fast as it comes, neither delays the board nor fills
+// the log: once the board's address is set, nobody else is answered.
+void TstNetfeederDhcp::servesTheBoardThroughAFlood()
+{
+    NetnsPair::Options options = pairWithoutServerAddress();
+    options.boardAddress = "10.42.0.12/24";
+    NetnsPair pair(options);
+    QVERIFY2(pair.isValid(), qPrintable(pair.error()));
+    QVERIFY(pair.runInBoard("ip", {"addr", "add", "10.42.0.13/24", "dev", pair.boardIf()}).ok());
+    NetfeederRun feeder(NETFEEDER_PATH, pair.serverNs(),
+                        feederArguments(pair));
+    QVERIFY2(feeder.waitForServing(), feeder.log().constData());
+    QFile served(_dir.filePath("tiboot3.bin"));
+    QVERIFY(served.open(QIODevice::WriteOnly));
+    served.write(QByteArray(20000, 'f'));
+    served.close();
+
+    const int flood = NetnsPair::socketIn(pair.boardNs(), SOCK_DGRAM);
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    from.sin_addr.s_addr = inet_addr("10.42.0.13");
+    QCOMPARE(bind(flood, reinterpret_cast<sockaddr *>(&from), sizeof from), 0);
+    std::atomic<bool> stop{false};
+    std::atomic<int> sent{0};
+    std::thread generator([&] {
+        const QByteArray junk = QByteArray("\x00\x07junk", 6) + QByteArray(500, 'j');
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(69);
+        to.sin_addr.s_addr = inet_addr("10.42.0.11");
+        // At most 30 s and 60000 datagrams, about 2000 a second.
+        for (int i = 0; i < 60000 && !stop; ++i) {
+            sendto(flood, junk.constData(), size_t(junk.size()), 0,
+                   reinterpret_cast<sockaddr *>(&to), sizeof to);
+            ++sent;
+            if (i % 20 == 0)
+                QThread::msleep(10);
+        }
+    });
+    QTest::qWait(2000); // a backlog, if there is to be one
+    const QString got = _dir.filePath("got");
+    const q5test::CommandResult fetch = pair.runInBoard(
+        "busybox", {"tftp", "-g", "-r", "tiboot3.bin", "-l", got, "10.42.0.11"}, 20000);
+    stop = true;
+    generator.join();
+    close(flood);
+    QVERIFY2(fetch.ok(), fetch.err + feeder.log().right(2000));
+    QCOMPARE(QFileInfo(got).size(), qint64(20000));
+    QVERIFY(sent > 2000);
+    // Counted now and then, not logged one by one.
+    QVERIFY(feeder.log().count("dropping datagrams from others") <= sent / 1000 + 1);
+}
+
+// Whatever bytes come from the cable reach the log (and the terminal it is forwarded to)
+// escaped: no control character, nothing outside printable ASCII.
+void TstNetfeederDhcp::escapesOutsideBytesInItsLog()
+{
+    NetnsPair::Options options = pairWithoutServerAddress();
+    options.boardAddress = "10.42.0.12/24";
+    NetnsPair pair(options);
+    QVERIFY2(pair.isValid(), qPrintable(pair.error()));
+    NetfeederRun feeder(NETFEEDER_PATH, pair.serverNs(), feederArguments(pair));
+    QVERIFY2(feeder.waitForServing(), feeder.log().constData());
+    const QByteArray hostile = "\x1b]0;owned\x07\x1b[31mred\x9b\xff";
+    const int fd = boardSocketOnPort(pair, 68);
+    QVERIFY(sendTo(fd, "255.255.255.255", bootRequest(300, 1, QByteArray(), 1, "U-Boot" + hostile)));
+    close(fd);
+    const int tftp = NetnsPair::socketIn(pair.boardNs(), SOCK_DGRAM);
+    const QByteArray request = QByteArray("\x00\x01", 2) + hostile + QByteArray("\x00octet\x00", 7);
+    QVERIFY(sendTo(tftp, "10.42.0.11", request, 69));
+    close(tftp);
+    QVERIFY(feeder.waitForLog("failed to open file"));
+    QVERIFY(feeder.waitForLog("[feederdhcp] answering"));
+    const QByteArray log = feeder.log();
+    for (const char c : log)
+        QVERIFY2(c == '\n' || (uchar(c) >= 0x20 && uchar(c) < 0x7f),
+                 qPrintable(QString::number(uchar(c), 16)));
+    QVERIFY(log.contains("\\x1b]0;owned\\x07"));
 }
 
 QTEST_GUILESS_MAIN(TstNetfeederDhcp)

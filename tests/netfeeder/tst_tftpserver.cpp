@@ -1,6 +1,7 @@
 // The TFTP server class on the loopback interface, driven by the tests' own step-by-step client:
 // block layout, refusals, split mode, TI mode, acknowledgement handling, hooks and flags.
 
+#include "testenv.h"
 #include "tftpprobe.h"
 #include "tftpserver.h"
 
@@ -8,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUdpSocket>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <atomic>
 #include <sys/stat.h>
 #include <thread>
@@ -91,6 +96,11 @@ private slots:
     void clientErrorEndsTransfer();
     void stopCheckEndsTransfer();
     void servesOnlyItsInterface();
+    void opensAsTheFilesOwner();
+    void servesLargeImagesInWholeParts_data();
+    void servesLargeImagesInWholeParts();
+    void dropsDatagramsFromOthersThanTheClient();
+    void endsStalledTransfer();
     void noRequestTimesOut();
 
 private:
@@ -209,6 +219,9 @@ void TstTftpServer::refusesUnservableNames_data()
     QTest::newRow("absolute system file") << QByteArray("/etc/passwd");
     QTest::newRow("link to outside") << QByteArray("escape.bin");
     QTest::newRow("link to outside dir") << QByteArray("escapedir/outside.bin");
+    // No symbolic link at all, and no second name of a file elsewhere.
+    QTest::newRow("link inside") << QByteArray("alias.bin");
+    QTest::newRow("hard link to outside") << QByteArray("hard.bin");
     QTest::newRow("directory") << QByteArray("sub");
     QTest::newRow("fifo") << QByteArray("pipe");
     QTest::newRow("empty") << QByteArray("");
@@ -229,6 +242,11 @@ void TstTftpServer::refusesUnservableNames()
     QVERIFY(QDir(_dir->path()).mkdir("sub"));
     QVERIFY(QFile::link(outsideFile.fileName(), _dir->filePath("escape.bin")));
     QVERIFY(QFile::link(outside.path(), _dir->filePath("escapedir")));
+    writeFile("sub/inner.bin", "inside");
+    QVERIFY(QFile::link("sub/inner.bin", _dir->filePath("alias.bin")));
+    QCOMPARE(::link(QFile::encodeName(outsideFile.fileName()).constData(),
+                    QFile::encodeName(_dir->filePath("hard.bin")).constData()),
+             0);
     QCOMPARE(mkfifo(QFile::encodeName(_dir->filePath("pipe")).constData(), 0600), 0);
     name.replace("@OUTSIDE@", QFile::encodeName(outsideFile.fileName()));
 
@@ -247,7 +265,6 @@ void TstTftpServer::servesInsideLinksAndSubdirectories_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::newRow("subdirectory") << QByteArray("sub/inner.bin");
-    QTest::newRow("link inside") << QByteArray("alias.bin");
     QTest::newRow("dot segments inside") << QByteArray("./sub/../sub/inner.bin");
 }
 
@@ -721,6 +738,125 @@ void TstTftpServer::noRequestTimesOut()
 {
     _server->setCommandWaitTimeout(100);
     QCOMPARE(_server->run(true), -12);
+}
+
+// The files belong to the user: opened with the user's identity, a file only root may read stays
+// closed although the server runs as root.
+void TstTftpServer::opensAsTheFilesOwner()
+{
+    Q5_REQUIRE_ROOT();
+    writeFile("root.bin", "root's");
+    QVERIFY(QFile::setPermissions(_dir->filePath("root.bin"), QFile::ReadOwner | QFile::WriteOwner));
+    writeFile("user.bin", "user's");
+    QCOMPARE(::chown(QFile::encodeName(_dir->filePath("user.bin")).constData(), 1001, 1001), 0);
+    QVERIFY(QFile::setPermissions(_dir->filePath("user.bin"), QFile::ReadOwner | QFile::WriteOwner));
+    // The served directory is the user's own.
+    QCOMPARE(::chown(QFile::encodeName(_dir->path()).constData(), 1001, 1001), 0);
+    _server->setFileOwner(1001, 1001);
+
+    TftpProbe refused;
+    const TftpPacket reply = requestAndReceive(refused, 1, "root.bin");
+    QCOMPARE(reply.opcode, quint16(5));
+    QCOMPARE(reply.payload, QByteArray("cannot open file"));
+    TftpProbe client;
+    client.setServer("127.0.0.1", _port);
+    ServeOnce serve(*_server);
+    QCOMPARE(client.fetch("user.bin"), QByteArray("user's"));
+    QCOMPARE(serve.result(), 0);
+}
+
+void TstTftpServer::servesLargeImagesInWholeParts_data()
+{
+    QTest::addColumn<qint64>("imageSize");
+    QTest::addColumn<qint64>("partSize"); // 0: refused
+    constexpr qint64 GiB = qint64(1) << 30;
+    const qint64 part39 = 39 * GiB / 10 / 512 * 512;
+    QTest::newRow("39 GiB") << 10 * part39 << part39;
+    QTest::newRow("largest the board takes")
+        << 10 * (4 * GiB - 512) << 4 * GiB - 512;
+    QTest::newRow("parts of 4 GiB") << 40 * GiB << qint64(0);
+    // Once offered as tsize 1073741824 (a 32-bit part size), of which a fifth was served.
+    QTest::newRow("50 GiB") << 50 * GiB << qint64(0);
+}
+
+// A sparse image: the part's size and offset are 64-bit; one the board cannot take is refused.
+void TstTftpServer::servesLargeImagesInWholeParts()
+{
+    QFETCH(qint64, imageSize);
+    QFETCH(qint64, partSize);
+    QFile image(_dir->filePath("uniflash"));
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    QVERIFY(image.resize(imageSize));
+    QVERIFY(image.seek(imageSize - 5));
+    QCOMPARE(image.write("last!"), qint64(5));
+    image.close();
+
+    TftpProbe client;
+    client.setServer("127.0.0.1", _port);
+    _server->setStopCheck([] { return false; });
+    ServeOnce serve(*_server);
+    QVERIFY(client.readRequest("uniflash9", {{"tsize", "0"}}));
+    const TftpPacket reply = client.receive();
+    if (partSize == 0) {
+        QCOMPARE(reply.opcode, quint16(5));
+        QCOMPARE(reply.payload, QByteArray("cannot open file"));
+        QVERIFY(_server->hasError());
+        return;
+    }
+    QCOMPARE(reply.opcode, quint16(6));
+    QCOMPARE(TftpProbe::optionsOf(reply.payload).value(0).second, QByteArray::number(partSize));
+    client.sendRaw(TftpProbe::number(5) + TftpProbe::number(0) + "enough" + '\0');
+    serve.result();
+}
+
+// Once the board's address is known, nobody else is answered, not even with an error.
+void TstTftpServer::dropsDatagramsFromOthersThanTheClient()
+{
+    writeFile("f.bin", "for the board");
+    _server->setClientAddress(QHostAddress("127.0.0.2"));
+    TftpProbe stranger;
+    stranger.setServer("127.0.0.1", _port);
+    {
+        ServeOnce serve(*_server);
+        QVERIFY(stranger.readRequest("f.bin"));
+        QVERIFY(!stranger.receive(500).received);
+        serve.result();
+    }
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in board{};
+    board.sin_family = AF_INET;
+    board.sin_addr.s_addr = htonl(0x7f000002);
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&board), sizeof board), 0);
+    TftpProbe client(fd);
+    client.setServer("127.0.0.1", _port);
+    ServeOnce serve(*_server);
+    QCOMPARE(client.fetch("f.bin"), QByteArray("for the board"));
+    QCOMPARE(serve.result(), 0);
+}
+
+// A client that acknowledges just often enough to keep every block alive cannot hold the
+// server: a transfer that moves too little within the stall limit ends.
+void TstTftpServer::endsStalledTransfer()
+{
+    writeFile("f.bin", pattern(20 * 512));
+    _server->setStallLimit(300, 4096);
+    TftpProbe client;
+    client.setServer("127.0.0.1", _port);
+    ServeOnce serve(*_server);
+    QVERIFY(client.readRequest("f.bin"));
+    TftpPacket packet;
+    for (quint16 block = 1;; ++block) {
+        packet = client.receive();
+        if (packet.opcode != 3)
+            break;
+        QTest::qWait(150);
+        client.ack(block);
+    }
+    QCOMPARE(packet.opcode, quint16(5));
+    QCOMPARE(packet.payload, QByteArray("transfer too slow"));
+    QCOMPARE(serve.result(), -1);
+    QVERIFY(_server->hasError());
+    QVERIFY(_sentFiles.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstTftpServer)

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the Debian package from the build tree, checks it with lintian, installs it with apt into
-# a fresh Debian 12 root made from Debian's mirror, and runs the installed program there: --version
+# Builds the Debian packages (the program and its debug symbols) from the build tree, checks their
+# control data and contents and runs lintian on them, installs both with apt into a fresh Debian
+# 12 root made from Debian's mirror, and runs the installed program there: --version
 # and --help without a display, a command-line write of the sample image into a file, netfeeder,
 # the window under the offscreen platform, and the rule installer against the packaged rule.
 # The base root and apt's downloads are kept under BUILD_DIR/packaging-test/cache between runs.
@@ -38,15 +39,79 @@ remove_root() {
 trap 'remove_root' EXIT
 remove_root
 
-echo "== building the package"
+echo "== building the packages"
 rm -rf "$work/out"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; exit 1; }
-deb=$(ls "$work"/out/*.deb)
-dpkg-deb --info "$deb" | sed -n '/Depends:/p;/Recommends:/p'
+deb=$(ls "$work"/out/q5-orl-imager_*.deb)
+dbgsym=$(ls "$work"/out/q5-orl-imager-dbgsym_*.ddeb) ||
+    { echo "FAIL: no debug-symbol package"; exit 1; }
+dpkg-deb --info "$deb" | sed -n '/Depends:/p;/Recommends:/p;/Installed-Size:/p'
+
+echo "== control data and contents"
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+field() { dpkg-deb --field "$1" "$2"; }
+contents=$work/contents
+rm -rf "$contents"
+mkdir -p "$contents/main" "$contents/dbgsym"
+dpkg-deb --extract "$deb" "$contents/main"
+dpkg-deb --extract "$dbgsym" "$contents/dbgsym"
+# What apt shows before installing: the files' sizes in KiB, plus at most one for each entry.
+bytes=$(find "$contents/main" -type f -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }')
+entries=$(find "$contents/main" -mindepth 1 | wc -l)
+least=$(((bytes + 1023) / 1024))
+size=$(field "$deb" Installed-Size)
+if [ "$size" -lt "$least" ] || [ "$size" -gt $((least + entries)) ]; then
+    fail "Installed-Size is $size KiB; the $entries entries take $least KiB"
+fi
+# apt wraps the long description's lines; a line starting with two spaces it shows verbatim.
+if field "$deb" Description | tail -n +2 | grep -n '^  '; then
+    fail "the description's lines above are shown verbatim"
+fi
+field "$deb" Recommends | grep -qw fonts-noto-cjk || fail "fonts-noto-cjk is not recommended"
+policy=$(find "$contents/main/usr/share/polkit-1/actions" -name '*.policy')
+[ "$(grep -c '<message xml:lang=' "$policy")" -ge 2 ] ||
+    fail "the polkit messages are not translated"
+# The debug symbols: a package tied to this very version, holding each program's debug
+# information under its build id; the programs themselves are stripped and point to it.
+[ "$(field "$dbgsym" Package)" = q5-orl-imager-dbgsym ] ||
+    fail "the debug package is $(field "$dbgsym" Package)"
+[ "$(field "$dbgsym" Depends)" = "q5-orl-imager (= $(field "$deb" Version))" ] ||
+    fail "the debug package depends on $(field "$dbgsym" Depends)"
+for program in usr/libexec/q5-orl-imager/q5-orl-imager usr/libexec/q5-orl-imager/netfeeder; do
+    elf=$contents/main/$program
+    id=$(LC_ALL=C readelf -n "$elf" | sed -n 's/^ *Build ID: //p')
+    debug=$contents/dbgsym/usr/lib/debug/.build-id/$(echo "$id" | sed 's|^..|&/|').debug
+    if [ -z "$id" ] || [ ! -f "$debug" ]; then
+        fail "$program: no debug file for its build id '$id'"
+        continue
+    fi
+    # (A debug file keeps the program's headers but not its interpreter, which readelf notes.)
+    LC_ALL=C readelf -SW "$debug" 2>/dev/null | grep -q ' \.debug_info ' ||
+        fail "$program: no debug information"
+    LC_ALL=C readelf -SW "$elf" >"$work/sections.txt"
+    if grep -q ' \.debug_info ' "$work/sections.txt"; then fail "$program is not stripped"; fi
+    grep -q ' \.gnu_debuglink ' "$work/sections.txt" || fail "$program has no debug link"
+done
 
 echo "== lintian"
-lintian --fail-on error --tag-display-limit 0 --allow-root "$deb" || { echo "FAIL: lintian reports errors"; exit 1; }
+if ! lintian --fail-on error --tag-display-limit 0 --display-info --allow-root "$deb" "$dbgsym" \
+    >"$work/lintian.txt" 2>&1; then
+    fail "lintian reports errors"
+fi
+cat "$work/lintian.txt"
+# A tree without a sanitizer is built as Debian builds its packages. (tst_install checks FORTIFY:
+# lintian also names a program whose every call of a checked function was proven safe while
+# compiling, as netfeeder's only one, a recvfrom() into an array of known size.)
+if [ -z "$(sed -n 's/^Q5_SANITIZE:STRING=//p' "$build/CMakeCache.txt")" ] &&
+    grep -E 'hardening-no-(relro|bindnow|pie)' "$work/lintian.txt"; then
+    fail "lintian finds binaries without hardening"
+fi
+[ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
 
 echo "== Debian $suite base root"
 base=$cache/$suite-base.tar
@@ -64,7 +129,7 @@ fi
 mkdir -p "$root"
 tar -C "$root" -xpf "$base"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-cp "$deb" "$root/tmp/"
+cp "$deb" "$dbgsym" "$root/tmp/"
 "$src/scripts/make-sample-image.sh" "$root/tmp/sample.img.xz"
 printf '{"os_list": []}\n' >"$root/tmp/list.json"
 
@@ -81,13 +146,15 @@ set -eu
 export PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 cd /tmp
-echo "== apt-get install ./$(basename /tmp/*.deb)"
+echo "== apt-get install" ./q5-orl-imager*.*deb
 apt-get -q update >/tmp/apt-update.log 2>&1 || { cat /tmp/apt-update.log; exit 1; }
 # Depends alone must make it run; the test root's durability does not matter.
 apt-get -q -y --no-install-recommends -o Dpkg::Options::=--force-unsafe-io \
-    install ./q5-orl-imager_*.deb >/tmp/apt-install.log 2>&1 ||
+    install ./q5-orl-imager_*.deb ./q5-orl-imager-dbgsym_*.ddeb >/tmp/apt-install.log 2>&1 ||
     { tail -40 /tmp/apt-install.log; exit 1; }
 grep -E '^(Need to get|Fetched)' /tmp/apt-install.log || true
+dpkg -L q5-orl-imager-dbgsym | grep -q '^/usr/lib/debug/\.build-id/.*\.debug$'
+echo "ok: the debug symbols are installed"
 check() { # expected-exit-code description command...
     want=$1; what=$2; shift 2
     set +e; "$@" >/tmp/out.txt 2>&1; got=$?; set -e

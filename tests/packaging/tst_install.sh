@@ -66,6 +66,136 @@ assert paths[prefix + "/libexec/q5-orl-imager/q5-orl-imager"].get(
     "org.freedesktop.policykit.exec.argv1") == "--install-dfu-udev-rules"
 PY
 
+# Each description and message of the policy carries the finished translation of every language
+# the program speaks (context PolkitAction of its translation files).
+/usr/bin/python3 - "$policy" "$src/qml/i18n" "$stage/polkit-expected.json" <<'PY' ||
+import glob, json, os, sys, xml.etree.ElementTree as ET
+policy, i18n, expected_out = sys.argv[1:4]
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+translations = {}
+for ts in sorted(glob.glob(os.path.join(i18n, "q5-orl-imager_*.ts"))):
+    lang = os.path.basename(ts)[len("q5-orl-imager_"):-len(".ts")]
+    if lang == "en":
+        continue
+    texts = translations.setdefault(lang, {})
+    for context in ET.parse(ts).getroot().findall("context"):
+        if context.findtext("name") != "PolkitAction":
+            continue
+        for m in context.findall("message"):
+            t = m.find("translation")
+            if t is not None and t.get("type") is None and t.text:
+                texts[m.findtext("source")] = t.text
+expected = {lang: {} for lang in translations}
+errors = []
+for action in ET.parse(policy).getroot().findall("action"):
+    for tag in ("description", "message"):
+        elements = action.findall(tag)
+        english = [e.text for e in elements if e.get(XML_LANG) is None]
+        assert len(english) == 1, (action.get("id"), tag, english)
+        given = {e.get(XML_LANG): e.text for e in elements if e.get(XML_LANG) is not None}
+        for lang, texts in translations.items():
+            if english[0] not in texts:
+                errors.append("%s: no translation of %r" % (lang, english[0]))
+            elif given.get(lang) != texts[english[0]]:
+                errors.append("%s: %s of %s is %r" % (lang, tag, action.get("id"), given.get(lang)))
+            expected[lang].setdefault(action.get("id"), {})[tag] = texts.get(english[0])
+assert not errors, "\n".join(errors)
+json.dump(expected, open(expected_out, "w"))
+PY
+    fail "polkit translations"
+
+# polkitd itself reads the installed policy (bound over its actions directory in a mount
+# namespace of this test) on a private system bus, and answers an agent in each language.
+if ! command -v dbus-daemon >/dev/null || [ ! -x /usr/lib/polkit-1/polkitd ] ||
+    ! /usr/bin/python3 -c 'import dbus' 2>/dev/null || [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: polkitd reading the policy (needs root, dbus-daemon, polkitd and python3-dbus)"
+else
+    chmod 755 "$stage"
+    cat >"$stage/bus.conf" <<BUS
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>system</type>
+  <listen>unix:path=$stage/bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/><allow own="*"/><allow send_destination="*"/><allow receive_sender="*"/>
+  </policy>
+</busconfig>
+BUS
+    cat >"$stage/polkitd.sh" <<NS
+set -eu
+mount --bind "$root/share/polkit-1/actions" /usr/share/polkit-1/actions
+dbus-daemon --config-file="$stage/bus.conf" --nofork 2>/dev/null &
+bus=\$!
+polkitd=
+trap 'kill \$polkitd \$bus 2>/dev/null; wait' EXIT
+export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$stage/bus
+tries=0
+while [ ! -S "$stage/bus" ]; do
+    tries=\$((tries + 1))
+    [ \$tries -lt 100 ] || { echo "dbus-daemon did not start"; exit 1; }
+    sleep 0.1
+done
+/usr/lib/polkit-1/polkitd --no-debug >"$stage/polkitd.log" 2>&1 &
+polkitd=\$!
+/usr/bin/python3 - "$stage/polkit-expected.json" <<'PY'
+import dbus, json, sys, time
+expected = json.load(open(sys.argv[1]))
+bus = dbus.SystemBus()
+deadline = time.monotonic() + 20
+while not bus.name_has_owner("org.freedesktop.PolicyKit1"):
+    if time.monotonic() > deadline:
+        sys.exit("polkitd did not start")
+    time.sleep(0.1)
+authority = dbus.Interface(
+    bus.get_object("org.freedesktop.PolicyKit1", "/org/freedesktop/PolicyKit1/Authority"),
+    "org.freedesktop.PolicyKit1.Authority")
+errors = []
+for lang, actions in sorted(expected.items()):
+    locale = lang + ".UTF-8" if "_" in lang else "%s_%s.UTF-8" % (lang, lang.upper())
+    given = {str(a[0]): (str(a[1]), str(a[2])) for a in authority.EnumerateActions(locale)}
+    for action, texts in actions.items():
+        if given.get(action) != (texts["description"], texts["message"]):
+            errors.append("%s: polkitd says %r" % (locale, given.get(action)))
+sys.exit("\n".join(errors) or None)
+PY
+NS
+    unshare --mount --propagation private sh "$stage/polkitd.sh" ||
+        fail "polkitd does not give the translated prompt"
+fi
+
+# Hardening as Debian builds its packages: position-independent, relocations read-only and
+# resolved at start, stack protector, FORTIFY (optimised builds without a sanitizer) and, on
+# x86-64, indirect-branch tracking at function entries. FORTIFY shows as calls of checked
+# functions (__*_chk), or else, where every call could be proven safe while compiling, as glibc's
+# fortified headers among the program's sources in its debug information.
+sanitize=$(sed -n 's/^Q5_SANITIZE:STRING=//p' "$build/CMakeCache.txt")
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt")
+for program in libexec/q5-orl-imager/q5-orl-imager libexec/q5-orl-imager/netfeeder; do
+    elf=$root/$program
+    LC_ALL=C readelf -hdlW "$elf" >"$stage/elf.txt"
+    grep -Eq 'Type:[[:space:]]+DYN' "$stage/elf.txt" && grep -Eq 'FLAGS_1.*PIE' "$stage/elf.txt" ||
+        fail "$program is not a position-independent executable"
+    grep -q GNU_RELRO "$stage/elf.txt" || fail "$program has no read-only relocations (relro)"
+    grep -Eq 'BIND_NOW|FLAGS_1.* NOW' "$stage/elf.txt" || fail "$program is not linked with -z now"
+    LC_ALL=C readelf --dyn-syms -W "$elf" >"$stage/symbols.txt"
+    grep -q ' __stack_chk_fail' "$stage/symbols.txt" || fail "$program has no stack protector"
+    if [ -z "$sanitize" ] && [ "$build_type" != Debug ] &&
+        ! grep -Eq ' __[a-z0-9_]+_chk(@|$)' "$stage/symbols.txt"; then
+        if ! LC_ALL=C readelf -SW "$elf" | grep -q ' \.debug_line '; then
+            echo "SKIP: $program calls no checked function, no debug information tells FORTIFY"
+        elif ! LC_ALL=C readelf --debug-dump=rawline "$elf" 2>/dev/null |
+            grep -q 'string_fortified\.h'; then
+            fail "$program was not compiled with FORTIFY"
+        fi
+    fi
+    if [ "$(uname -m)" = x86_64 ]; then
+        objdump -d --no-show-raw-insn --disassemble=main "$elf" | grep -A1 '<main>:' |
+            grep -q endbr64 || fail "$program: main does not begin with endbr64 (-fcf-protection)"
+    fi
+done
+
 # The man pages format without warnings, and document every option the programs name.
 for page in share/man/man1/q5-orl-imager.1.gz share/man/man8/netfeeder.8.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \

@@ -4,8 +4,8 @@ import QtQuick.Controls.Material
 import QtTest
 import "../../qml"
 
-// The main window's flow against a controller double: what it shows and which controller
-// operations it calls, driven by clicks, keys and the controller's signals.
+// The main window's flow against doubles of the objects it is given: what it shows and which
+// of their operations it calls, driven by clicks, keys and the job controller's signals.
 Item {
     id: root
     width: 100
@@ -17,8 +17,25 @@ Item {
     DriveListDouble {
         id: driveListModel
     }
+    RepositoryDouble {
+        id: repository
+    }
+    BoardEnvironmentDouble {
+        id: boardEnvironment
+    }
+    LanguageDouble {
+        id: language
+    }
+    CustomizationSettingsDouble {
+        id: customizationSettings
+    }
+    ImageFileDialogDouble {
+        id: imageFileDialog
+    }
+    readonly property var doubles: [imageWriter, repository, boardEnvironment, language,
+                                    customizationSettings, imageFileDialog]
 
-    readonly property var repository: ({
+    readonly property var repositoryDocument: ({
         imager: {
             latest_version: "1.3.0",
             url: "http://127.0.0.1:1/download",
@@ -58,23 +75,17 @@ Item {
         property var win: null
 
         function openWindow(settings) {
-            imageWriter.reset()
-            imageWriter.embeddedMode = false
-            imageWriter.mouse = true
-            imageWriter.custom = false
-            imageWriter.newerVersion = false
-            imageWriter.checkVersion = true
-            imageWriter.cachedHash = ""
-            imageWriter.networkDownload = false
-            imageWriter.usbMounted = false
-            imageWriter.filteredList = JSON.stringify(root.repository)
+            for (var i = 0; i < root.doubles.length; i++)
+                root.doubles[i].reset()
+            Qt.application.version = "1.2.0"
+            repository.filteredList = JSON.stringify(root.repositoryDocument)
             for (var key in settings || {})
-                imageWriter[key] = settings[key]
+                doubleWith(key)[key] = settings[key]
             var component = Qt.createComponent(Qt.resolvedUrl("../../qml/main.qml"))
             verify(component.status === Component.Ready, component.errorString())
             win = component.createObject(null)
             verify(win !== null)
-            if (imageWriter.embeddedMode) {
+            if (boardEnvironment.embeddedMode) {
                 // The board's platform shows the window full-screen.
                 win.width = 800
                 win.height = 600
@@ -82,6 +93,15 @@ Item {
             win.requestActivate()
             tryVerify(function () { return win.active }, 5000, "the window becomes active")
             return win
+        }
+
+        // The double that has the property a test sets.
+        function doubleWith(key) {
+            for (var i = 0; i < root.doubles.length; i++) {
+                if (root.doubles[i].hasOwnProperty(key))
+                    return root.doubles[i]
+            }
+            fail("no double has " + key)
         }
 
         function cleanup() {
@@ -211,7 +231,7 @@ Item {
             compare(list.model.get(0).tags, "[]")
             compare(list.model.get(0).matching_type, "exclusive")
 
-            imageWriter.filteredList = JSON.stringify(root.repository)
+            repository.filteredList = JSON.stringify(root.repositoryDocument)
             win.onOsListPrepared()
             compare(list.count, 3)
             compare(list.model.get(1).tags, '["e1","e1b"]')
@@ -232,8 +252,8 @@ Item {
             compare(item("osbutton").text, "Orlith OS")
 
             chooseBoardByClick(data.row)
-            compare(imageWriter.lastCallTo("setHWFilterList"),
-                    "setHWFilterList(" + data.tags + ", " + data.inclusive + ")")
+            compare(repository.lastCallTo("setBoardFilter"),
+                    "setBoardFilter(" + data.tags + ", " + data.inclusive + ")")
             compare(imageWriter.lastCallTo("setSrc"), 'setSrc("")')
             compare(item("osbutton").text, "CHOOSE OS")
             verify(!item("writebutton").enabled)
@@ -245,7 +265,7 @@ Item {
         }
 
         function test_recommendedIsNotAddedTwice() {
-            var doc = JSON.parse(JSON.stringify(root.repository))
+            var doc = JSON.parse(JSON.stringify(root.repositoryDocument))
             doc.os_list[0].description = "Best (Recommended)"
             openWindow({filteredList: JSON.stringify(doc)})
             chooseBoardByClick(0)
@@ -364,7 +384,7 @@ Item {
         function test_useCustomOpensTheFileDialog() {
             openWindow()
             chooseOsByKeys([4])
-            compare(imageWriter.callsTo("openFileDialog").length, 1)
+            compare(imageFileDialog.callsTo("open").length, 1)
             win.onFileSelected("file:///tmp/my%20image.img")
             compare(imageWriter.lastCallTo("setSrc"), 'setSrc("file:///tmp/my%20image.img")')
             compare(item("osbutton").text, "my image.img")
@@ -374,15 +394,15 @@ Item {
         function test_useCustomInEmbeddedModeListsUsbSticks() {
             openWindow({embeddedMode: true, usbMounted: false})
             chooseOsByKeys([4])
-            compare(imageWriter.callsTo("openFileDialog").length, 0)
+            compare(imageFileDialog.callsTo("open").length, 0)
             compare(message().title, "Error")
             compare(message().text, "Connect an USB stick containing images first.<br>The images must be located in the root folder of the USB stick.")
             message().close()
 
-            imageWriter.usbMounted = true
-            imageWriter.usbList = JSON.stringify([{name: "stick.img", description: "sda1/stick.img",
-                                                   url: "file:///media/sda1/stick.img", release_date: "",
-                                                   image_download_size: 1024}])
+            repository.usbMounted = true
+            repository.usbList = JSON.stringify([{name: "stick.img", description: "sda1/stick.img",
+                                                  url: "file:///media/sda1/stick.img", release_date: "",
+                                                  image_download_size: 1024}])
             var list = currentOsList()
             list.forceActiveFocus()
             list.currentIndex = 4
@@ -532,12 +552,12 @@ Item {
             var confirm = findChild(win, "confirmPopup")
             wait(50)
             verify(!confirm.opened, "closing without SAVE starts nothing")
-            compare(imageWriter.callsTo("setSavedCustomizationSettings").length, 0)
+            compare(customizationSettings.callsTo("save").length, 0)
             compare(imageWriter.callsTo("setImageCustomization").length, 0)
 
             pressNext()
             compare(imageWriter.callsTo("setImageCustomization").length, 1)
-            var saved = imageWriter.callsTo("setSavedCustomizationSettings")
+            var saved = customizationSettings.callsTo("save")
             compare(saved.length, 1)
             verify(saved[0].indexOf('"sshUserName":"alice"') > 0, saved[0])
             tryVerify(function () { return confirm.opened })
@@ -554,7 +574,7 @@ Item {
             findChild(options, "fieldUserPassword").text = "secret"
             findChild(options, "fieldVncPassword").text = "vncpass"
             mouseClick(findChild(options, "saveButton"))
-            compare(imageWriter.callsTo("setSavedCustomizationSettings").length, 1)
+            compare(customizationSettings.callsTo("save").length, 1)
             wait(50)
             verify(!findChild(win, "confirmPopup").opened, "nothing to write yet: no confirmation")
         }
@@ -872,7 +892,7 @@ Item {
         }
 
         function test_defaultImagesAreChosen(data) {
-            var doc = JSON.parse(JSON.stringify(root.repository))
+            var doc = JSON.parse(JSON.stringify(root.repositoryDocument))
             for (var key in data.settings)
                 doc.imager[key] = data.settings[key]
             openWindow({filteredList: JSON.stringify(doc), embeddedMode: data.embedded})
@@ -881,7 +901,7 @@ Item {
 
         function test_embeddedDefaultDestination() {
             addDrives()
-            var doc = JSON.parse(JSON.stringify(root.repository))
+            var doc = JSON.parse(JSON.stringify(root.repositoryDocument))
             doc.imager.embedded_default_destination = "/dev/sdb"
             openWindow({filteredList: JSON.stringify(doc), embeddedMode: true})
             compare(imageWriter.callsTo("startDriveListPolling").length, 1)
@@ -890,11 +910,11 @@ Item {
         }
 
         function test_embeddedModeTexts() {
-            openWindow({embeddedMode: true, mouse: false, custom: true})
+            openWindow({embeddedMode: true, hasMouse: false, custom: true})
             verify(item("languageBar").visible)
             verify(item("networkInfo").visible)
             compare(item("networkInfo").text, "Network not ready yet")
-            win.onNetworkInfo("IP: 10.0.0.2")
+            boardEnvironment.networkStatus = "IP: 10.0.0.2"
             compare(item("networkInfo").text, "IP: 10.0.0.2")
             verify(item("keyboardHelp").visible)
             verify(item("customRepoText").visible)
@@ -930,7 +950,7 @@ Item {
             tryVerify(function () { return combo.popup.opened })
             keyClick(Qt.Key_Up)
             keyClick(Qt.Key_Return)
-            compare(imageWriter.lastCallTo("changeLanguage"), 'changeLanguage("Deutsch")')
+            compare(language.lastCallTo("changeLanguage"), 'changeLanguage("Deutsch")')
         }
 
         function test_tabReachesEveryChoice() {

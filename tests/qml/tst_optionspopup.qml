@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtTest
 import "../../qml"
 
-// The customization window against a controller double: its defaults and saved settings, the
-// checks of SAVE, the payloads it composes (compared byte for byte) and the settings it returns.
+// The customization window against doubles of the objects it is given: its defaults and saved
+// settings, the checks of SAVE, the payloads it composes (compared byte for byte) and the
+// settings it returns.
 Item {
     id: root
     width: 100
@@ -13,6 +14,16 @@ Item {
     ControllerDouble {
         id: imageWriter
     }
+    BoardEnvironmentDouble {
+        id: boardEnvironment
+    }
+    LanguageDouble {
+        id: language
+    }
+    CustomizationSettingsDouble {
+        id: customizationSettings
+    }
+    readonly property var doubles: [imageWriter, boardEnvironment, language, customizationSettings]
 
     // Texts of the composition, line by line, each line ended by a line feed.
     function lines(list) {
@@ -92,9 +103,10 @@ Item {
         property var popup: null
 
         function openPopup(settings) {
-            imageWriter.reset()
+            for (var i = 0; i < root.doubles.length; i++)
+                root.doubles[i].reset()
             for (var key in settings || {})
-                imageWriter[key] = settings[key]
+                doubleWith(key)[key] = settings[key]
             var component = Qt.createComponent(Qt.resolvedUrl("../../qml/OptionsPopup.qml"))
             verify(component.status === Component.Ready, component.errorString())
             popup = component.createObject(null)
@@ -102,6 +114,15 @@ Item {
             popup.openPopup()
             tryVerify(function () { return popup.active }, 5000, "the window becomes active")
             return popup
+        }
+
+        // The double that has the property a test sets.
+        function doubleWith(key) {
+            for (var i = 0; i < root.doubles.length; i++) {
+                if (root.doubles[i].hasOwnProperty(key))
+                    return root.doubles[i]
+            }
+            fail("no double has " + key)
         }
 
         function cleanup() {
@@ -176,7 +197,7 @@ Item {
             verify(item("fieldUserPassword").activeFocus)
             compare(item("tabBar").currentIndex, 0)
             compare(imageWriter.callsTo("setImageCustomization").length, 0)
-            compare(imageWriter.callsTo("setSavedCustomizationSettings").length, 0)
+            compare(customizationSettings.callsTo("save").length, 0)
             // Typing clears the mark and the warning.
             keyClick(Qt.Key_A)
             verify(!item("fieldUserPassword").indicateError)
@@ -194,8 +215,8 @@ Item {
         }
 
         function test_defaultsFromTheComputer(data) {
-            openPopup({timezone: data.timezone, embeddedMode: data.embedded, currentKeyboard: "fr",
-                       ssid: "Cafe", psk: "latte-macchiato", defaultPubKey: root.keyA,
+            openPopup({timezone: data.timezone, embeddedMode: data.embedded, keyboardLayout: "fr",
+                       wifiSsid: "Cafe", wifiPsk: "latte-macchiato", defaultPublicKey: root.keyA,
                        currentUser: "carol"})
             for (var name of ["chkSetUser", "chkVnc", "chkStorageGadget", "chkEthernetGadget",
                               "chkSerialGadgets", "chkBeep", "chkEject"])
@@ -221,7 +242,7 @@ Item {
         }
 
         function test_noWifiConnectionLeavesThePasswordShown() {
-            openPopup({ssid: "", psk: "never asked"})
+            openPopup({wifiSsid: "", wifiPsk: "never asked"})
             compare(item("fieldWifiSSID").text, "")
             compare(item("fieldWifiPassword").text, "")
             verify(item("chkShowPassword").checked)
@@ -229,7 +250,7 @@ Item {
         }
 
         function test_savedSettingsFillTheFields() {
-            openPopup({savedSettings: {
+            openPopup({saved: {
                 hostname: "saved-host", sshUserName: "dave", sshUserPassword: "$5$savedsalt0$hash",
                 sshUserPasswordCrypt6: "$6$savedsalt6$hash6", sshEnabled: "true",
                 sshAuthorizedKeys: root.keyA + "\n\n  " + root.keyB + "  \n", vncPassword: "vnc1",
@@ -237,7 +258,7 @@ Item {
                 wifiCountry: "XK", timezone: "Europe/London", keyboardLayout: "dvorak",
                 vncEnabled: "false", storageGadgetEnabled: false, ethernetGadgetEnabled: "true",
                 serialGadgetsEnabled: "false", diskEncryptEnabled: "true", sdToEmmcEnabled: true},
-                defaultPubKey: root.keyA})
+                defaultPublicKey: root.keyA})
             verify(popup.hasSavedSettings)
             verify(item("chkHostname").checked)
             compare(item("fieldHostname").text, "saved-host")
@@ -264,22 +285,22 @@ Item {
         }
 
         function test_savedPasswordGoesOnTheFirstKey() {
-            openPopup({savedSettings: {sshUserPassword: "$5$savedsalt0$hash"}})
+            openPopup({saved: {sshUserPassword: "$5$savedsalt0$hash"}})
             item("fieldUserPassword").forceActiveFocus()
             keyClick(Qt.Key_X)
             compare(item("fieldUserPassword").text, "x")
             // Now typed: SAVE crypts it afresh.
             item("chkVnc").checked = false
             var saved = saveAndCatchSettings()
-            compare(saved.sshUserPassword, imageWriter.crypt("x"))
-            compare(saved.sshUserPasswordCrypt6, imageWriter.crypt6("x"))
+            compare(saved.sshUserPassword, customizationSettings.crypt("x"))
+            compare(saved.sshUserPasswordCrypt6, customizationSettings.crypt6("x"))
         }
 
         function test_initializeRunsOnce() {
-            openPopup({ssid: "First"})
+            openPopup({wifiSsid: "First"})
             item("fieldWifiSSID").text = "Edited"
             popup.close()
-            imageWriter.ssid = "Second"
+            customizationSettings.wifiSsid = "Second"
             popup.openPopup()
             compare(item("fieldWifiSSID").text, "Edited")
         }
@@ -299,7 +320,7 @@ Item {
         }
 
         function test_keyRows() {
-            openPopup({defaultPubKey: root.keyA})
+            openPopup({defaultPublicKey: root.keyA})
             item("chkSSH").checked = true
             item("radioPubKeyAuthentication").checked = true
             item("tabBar").currentIndex = 1
@@ -310,13 +331,13 @@ Item {
             compare(item("publicKeyField0").text, "")
             verify(!exists("publicKeyField1"))
             mouseClick(item("sshKeygenButton"))
-            compare(imageWriter.callsTo("generatePubKey").length, 1)
+            compare(customizationSettings.callsTo("generatePublicKey").length, 1)
             verify(!item("sshKeygenButton").enabled)
-            compare(item("publicKeyField1").text, imageWriter.generatedPubKey)
+            compare(item("publicKeyField1").text, customizationSettings.generatedPublicKey)
         }
 
         function test_keygenOnlyWithoutAKey() {
-            openPopup({pubKey: true})
+            openPopup({hasPublicKey: true})
             item("chkSSH").checked = true
             verify(!item("sshKeygenButton").enabled)
         }
@@ -327,7 +348,7 @@ Item {
             compare(imageWriter.lastCallTo("setEthPort"), 'setEthPort("eth0")')
             item("ethPortCombo").currentIndex = 1
             compare(imageWriter.lastCallTo("setEthPort"), 'setEthPort("enp3s0")')
-            imageWriter.serialPorts = ["/dev/ttyACM0"]
+            boardEnvironment.serialPorts = ["/dev/ttyACM0"]
             item("tabBar").currentIndex = 2
             mouseClick(item("serialReloadButton"))
             compare(imageWriter.lastCallTo("setSerialPort"), 'setSerialPort("/dev/ttyACM0")')
@@ -347,7 +368,7 @@ Item {
         }
 
         function test_wifiTickFocusesTheFirstEmptyField() {
-            openPopup({ssid: "Cafe"})
+            openPopup({wifiSsid: "Cafe"})
             mouseClick(item("chkWifi"))
             tryVerify(function () { return item("fieldWifiPassword").activeFocus })
         }
@@ -437,7 +458,7 @@ Item {
             if (data.warning)
                 verify(item(data.warning).visible)
             compare(imageWriter.callsTo("setImageCustomization").length, 0)
-            compare(imageWriter.callsTo("setSavedCustomizationSettings").length, 0)
+            compare(customizationSettings.callsTo("save").length, 0)
         }
 
         function test_typedTextThatBreaksAPatternIsRefused() {
@@ -455,12 +476,12 @@ Item {
         // ---- composition, byte for byte ----
 
         function test_composition_data() {
-            var pw = imageWriter.crypt("s3cret pass")
-            var pw6 = imageWriter.crypt6("s3cret pass")
-            var psk = imageWriter.pbkdf2("correct horse", "Home Net")
+            var pw = customizationSettings.crypt("s3cret pass")
+            var pw6 = customizationSettings.crypt6("s3cret pass")
+            var psk = customizationSettings.pbkdf2("correct horse", "Home Net")
             var crafted = "it's \"$(touch /tmp/pwned)\" `id` \\ $HOME\nWPAEOF"
             var craftedPass = "pa'ss\"$(id)`x`\\"
-            var craftedPsk = imageWriter.pbkdf2(craftedPass, crafted)
+            var craftedPsk = customizationSettings.pbkdf2(craftedPass, crafted)
             return [
                 {tag: "host name only", fields: bare.concat([["chkHostname", true], ["fieldHostname", "board7"]]),
                  firstrun: header + lines([
@@ -587,7 +608,7 @@ Item {
                                                 ["chkEthernetGadget", false], ["chkSerialGadgets", false]],
                  firstrun: "", cloudinit: "", network: "", cmdline: "",
                  orlinit: lines(["firstboot=1", "cryptsetup=1", "diskpasswd='disk pw'\"'\"'1'", "writeimagetommc=1",
-                                 "vnc=1", "vncpassword='" + imageWriter.encrypt_vnc_password("vncpw") + "'",
+                                 "vnc=1", "vncpassword='" + customizationSettings.encrypt_vnc_password("vncpw") + "'",
                                  "storagegadget=0", "ethernetgadget=0", "serialgadgets=0"])},
 
                 {tag: "image without VNC, named in capitals", src: "file:///images/ORLITH-KIOSK-2026.img",
@@ -623,15 +644,15 @@ Item {
                    ["chkSerialGadgets", false]])
             var saved = saveAndCatchSettings()
             compare(saved, {
-                hostname: "host1", sshUserName: "alice", sshUserPassword: imageWriter.crypt("pw"),
-                sshUserPasswordCrypt6: imageWriter.crypt6("pw"), vncPassword: "vncpw", sshEnabled: true,
+                hostname: "host1", sshUserName: "alice", sshUserPassword: customizationSettings.crypt("pw"),
+                sshUserPasswordCrypt6: customizationSettings.crypt6("pw"), vncPassword: "vncpw", sshEnabled: true,
                 sshAuthorizedKeys: keyA + "\n", wifiSSID: "Home Net", wifiSSIDHidden: true,
-                wifiCountry: "DE", wifiPassword: imageWriter.pbkdf2("correct horse", "Home Net"),
+                wifiCountry: "DE", wifiPassword: customizationSettings.pbkdf2("correct horse", "Home Net"),
                 timezone: "Asia/Tokyo", keyboardLayout: "jp", vncEnabled: true,
                 storageGadgetEnabled: true, ethernetGadgetEnabled: true, serialGadgetsEnabled: false,
                 diskEncryptEnabled: false, sdToEmmcEnabled: false})
             verify(popup.hasSavedSettings)
-            compare(popup.savedPasswordCrypt6, imageWriter.crypt6("pw"))
+            compare(popup.savedPasswordCrypt6, customizationSettings.crypt6("pw"))
         }
 
         function test_composeRefusesValuesThatBreakTheirPattern() {

@@ -2,13 +2,14 @@
 // A simulated AM67 board cabled to the host by Ethernet and by a serial line (simam67board.py
 // beside this file): the board runs in a network namespace of its own on a veth whose other end
 // (the host's "Ethernet port") lies in a second private namespace; a socat pty pair is the serial
-// cable. A pkexec shim first on PATH records each call and runs it inside the host namespace, so
-// the network-boot server and the tools it runs reach only that veth. Everything (namespaces,
+// cable. A pkexec stand-in first on PATH (it clears the environment as pkexec does) records each
+// call and runs it as root inside the host namespace, so the network-boot server and the tools
+// it runs reach only that veth. Everything (namespaces,
 // processes, files) goes with the fixture.
 
 #include "netnspair.h"
+#include "pkexecstandin.h"
 #include "ptypair.h"
-#include "shimdir.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -31,25 +32,25 @@ public:
         bool badPart = false;
     };
 
-    SimAm67Board() : _net(hostSideWithoutAddress())
+    SimAm67Board() : _net(hostSideWithoutAddress()), _pkexec(standInOptions(_net))
     {
-        _shims.add(QStringLiteral("pkexec"),
-                   "printf '%s\\n' \"$*\" >> '" + _shims.logPath().toLocal8Bit() +
-                       "'\nexec ip netns exec '" + _net.serverNs().toLocal8Bit() + "' \"$@\"\n");
         QDir(_dir.path()).mkpath(QStringLiteral("board"));
     }
     ~SimAm67Board() { stop(); }
     SimAm67Board(const SimAm67Board &) = delete;
     SimAm67Board &operator=(const SimAm67Board &) = delete;
 
-    bool isValid() const { return _net.isValid() && _pty.isValid() && _dir.isValid(); }
+    bool isValid() const
+    {
+        return _net.isValid() && _pty.isValid() && _dir.isValid() && _pkexec.isValid();
+    }
     QString error() const { return _net.isValid() ? QStringLiteral("pty pair") : _net.error(); }
 
     // What the host side is given: the serial port's device path and the Ethernet interface.
     QString serialPort() const { return _pty.endA(); }
     QString ethernetPort() const { return _net.serverIf(); }
     const NetnsPair &network() const { return _net; }
-    QStringList pkexecCalls() const { return _shims.loggedCalls(); }
+    QStringList pkexecCalls() const { return _pkexec.loggedCalls(); }
 
     QString emmcPath() const { return _dir.filePath(QStringLiteral("emmc.img")); }
     QString receivedFile(const QString &name) const
@@ -139,6 +140,13 @@ public:
     }
 
 private:
+    static PkexecStandIn::Options standInOptions(const NetnsPair &net)
+    {
+        PkexecStandIn::Options o;
+        o.netns = net.serverNs();
+        return o;
+    }
+
     static NetnsPair::Options hostSideWithoutAddress()
     {
         NetnsPair::Options o;
@@ -148,7 +156,7 @@ private:
 
     NetnsPair _net;
     PtyPair _pty;
-    ShimDir _shims;
+    PkexecStandIn _pkexec;
     QTemporaryDir _dir;
     QProcess _board;
 };

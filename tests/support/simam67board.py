@@ -53,7 +53,10 @@ def bootp(interface, tries):
     xid = os.getpid() & 0xFFFFFFFF
     mac = bytes.fromhex("02aa67000001")
     request = struct.pack("!BBBBIHH4s4s4s4s16s64s128s", 1, 1, 6, 0, xid, 0, 0x8000, b"", b"",
-                          b"", b"", mac, b"", b"") + bytes([99, 130, 83, 99, 53, 1, 1, 255])
+                          b"", b"", mac, b"", b"") + bytes([99, 130, 83, 99, 53, 1, 1])
+    # The boot ROM names itself by its vendor class identifier.
+    vendor_class = b"TI K3 Bootp Boot"
+    request += bytes([60, len(vendor_class)]) + vendor_class + bytes([255])
     request += bytes(300 - len(request))
     for _ in range(tries):
         s.sendto(request, ("255.255.255.255", 67))

@@ -3,6 +3,8 @@
 
 #include "simusb.h"
 
+#include "simbus.h"
+
 #include <libusb.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <unistd.h>
 
 using Clock = std::chrono::steady_clock;
@@ -43,6 +46,7 @@ struct Board {
     std::map<std::string, int> completed; // finished downloads per alt since the last reset
     std::map<std::string, int> completedTotal;
     int romIgnoresLeft = 0;
+    bool loaderHasTispl = false; // the first loader took tispl.bin and may take u-boot.img
     int emmcFd = -1;
     int64_t imageBytes = 0;
     std::vector<uint8_t> umsCommand;
@@ -66,7 +70,9 @@ struct Device::Impl {
     int manifestLeft = 0;
     int dataBlocks = 0; // data DNLOADs received since attach
     int blocksTaken = 0;
+    int sessionTaken = 0; // blocks taken in the current download session
     bool vanishAfterReply = false;
+    bool hanging = false; // stopped answering: requests wait out their time-out
     Clock::time_point earliestPoll{};
     // When the device last finished a block and could have taken the next one.
     Clock::time_point readyAt{};
@@ -105,6 +111,7 @@ struct Device::Impl {
             board->umsCommand.clear();
         }
         expectedBlock = 0;
+        sessionTaken = 0;
         ready = false;
         pacing = Pacing();
         received[alt].clear();
@@ -142,6 +149,9 @@ struct Device::Impl {
         const int64_t cut = board->spec.disconnectAfterImageBytes;
         if (cut >= 0 && board->imageBytes >= cut)
             vanishAfterReply = true;
+        const int64_t hang = board->spec.hangAfterImageBytes;
+        if (hang >= 0 && board->imageBytes >= hang)
+            hanging = true;
     }
 
     // The board refuses a download it was told to fail before taking any of it.
@@ -156,11 +166,50 @@ struct Device::Impl {
         return true;
     }
 
+    // The board stalls the DNLOAD it was told to stall once, and the first loader a u-boot.img
+    // sent before tispl.bin. Like any stalled request, it leaves the device in dfuERROR.
+    bool stalls(const std::string &alt)
+    {
+        if (!board || (state != dfuIDLE && state != dfuDNLOAD_IDLE))
+            return false;
+        const int block = state == dfuIDLE ? 0 : sessionTaken;
+        bool stall = board->stage == BoardStage::FirstLoader && alt == "u-boot.img" &&
+                     !board->loaderHasTispl && block == 0;
+        const auto once = board->spec.stallOnce.find(alt);
+        if (once != board->spec.stallOnce.end() && once->second == block) {
+            board->spec.stallOnce.erase(once);
+            stall = true;
+        }
+        if (stall) {
+            state = dfuERROR;
+            status = errSTALLEDPKT;
+        }
+        return stall;
+    }
+
+    bool rejectsTiboot3() const
+    {
+        return board && board->stage == BoardStage::BootRom && sessionAlt == "bootloader" &&
+               board->spec.romRejectsTiboot3 != OK;
+    }
+
+    void manifestDone()
+    {
+        if (!board)
+            return;
+        board->completed[sessionAlt]++;
+        board->completedTotal[sessionAlt]++;
+        if (board->stage == BoardStage::FirstLoader && sessionAlt == "tispl.bin")
+            board->loaderHasTispl = true;
+    }
+
     int dnload(const Knobs &k, const std::string &alt, uint16_t block, const unsigned char *data,
                uint16_t len)
     {
         if (len > 0 && refusesDownload(alt))
             return LIBUSB_ERROR_BUSY;
+        if (len > 0 && stalls(alt))
+            return LIBUSB_ERROR_PIPE;
         if (len == 0) {
             if (k.zeroLengthError)
                 return k.zeroLengthError;
@@ -202,8 +251,11 @@ struct Device::Impl {
             keep(alt, data, len);
             expectedBlock = uint16_t(block + 1);
             blocksTaken++;
+            sessionTaken++;
             if (k.vanishAfterBlocks >= 0 && blocksTaken >= k.vanishAfterBlocks)
                 vanishAfterReply = true;
+            if (k.hangAfterBlocks >= 0 && blocksTaken >= k.hangAfterBlocks)
+                hanging = true;
         }
         state = dfuDNLOAD_SYNC;
         busyLeft = k.busyPolls;
@@ -292,15 +344,12 @@ struct Device::Impl {
                 busyReply(out, dfuMANIFEST, poll);
                 return 6;
             }
-            if (k.manifestError != OK) {
+            if (k.manifestError != OK || rejectsTiboot3()) {
                 state = dfuERROR;
-                status = k.manifestError;
+                status = k.manifestError != OK ? k.manifestError : board->spec.romRejectsTiboot3;
             } else {
                 state = k.manifestEnd == ManifestEnd::WaitReset ? dfuMANIFEST_WAIT_RESET : dfuIDLE;
-                if (board) {
-                    board->completed[sessionAlt]++;
-                    board->completedTotal[sessionAlt]++;
-                }
+                manifestDone();
             }
             break;
         case dfuMANIFEST_WAIT_RESET:
@@ -338,8 +387,12 @@ struct Device::Impl {
             return 0;
         case DFU_DETACH:
             vanishAfterReply = k.vanishOnDetach;
-            if (board && board->stage == BoardStage::UBoot && board->completed["rawemmc"] > 0)
-                bootOnFromEmmc();
+            if (board && board->stage == BoardStage::UBoot && board->completed["rawemmc"] > 0) {
+                if (board->spec.afterImageDetach == AfterImageDetach::ResetsToRom)
+                    resetToRom();
+                else
+                    bootOnFromEmmc();
+            }
             return 0;
         default:
             protocolError("unknown class request " + std::to_string(request));
@@ -416,6 +469,17 @@ struct Device::Impl {
         leaveAt = Clock::now() + std::chrono::milliseconds(board->spec.leaveUsbAfterMs);
     }
 
+    // U-Boot resets the board; the boot switches still select USB, so the boot ROM comes back on
+    // the same port.
+    void resetToRom()
+    {
+        board->stage = BoardStage::BootRom;
+        board->completed.clear();
+        board->loaderHasTispl = false;
+        reenumerate({"bootloader"});
+        hiddenUntil = Clock::now() + std::chrono::milliseconds(board->spec.romBackAfterMs);
+    }
+
     // What a reset after a detach brings up next, by what the board has taken so far.
     void advanceBoard()
     {
@@ -430,6 +494,7 @@ struct Device::Impl {
             }
         } else if (b.stage == BoardStage::FirstLoader && b.completed["u-boot.img"] > 0) {
             b.stage = BoardStage::UBoot;
+            b.loaderHasTispl = false;
             next = {"rawemmc"};
             if (b.spec.ums)
                 next.push_back("ums");
@@ -473,12 +538,14 @@ struct libusb_context {
 struct libusb_device {
     DevicePtr device;
     unsigned generation;
+    libusb_context *context;
     int refs = 1;
 };
 
 struct libusb_device_handle {
     DevicePtr device;
     unsigned generation;
+    libusb_context *context;
     std::set<int> claimed;
     int selectedAlt = -1;
 };
@@ -799,7 +866,7 @@ const char *LIBUSB_CALL libusb_error_name(int code)
     }
 }
 
-ssize_t LIBUSB_CALL libusb_get_device_list(libusb_context *, libusb_device ***list)
+ssize_t LIBUSB_CALL libusb_get_device_list(libusb_context *ctx, libusb_device ***list)
 {
     Lock lock(busMutex);
     listCalls++;
@@ -809,7 +876,7 @@ ssize_t LIBUSB_CALL libusb_get_device_list(libusb_context *, libusb_device ***li
     for (const DevicePtr &device : bus) {
         if (!listed(device))
             continue;
-        out[n++] = new libusb_device{device, device->d->generation};
+        out[n++] = new libusb_device{device, device->d->generation, ctx};
         liveDeviceRefs++;
     }
     out[n] = nullptr;
@@ -953,7 +1020,7 @@ int LIBUSB_CALL libusb_open(libusb_device *dev, libusb_device_handle **handle)
     Knobs &k = dev->device->knobs;
     if (k.openError && k.opensBeforeError-- <= 0)
         return k.openError;
-    *handle = new libusb_device_handle{dev->device, dev->generation, {}, -1};
+    *handle = new libusb_device_handle{dev->device, dev->generation, dev->context, {}, -1};
     liveHandles++;
     return 0;
 }
@@ -1031,32 +1098,82 @@ int LIBUSB_CALL libusb_reset_device(libusb_device_handle *handle)
     return 0;
 }
 
-int LIBUSB_CALL libusb_control_transfer(libusb_device_handle *handle, uint8_t request_type,
-                                        uint8_t bRequest, uint16_t wValue, uint16_t wIndex,
-                                        unsigned char *data, uint16_t wLength, unsigned int timeout)
+namespace simbus
 {
-    Lock lock(busMutex);
+
+std::recursive_mutex &mutex()
+{
+    return busMutex;
+}
+
+bool reachable(libusb_device_handle *handle)
+{
+    return ::reachable(handle->device, handle->generation);
+}
+
+bool hangs(libusb_device_handle *handle)
+{
+    return reachable(handle) && handle->device->d->hanging;
+}
+
+libusb_context *contextOf(libusb_device_handle *handle)
+{
+    return handle->context;
+}
+
+void logUnanswered(libusb_device_handle *handle, const Setup &setup, unsigned int timeout,
+                   int result)
+{
+    handle->device->d->log.push_back(Request{setup.bmRequestType, setup.bRequest, setup.wValue,
+                                             setup.wIndex, setup.wLength, timeout,
+                                             selectedAltName(handle), result});
+}
+
+int control(libusb_device_handle *handle, const Setup &setup, unsigned char *data,
+            unsigned int timeout)
+{
     Device &device = *handle->device;
     Device::Impl &d = *device.d;
     int result;
-    if (!reachable(handle->device, handle->generation)) {
+    if (!reachable(handle)) {
         result = d.present ? LIBUSB_ERROR_NO_DEVICE : device.knobs.vanishedError;
-    } else if (request_type == LIBUSB_ENDPOINT_IN && bRequest == LIBUSB_REQUEST_GET_DESCRIPTOR) {
-        result = d.getDescriptor(wValue, data, wLength);
-    } else if ((request_type & 0x7f) == 0x21) {
-        if (wIndex != d.dfuInterface()) {
-            d.errors.push_back("class request to interface " + std::to_string(wIndex));
+    } else if (setup.bmRequestType == LIBUSB_ENDPOINT_IN &&
+               setup.bRequest == LIBUSB_REQUEST_GET_DESCRIPTOR) {
+        result = d.getDescriptor(setup.wValue, data, setup.wLength);
+    } else if ((setup.bmRequestType & 0x7f) == 0x21) {
+        if (setup.wIndex != d.dfuInterface()) {
+            d.errors.push_back("class request to interface " + std::to_string(setup.wIndex));
             result = LIBUSB_ERROR_PIPE;
         } else {
-            result = d.classRequest(device.knobs, selectedAltName(handle), bRequest, wValue, data,
-                                    wLength);
+            result = d.classRequest(device.knobs, selectedAltName(handle), setup.bRequest,
+                                    setup.wValue, data, setup.wLength);
         }
     } else {
         result = LIBUSB_ERROR_PIPE;
     }
-    d.log.push_back(Request{request_type, bRequest, wValue, wIndex, wLength, timeout,
-                            selectedAltName(handle), result});
+    logUnanswered(handle, setup, timeout, result);
     if (d.vanishAfterReply)
         vanish(d);
     return result;
+}
+
+} // namespace simbus
+
+int LIBUSB_CALL libusb_control_transfer(libusb_device_handle *handle, uint8_t request_type,
+                                        uint8_t bRequest, uint16_t wValue, uint16_t wIndex,
+                                        unsigned char *data, uint16_t wLength, unsigned int timeout)
+{
+    const simbus::Setup setup{request_type, bRequest, wValue, wIndex, wLength};
+    {
+        Lock lock(busMutex);
+        if (!simbus::hangs(handle))
+            return simbus::control(handle, setup, data, timeout);
+    }
+    // A device that stopped answering lets the request wait out its whole time-out.
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeout);
+    while (timeout == 0 || Clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Lock lock(busMutex);
+    simbus::logUnanswered(handle, setup, timeout, LIBUSB_ERROR_TIMEOUT);
+    return LIBUSB_ERROR_TIMEOUT;
 }

@@ -40,6 +40,11 @@ enum class FuncPlace { Configuration, Interface, DeviceOnly, Missing };
 
 enum class ManifestEnd { Idle, WaitReset };
 
+// What U-Boot does on the DETACH after the image: go on with its boot script and leave USB once
+// it has written (built with CONFIG_SPL_DFU_NO_RESET), or reset the board at once, which, with
+// the boot switches still on USB, brings the boot ROM back on the same port.
+enum class AfterImageDetach { BootsOn, ResetsToRom };
+
 // What a device looks like on the bus. Defaults: an AM62x boot ROM in DFU mode.
 struct DeviceSpec {
     uint16_t vendor = 0x0451;
@@ -99,7 +104,10 @@ struct Knobs {
     bool vanishOnZeroLength = false;
     bool vanishOnDetach = false;
     bool vanishOnReset = false;
-    int vanishedError = -4;                  // LIBUSB_ERROR_NO_DEVICE, what requests get afterwards
+    int vanishedError = -4; // LIBUSB_ERROR_NO_DEVICE, what requests get afterwards
+    // Stops answering after this many data blocks were taken: every later request (synchronous or
+    // submitted) stays pending until its time-out runs out or it is cancelled.
+    int hangAfterBlocks = -1;
     std::vector<std::string> altsAfterReset; // re-enumerate with these alternate settings
     std::string sinkPath; // when set, received data goes into this file instead of memory
 };
@@ -121,21 +129,30 @@ class Device;
 using DevicePtr = std::shared_ptr<Device>;
 
 // A simulated AM62x board on one USB port. Its boot ROM offers "bootloader"; after tiboot3.bin
-// and a detach it re-enumerates as the first loader ("tispl.bin", "u-boot.img"); after those,
-// U-Boot offers "rawemmc" (and "ums"). The "rawemmc" stream lands in the eMMC backing file from
-// its start; after the closing download and a DETACH the board boots on and leaves USB. "UMS1"
-// sent to "ums" turns it into a mass-storage device (0525:a4a5) and calls onMassStorage.
+// and a detach it re-enumerates as the first loader ("tispl.bin", "u-boot.img"), which takes
+// tispl.bin first and stalls a u-boot.img sent before it; after both, U-Boot offers "rawemmc"
+// (and "ums"). The "rawemmc" stream lands in the eMMC backing file from its start; after the
+// closing download and a DETACH the board boots on and leaves USB, or resets to its boot ROM.
+// "UMS1" sent to "ums" turns it into a mass-storage device (0525:a4a5) and calls onMassStorage.
+// A stalled DNLOAD leaves the stage in dfuERROR with errSTALLEDPKT until a CLRSTATUS.
 enum class BoardStage { BootRom, FirstLoader, UBoot, MassStorage };
 
 struct BoardSpec {
-    std::string emmcPath;                   // backing file of the eMMC (must exist)
-    bool ums = false;                       // U-Boot offers "ums" after "rawemmc"
-    int romIgnoresTiboot3 = 0;              // the boot ROM drops this many tiboot3.bin
-    std::map<std::string, int> stageFails;  // alt name -> downloads refused with LIBUSB_ERROR_BUSY
+    std::string emmcPath;                  // backing file of the eMMC (must exist)
+    bool ums = false;                      // U-Boot offers "ums" after "rawemmc"
+    int romIgnoresTiboot3 = 0;             // the boot ROM drops this many tiboot3.bin
+    std::map<std::string, int> stageFails; // alt name -> downloads refused with LIBUSB_ERROR_BUSY
+    std::map<std::string, int> stallOnce; // alt name -> block (from 0) of its download stalled once
+    // Status the boot ROM reports at the end of every tiboot3.bin, as for a file made for another
+    // security type (GP, HS-FS, HS-SE); OK takes it. A rejecting ROM keeps offering "bootloader".
+    uint8_t romRejectsTiboot3 = OK;
     int ubootDelayMs = 0;                   // U-Boot appears this long after u-boot.img
     int leaveUsbAfterMs = 0;                // after the image's DETACH; below 0: never leaves
     int64_t disconnectAfterImageBytes = -1; // unplugged mid-stream after this many image bytes
-    uint32_t pollTimeoutMs = 0;             // bwPollTimeout of every status reply
+    int64_t hangAfterImageBytes = -1;       // U-Boot stops answering after this many image bytes
+    AfterImageDetach afterImageDetach = AfterImageDetach::BootsOn;
+    int romBackAfterMs = 0;     // ResetsToRom: the boot ROM shows up this long after the DETACH
+    uint32_t pollTimeoutMs = 0; // bwPollTimeout of every status reply
     uint16_t transferSize = 4096;
     uint8_t busNumber = 1;
     std::vector<uint8_t> ports{1};
@@ -155,6 +172,8 @@ int claimedInterfaces();
 int deviceReferences();
 // Number of libusb_get_device_list calls since resetBus().
 int enumerations();
+// Transfers submitted and not yet handed back through their callback.
+int transfersInFlight();
 
 class Device
 {

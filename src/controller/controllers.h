@@ -1,0 +1,42 @@
+#pragma once
+
+#include "boardenvironment.h"
+#include "customizationsettings.h"
+#include "imagefiledialog.h"
+#include "imagewriter.h"
+#include "language.h"
+#include "repository.h"
+
+class QQmlApplicationEngine;
+
+// Every object the window talks to, made and wired together once: the job controller, the
+// repository, the board environment, the language, the customization settings and the image
+// file dialog.
+class Controllers
+{
+public:
+    Controllers();
+
+    ImageWriter &imageWriter() { return _imageWriter; }
+    Repository &repository() { return _repository; }
+    BoardEnvironment &boardEnvironment() { return _boardEnvironment; }
+    Language &language() { return _language; }
+    CustomizationSettings &customizationSettings() { return _customizationSettings; }
+    ImageFileDialog &imageFileDialog() { return _imageFileDialog; }
+
+    // Publishes each object under its QML name ("imageWriter", "driveListModel", "repository",
+    // "boardEnvironment", "language", "customizationSettings", "imageFileDialog") and lets the
+    // language and the file dialog use the engine.
+    void publishTo(QQmlApplicationEngine &engine);
+    // Connects the objects' signals to the functions of the window's root object of the same
+    // purpose, by name, so that the window stays plain QML.
+    void connectToWindow(QObject *window);
+
+private:
+    Repository _repository;
+    BoardEnvironment _boardEnvironment;
+    Language _language;
+    CustomizationSettings _customizationSettings;
+    ImageFileDialog _imageFileDialog;
+    ImageWriter _imageWriter;
+};

@@ -1,0 +1,26 @@
+#include "settingsfile.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+void settings_keep_private(const QSettings &settings)
+{
+    const QString name = settings.fileName();
+    if (name.isEmpty())
+        return;
+    QDir().mkpath(QFileInfo(name).absolutePath());
+    const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_CLOEXEC,
+                          S_IRUSR | S_IWUSR);
+    if (fd < 0 || ::fchmod(fd, S_IRUSR | S_IWUSR) != 0)
+        qDebug() << "Cannot make the settings file private:" << strerror(errno);
+    if (fd >= 0)
+        ::close(fd);
+}

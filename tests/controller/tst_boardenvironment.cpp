@@ -1,0 +1,142 @@
+// What changes on a board's own display, against the same objects on a desktop: the board
+// environment (online only once it has an address, the repository URL from the board's EEPROM),
+// the language (a keyboard layout even when the board announces none) and the customization
+// settings (no ssh-keygen). A platform the test names stands in for the board's display.
+
+#include "boardeeprom.h"
+#include "boardenvironment.h"
+#include "customizationsettings.h"
+#include "language.h"
+#include "repository.h"
+#include "testenv.h"
+
+#include <QGuiApplication>
+#include <QNetworkInterface>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace q5test;
+
+namespace
+{
+bool hasRoutableAddress()
+{
+    for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
+        if (!address.isLoopback() && address.scopeId().isEmpty())
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+class tst_BoardEnvironment : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir _home;
+
+    static void setEmbedded(bool embedded)
+    {
+        qputenv("Q5_ORL_IMAGER_TEST_EMBEDDED_PLATFORM",
+                embedded ? QGuiApplication::platformName().toLatin1() : QByteArray());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", _home.filePath("config").toLocal8Bit());
+        qputenv("XDG_CACHE_HOME", _home.filePath("cache").toLocal8Bit());
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
+        QCoreApplication::setOrganizationName("Orlith");
+        QCoreApplication::setApplicationName("q5-board-environment-tests");
+        // Nothing here may touch this machine's clock or ask the real server for the time.
+        BoardEnvironment::setClockSetter([](qint64) { return true; });
+        Repository::setServer(QStringLiteral("http://127.0.0.1:9"));
+    }
+
+    void cleanupTestCase()
+    {
+        qunsetenv("Q5_ORL_IMAGER_TEST_EMBEDDED_PLATFORM");
+        Repository::setServer(QString());
+        BoardEnvironment::setSystemRoot(QString());
+    }
+
+    void boardOrDesktop_data()
+    {
+        QTest::addColumn<bool>("embedded");
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("keyboard");
+        QTest::addColumn<bool>("keygen");
+        QTest::newRow("desktop") << false << true << "" << true;
+        // This machine announces no layout: a board's display still gets one.
+        QTest::newRow("board") << true << false << "us" << false;
+    }
+    void boardOrDesktop()
+    {
+        QFETCH(bool, embedded);
+        QFETCH(bool, online);
+        QFETCH(QString, keyboard);
+        QFETCH(bool, keygen);
+        setEmbedded(embedded);
+        Repository repository;
+        BoardEnvironment environment(repository);
+        Language language;
+        CustomizationSettings settings;
+        QCOMPARE(environment.isEmbeddedMode(), embedded);
+        QCOMPARE(environment.isOnline(), online);
+        QCOMPARE(environment.networkStatus(), QString());
+        if (!embedded)
+            QVERIFY(environment.hasMouse());
+        QCOMPARE(language.keyboardLayout(), keyboard);
+        QCOMPARE(settings.canGenerateKey(), keygen);
+        QVERIFY(!repository.isCustom());
+    }
+
+    void repositoryFromTheBoardsEeprom_data()
+    {
+        QTest::addColumn<bool>("embedded");
+        QTest::newRow("desktop") << false;
+        QTest::newRow("board") << true;
+    }
+    void repositoryFromTheBoardsEeprom()
+    {
+        QFETCH(bool, embedded);
+        QTemporaryDir board;
+        QVERIFY(makeBoardEeprom(board.path(), "IMAGER_REPO_URL=https://lab.example/list.json\n"));
+        BoardEnvironment::setSystemRoot(board.path());
+        setEmbedded(embedded);
+        Repository repository;
+        QSignalSpy changed(&repository, &Repository::urlChanged);
+        BoardEnvironment environment(repository);
+        BoardEnvironment::setSystemRoot(QString());
+        QCOMPARE(repository.isCustom(), embedded);
+        QCOMPARE(repository.url(),
+                 embedded ? QUrl("https://lab.example/list.json") : Repository::defaultUrl());
+        QCOMPARE(changed.count(), embedded ? 1 : 0);
+    }
+
+    void boardGoesOnlineWithItsFirstAddress()
+    {
+        if (!hasRoutableAddress())
+            QSKIP("this machine has no address a board would wait for");
+        setEmbedded(true);
+        Repository repository;
+        BoardEnvironment environment(repository);
+        QSignalSpy online(&environment, &BoardEnvironment::onlineChanged);
+        QVERIFY(online.wait(5000));
+        QVERIFY(environment.isOnline());
+        QVERIFY2(environment.networkStatus().startsWith("IP: "),
+                 qPrintable(environment.networkStatus()));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    tst_BoardEnvironment test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_boardenvironment.moc"

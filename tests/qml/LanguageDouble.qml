@@ -1,0 +1,17 @@
+import QtQuick
+
+// Stands in for the language the window is given as "language".
+Recorder {
+    property var languages: ["Deutsch", "English", "עברית"]
+    property string currentLanguage: "English"
+    property string keyboardLayout: "us"
+
+    function reset() {
+        calls = []
+        currentLanguage = "English"
+        keyboardLayout = "us"
+    }
+
+    function changeLanguage(name) { record("changeLanguage", arguments) }
+    function changeKeyboard(layout) { record("changeKeyboard", arguments) }
+}
