@@ -99,8 +99,7 @@ WriteInPlaceThread::WriteInPlaceThread(const JobRequest &request, QObject *paren
     : Job(parent), _request(request), _serialPort(request.destination.serialPort()),
       _ethernetPort(request.destination.ethernetPort()),
       _serialBaudRate(request.destination.serialBaudRate()),
-      _boardName(request.destination.boardName()),
-      _bootFileServer(request.options.repositoryServer)
+      _boardName(request.destination.boardName()), _bootFileServer(request.options.repositoryServer)
 {
     _verify = request.options.verify;
 }
