@@ -1,9 +1,11 @@
 #include "cli.h"
 
 #include "config.h"
+#include "customization.h"
 #include "dfu_util.h"
 #include "drivelistmodel.h"
 #include "imagewriter.h"
+#include "joboptions.h"
 #include "linuxdrivelist.h"
 #include "repository.h"
 
@@ -152,16 +154,10 @@ int Cli::run()
     }
     _quiet = parser.isSet("quiet");
 
-    const QString userData = parser.value("cloudinit-userdata");
-    const QString networkConfig = parser.value("cloudinit-networkconfig");
-    const QByteArray initFormat =
-        !userData.isEmpty() || !networkConfig.isEmpty() ? "cloudinit" : "systemd";
-
     const QString src = args.at(0);
     const QByteArray sha256 = parser.value("sha256").toLatin1();
     if (src.startsWith("http:") || src.startsWith("https:")) {
-        _imageWriter->setSrc(QUrl(src), 0, 0, sha256, false, QString(), QString(), initFormat);
-        _imageWriter->setExplicitInitFormat(initFormat);
+        _imageWriter->setSrc(QUrl(src), 0, 0, sha256);
         const QString cacheFile = parser.value("cache-file");
         if (!cacheFile.isEmpty())
             _imageWriter->setCustomCacheFile(cacheFile, sha256);
@@ -169,8 +165,7 @@ int Cli::run()
         QFileInfo fi(src);
         if (fi.isFile()) {
             _imageWriter->setSrc(QUrl::fromLocalFile(fi.absoluteFilePath()),
-                                 static_cast<quint64>(fi.size()), 0, sha256, false, QString(),
-                                 QString(), initFormat);
+                                 static_cast<quint64>(fi.size()), 0, sha256);
         } else if (fi.exists()) {
             printLine("Error: source is not a regular file");
             return 1;
@@ -228,26 +223,36 @@ int Cli::run()
         }
     }
 
-    if (!userData.isEmpty()) {
-        QByteArray userDataBytes, networkConfigBytes;
-        if (!readCustomizationFile(userData, "Error: user-data file does not exists",
-                                   "Error: opening user-data file", userDataBytes) ||
-            !readCustomizationFile(networkConfig, "Error: network-config file does not exists",
-                                   "Error: opening network-config file", networkConfigBytes))
+    // Either cloud-init file goes to the image on its own, the other one being optional.
+    const QString userData = parser.value("cloudinit-userdata");
+    const QString networkConfig = parser.value("cloudinit-networkconfig");
+    Customization customization;
+    if (!userData.isEmpty() || !networkConfig.isEmpty()) {
+        customization.initFormat = Customization::InitFormat::CloudInit;
+        if (!userData.isEmpty() &&
+            !readCustomizationFile(userData, "Error: user-data file does not exists",
+                                   "Error: opening user-data file", customization.cloudinit))
             return 1;
-        _imageWriter->setImageCustomization({}, {}, {}, userDataBytes, networkConfigBytes, {});
+        if (!networkConfig.isEmpty() &&
+            !readCustomizationFile(networkConfig, "Error: network-config file does not exists",
+                                   "Error: opening network-config file",
+                                   customization.cloudinitNetwork))
+            return 1;
     } else if (!parser.value("first-run-script").isEmpty()) {
-        QByteArray script;
+        customization.initFormat = Customization::InitFormat::Systemd;
         if (!readCustomizationFile(parser.value("first-run-script"),
                                    "Error: firstrun script does not exists",
-                                   "Error: opening firstrun script", script))
+                                   "Error: opening firstrun script", customization.firstrun))
             return 1;
-        _imageWriter->setImageCustomization({}, {}, script, {}, {}, {});
     }
+    _imageWriter->setCustomization(customization);
 
     _imageWriter->setDst(dst, networkBoot || usbBoard ? 0 : blockDeviceCapacity(dst));
-    _imageWriter->setVerifyEnabled(!parser.isSet("disable-verify"));
-    _imageWriter->setSetting("eject", !parser.isSet("disable-eject"));
+    // The options hold for this run alone.
+    JobOptions jobOptions;
+    jobOptions.verify = !parser.isSet("disable-verify");
+    jobOptions.eject = !parser.isSet("disable-eject");
+    _imageWriter->setJobOptions(jobOptions);
 
     const bool listedImage = src.startsWith("http:") || src.startsWith("https:");
     if (usbBoard)

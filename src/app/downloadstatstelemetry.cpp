@@ -1,6 +1,7 @@
 #include "downloadstatstelemetry.h"
 
 #include "config.h"
+#include "joboptions.h"
 
 #include <QDebug>
 #include <QFile>
@@ -58,7 +59,7 @@ DownloadStatsTelemetry::DownloadStatsTelemetry(const QByteArray &url,
                                                const QString &currentLanguage, QObject *parent)
     : QThread(parent),
       _url(endpointOverride().isEmpty() ? QByteArray(Q5_TELEMETRY_ENDPOINT) : endpointOverride()),
-      _useragent("Mozilla/5.0 q5-orl-imager/" Q5_VERSION_STR)
+      _useragent(JobOptions::defaultUserAgent())
 {
     const QByteArray locale = encode(embedded ? currentLanguage : QLocale::system().name());
     const QByteArray osType = embedded ? QByteArray("embedded") : encode(QSysInfo::productType());

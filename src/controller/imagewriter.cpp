@@ -2,11 +2,10 @@
 
 #include "boardenvironment.h"
 #include "config.h"
-#include "downloadextractthread.h"
 #include "downloadstatstelemetry.h"
-#include "driveformatthread.h"
+#include "job.h"
+#include "jobfactory.h"
 #include "language.h"
-#include "localfileextractthread.h"
 #include "localimagesize.h"
 #include "repository.h"
 #include "settingsfile.h"
@@ -111,24 +110,32 @@ void ImageWriter::setSrc(const QUrl &url, quint64 downloadLen, quint64 extrLen,
                          QString osname, QByteArray initFormat)
 {
     _src = url;
+    // The window asks to erase a drive by this pseudo-source.
+    _eraseRequested = url.toString() == QLatin1String("internal://format");
     _downloadLen = downloadLen;
     _extrLen = extrLen;
     _expectedHash = expectedHash;
     _multipleFilesInZip = multifilesinzip;
     _parentCategory = parentcategory;
     _osName = osname;
-    _initFormat = initFormat == "none" ? QByteArray() : initFormat;
+    _customization.initFormat = Customization::initFormatFromName(initFormat);
 
     if (!_downloadLen && url.isLocalFile())
         _downloadLen = static_cast<quint64>(QFileInfo(url.toLocalFile()).size());
     // Images from the repository always carry the maker's own first-boot file.
-    if (!url.isEmpty() && (!url.isLocalFile() || _initFormat.isEmpty()))
-        _initFormat = "orlinit";
+    if (!url.isEmpty() &&
+        (!url.isLocalFile() || _customization.initFormat == Customization::InitFormat::None))
+        _customization.initFormat = Customization::InitFormat::OrlInit;
 }
 
-void ImageWriter::setExplicitInitFormat(const QByteArray &initFormat)
+void ImageWriter::setJobOptions(const JobOptions &options)
 {
-    _initFormat = initFormat == "none" ? QByteArray() : initFormat;
+    _options = options;
+}
+
+void ImageWriter::setCustomization(const Customization &customization)
+{
+    _customization = customization;
 }
 
 void ImageWriter::setBootloaderHashes(const QByteArray &tiboot3Hash, const QByteArray &tisplHash,
@@ -141,15 +148,22 @@ void ImageWriter::setBootloaderHashes(const QByteArray &tiboot3Hash, const QByte
 
 void ImageWriter::setDst(const QString &device, quint64 deviceSize)
 {
+    // The window and the command line name the two board destinations by these words.
+    if (device == QLatin1String("dfu"))
+        _dstKind = Destination::Kind::UsbBoard;
+    else if (device == QLatin1String("uniflash"))
+        _dstKind = Destination::Kind::NetworkBoard;
+    else
+        _dstKind = Destination::Kind::Drive;
     _dst = device;
     _devLen = deviceSize;
 }
 
 void ImageWriter::setVerifyEnabled(bool verify)
 {
-    _verifyEnabled = verify;
-    if (_thread)
-        _thread->setVerifyEnabled(verify);
+    _options.verify = verify;
+    if (_job)
+        _job->setVerifyEnabled(verify);
 }
 
 bool ImageWriter::readyToWrite()
@@ -161,12 +175,13 @@ void ImageWriter::startWrite()
 {
     if (!readyToWrite())
         return;
-    if (_dst == QLatin1String("dfu")) {
+    if (_dstKind == Destination::Kind::UsbBoard) {
         startDfu();
         return;
     }
-    if (_src.toString() == QLatin1String("internal://format")) {
-        _startEraseJob();
+    // Erasing is a job of its own: no download counters to poll, so no progress polling.
+    if (_eraseRequested && _dstKind == Destination::Kind::Drive) {
+        _startJob(_jobRequest(_src));
         return;
     }
 
@@ -193,66 +208,60 @@ void ImageWriter::startWrite()
 
     const QUrl source(QString::fromLatin1(urlstr));
     _networkDownload = !source.isLocalFile();
-
-    const QByteArray dst = _dst.toLatin1();
-    if (_isNetworkBootDestination()) {
-        _thread = _createNetworkBootJob(urlstr);
-    } else if (source.isLocalFile()) {
-        _thread = new LocalFileExtractThread(urlstr, dst, _expectedHash, this);
-        connect(_thread, &DownloadThread::updateNumProgress, this, &ImageWriter::sendProgress);
-    } else {
-        _thread = new DownloadExtractThread(urlstr, dst, _expectedHash, this);
+    JobRequest request = _jobRequest(source);
+    // Only downloads to a drive are cached: a local file never passes through the cache writer,
+    // so an announced cache file would hold no image.
+    if (_networkDownload && _dstKind == Destination::Kind::Drive) {
+        if (_shouldCacheDownload()) {
+            request.options.cacheFile = _cacheFileName;
+            request.options.cacheReserve = _downloadLen;
+        }
         _startTelemetry(urlstr);
     }
-
-    connect(_thread, &DownloadThread::success, this, &ImageWriter::onSuccess);
-    connect(_thread, &DownloadThread::error, this, &ImageWriter::onError);
-    connect(_thread, &DownloadThread::finalizing, this, &ImageWriter::onFinalizing);
-    connect(_thread, &DownloadThread::preparationStatusUpdate, this,
-            &ImageWriter::onPreparationStatusUpdate);
-
-    _thread->setVerifyEnabled(_verifyEnabled);
-    _thread->setUserAgent(
-        QStringLiteral("Mozilla/5.0 q5-orl-imager/%1").arg(constantVersion()).toUtf8());
-    _thread->setImageCustomization(_config, _cmdline, _firstrun, _cloudinit, _cloudinitNetwork,
-                                   _orlinit, _initFormat, dst);
-
-    // Only downloads are cached: a local file never passes through the cache writer, so an
-    // announced cache file would hold no image.
-    if (_networkDownload && !_isNetworkBootDestination() && _shouldCacheDownload()) {
-        _thread->setCacheFile(_cacheFileName, static_cast<qint64>(_downloadLen));
-        connect(_thread, &DownloadThread::cacheFileUpdated, this, &ImageWriter::onCacheFileUpdated);
-    }
-
-    if (_multipleFilesInZip)
-        _startAfterDriveFormat(qobject_cast<DownloadExtractThread *>(_thread));
-    else
-        _thread->start();
+    _startJob(request);
     startProgressPolling();
 }
 
-// Erasing is a job of its own: no download counters to poll, so no progress polling.
-void ImageWriter::_startEraseJob()
+JobRequest ImageWriter::_jobRequest(const QUrl &source) const
 {
-    _thread = nullptr;
-    _formatThread = new DriveFormatThread(_dst.toLatin1(), this);
-    connect(_formatThread, &DriveFormatThread::success, this, &ImageWriter::onSuccess);
-    connect(_formatThread, &DriveFormatThread::error, this, &ImageWriter::onError);
-    _formatThread->start();
+    JobRequest request;
+    request.source = ImageSource(source);
+    request.source.downloadLength = _downloadLen;
+    request.source.extractedLength = _extrLen;
+    request.source.expectedHash = _expectedHash;
+    request.source.multipleFilesInZip = _multipleFilesInZip;
+    request.source.osName = _osName;
+    request.source.category = _parentCategory;
+    switch (_dstKind) {
+    case Destination::Kind::Drive:
+    case Destination::Kind::Erase:
+        request.destination =
+            _eraseRequested ? Destination::erase(_dst) : Destination::drive(_dst, _devLen);
+        break;
+    case Destination::Kind::UsbBoard:
+        request.destination = Destination::usbBoard({_tiboot3Hash, _tisplHash, _ubootHash});
+        break;
+    case Destination::Kind::NetworkBoard:
+        request.destination = _networkBoard();
+        break;
+    }
+    request.options = _options;
+    request.options.repositoryServer = Repository::server();
+    request.customization = _customization;
+    return request;
 }
 
-// The archive's files go onto a fresh FAT file system: the job starts once the drive has one,
-// unless the user cancelled meanwhile.
-void ImageWriter::_startAfterDriveFormat(DownloadExtractThread *job)
+void ImageWriter::_startJob(const JobRequest &request)
 {
-    job->enableMultipleFileExtraction();
-    _formatThread = new DriveFormatThread(_dst.toLatin1(), this);
-    connect(_formatThread, &DriveFormatThread::success, job, [this, job] {
-        if (!_cancelPending)
-            job->start();
-    });
-    connect(_formatThread, &DriveFormatThread::error, this, &ImageWriter::onError);
-    _formatThread->start();
+    _job = JobFactory::create(request, this);
+    _jobKind = request.destination.kind();
+    connect(_job, &Job::ended, this, &ImageWriter::_onJobEnded);
+    connect(_job, &Job::statusChanged, this, &ImageWriter::onPreparationStatusUpdate);
+    connect(_job, &Job::phaseChanged, this, &ImageWriter::_onJobPhase);
+    connect(_job, &Job::boardProgress, this, &ImageWriter::_onBoardProgress);
+    connect(_job, &Job::cacheFileUpdated, this, &ImageWriter::onCacheFileUpdated);
+    _lastDfuStatus.clear();
+    _job->start();
 }
 
 void ImageWriter::_determineLocalImageSize()
@@ -326,24 +335,16 @@ void ImageWriter::cancelWrite()
     if (_cancelPending)
         return;
     stopProgressPolling();
-    if (_formatThread)
-        _formatThread->cancel();
-    if (_thread)
-        _thread->cancelDownload();
+    if (_job)
+        _job->cancel();
     _dropRemoteImageSize();
-
-    QThread *running = nullptr;
-    if (_formatThread && _formatThread->isRunning())
-        running = _formatThread;
-    else if (_thread && _thread->isRunning())
-        running = _thread;
-    if (!running) {
+    if (!_job || !_job->isRunning()) {
         _discardJob();
         emit cancelled();
         return;
     }
     _cancelPending = true;
-    connect(running, &QThread::finished, this, &ImageWriter::onCancelled);
+    connect(_job, &QThread::finished, this, &ImageWriter::onCancelled);
 }
 
 void ImageWriter::onCancelled()
@@ -355,13 +356,9 @@ void ImageWriter::onCancelled()
 void ImageWriter::_discardJob()
 {
     _cancelPending = false;
-    if (_thread && !_thread->isRunning()) {
-        _thread->deleteLater();
-        _thread = nullptr;
-    }
-    if (_formatThread && !_formatThread->isRunning()) {
-        _formatThread->deleteLater();
-        _formatThread = nullptr;
+    if (_job && !_job->isRunning()) {
+        _job->deleteLater();
+        _job = nullptr;
     }
 }
 
@@ -388,11 +385,6 @@ QString ImageWriter::srcFileName()
     return _src.isEmpty() ? QString() : _src.fileName(QUrl::FullyDecoded);
 }
 
-QString ImageWriter::constantVersion() const
-{
-    return QStringLiteral(Q5_VERSION_STR);
-}
-
 bool ImageWriter::getBoolSetting(const QString &key)
 {
     const bool absentMeansTrue = key == QLatin1String("vnc") || key == QLatin1String("eject") ||
@@ -411,12 +403,12 @@ void ImageWriter::setImageCustomization(const QByteArray &config, const QByteArr
                                         const QByteArray &cloudinitNetwork,
                                         const QByteArray &orlinit)
 {
-    _config = config;
-    _cmdline = cmdline;
-    _firstrun = firstrun;
-    _cloudinit = cloudinit;
-    _cloudinitNetwork = cloudinitNetwork;
-    _orlinit = orlinit;
+    _customization.config = config;
+    _customization.cmdline = cmdline;
+    _customization.firstrun = firstrun;
+    _customization.cloudinit = cloudinit;
+    _customization.cloudinitNetwork = cloudinitNetwork;
+    _customization.orlinit = orlinit;
 
     // Only the key names reach the log: the values may hold passwords.
     QStringList keys;
@@ -433,7 +425,7 @@ void ImageWriter::setImageCustomization(const QByteArray &config, const QByteArr
 
 bool ImageWriter::imageSupportsCustomization()
 {
-    return !_initFormat.isEmpty();
+    return _customization.initFormat != Customization::InitFormat::None;
 }
 
 DriveListModel *ImageWriter::getDriveList()
@@ -461,33 +453,7 @@ void ImageWriter::onCacheFileUpdated(QByteArray sha256)
 
 bool ImageWriter::customizationWritesToImage() const
 {
-    const bool configOrCmdline = !_config.isEmpty() || !_cmdline.isEmpty();
-    const bool cloudInit = !_cloudinit.isEmpty() || !_cloudinitNetwork.isEmpty();
-    if (configOrCmdline) {
-        qDebug() << "Customizing: config.txt/cmdline.txt content is set";
-        return true;
-    }
-    const bool isAuto = _initFormat == "auto";
-    if ((isAuto || _initFormat == "systemd") && !_firstrun.isEmpty()) {
-        qDebug() << "Customizing: firstrun.sh is set";
-        return true;
-    }
-    if ((isAuto || _initFormat == "cloudinit") && cloudInit) {
-        qDebug() << "Customizing: cloud-init content is set";
-        return true;
-    }
-    if (_initFormat == "orlinit") {
-        static const QRegularExpression featureOff(QStringLiteral("^[A-Za-z0-9_]+=0$"));
-        for (const QByteArray &raw : _orlinit.split('\n')) {
-            const QString line = QString::fromUtf8(raw.trimmed());
-            if (line.isEmpty() || line == QLatin1String("firstboot=1") ||
-                featureOff.match(line).hasMatch())
-                continue;
-            qDebug() << "Customizing: orlinit carries" << line;
-            return true;
-        }
-    }
-    return false;
+    return _customization.writesToImage();
 }
 
 void ImageWriter::startProgressPolling()
@@ -506,24 +472,24 @@ void ImageWriter::stopProgressPolling()
 
 void ImageWriter::pollProgress()
 {
-    if (!_thread)
+    if (!_job)
         return;
     quint64 now, total;
     if (_extrLen) {
-        now = _thread->bytesWritten();
+        now = _job->writtenBytes();
         total = _extrLen;
     } else {
-        now = _thread->dlNow();
-        total = _thread->dlTotal();
+        now = _job->downloadedBytes();
+        total = _job->downloadTotal();
     }
     if (now != _lastReportedWritten) {
         _lastReportedWritten = now;
         emit downloadProgress(now, total);
     }
-    const quint64 verified = _thread->verifyNow();
+    const quint64 verified = _job->verifiedBytes();
     if (verified != _lastReportedVerified) {
         _lastReportedVerified = verified;
-        emit verifyProgress(verified, _thread->verifyTotal());
+        emit verifyProgress(verified, _job->verifyTotal());
     }
     _reportDfuProgress();
 }
@@ -542,18 +508,43 @@ void ImageWriter::onSuccess()
 
 void ImageWriter::onError(QString msg)
 {
-    // A cancelled network-boot job leaves the board half-booted: its notice asks the user to
-    // power-cycle the board, so it is shown.
-    if (_cancelPending && !_isNetworkBootDestination()) {
-        qDebug() << "Error after cancel:" << msg;
-        return;
-    }
     stopProgressPolling();
     qDebug() << "Write failed:" << msg;
-    if (_usingCacheFile && msg == DownloadThread::tr("Download corrupt. Hash does not match"))
-        _dropCacheFile();
     emit error(msg);
     _beep();
+}
+
+// A cancelled job is answered by `cancelled` once its thread has ended; any other failure is
+// shown, also one that came with the cancel (a half-booted board must be power-cycled).
+void ImageWriter::_onJobEnded(const JobResult &result)
+{
+    if (result.succeeded()) {
+        onSuccess();
+        return;
+    }
+    const JobError error = result.error();
+    if (error.kind() == JobError::Kind::Cancelled) {
+        qDebug() << "Job cancelled" << error.message();
+        return;
+    }
+    // A cached download that is not the image it was kept as would fail the same way again.
+    if (_usingCacheFile && error.kind() == JobError::Kind::HashMismatch)
+        _dropCacheFile();
+    onError(error.message());
+}
+
+void ImageWriter::_onJobPhase(JobPhase phase)
+{
+    if (phase == JobPhase::Finishing)
+        onFinalizing();
+}
+
+void ImageWriter::_onBoardProgress(int percentage, const QString &text)
+{
+    if (_jobKind == Destination::Kind::NetworkBoard)
+        emit sendProgress(percentage / 100.0);
+    else
+        onDfuProgress(percentage, text);
 }
 
 void ImageWriter::_beep()

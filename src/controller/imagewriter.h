@@ -1,6 +1,11 @@
 #pragma once
 
+#include "customization.h"
+#include "destination.h"
 #include "drivelistmodel.h"
+#include "jobphase.h"
+#include "jobrequest.h"
+#include "jobresult.h"
 #include "powersaveblocker.h"
 
 #include <QByteArray>
@@ -13,9 +18,7 @@
 #include <QVariant>
 #include <memory>
 
-class DownloadThread;
-class DownloadExtractThread;
-class DriveFormatThread;
+class Job;
 class Language;
 class Repository;
 class RemoteImageSize;
@@ -41,7 +44,7 @@ public:
     Q_INVOKABLE void setVerifyEnabled(bool verify);
     Q_INVOKABLE bool readyToWrite();
     Q_INVOKABLE void startWrite();
-    // Flashes the board attached over USB (destination "dfu").
+    // Flashes the board attached over USB (the window chose the USB board as destination).
     Q_INVOKABLE void startDfu();
     Q_INVOKABLE void cancelWrite();
     Q_INVOKABLE bool isCached(const QUrl &url, const QByteArray &sha256);
@@ -59,9 +62,11 @@ public:
 
     DriveListModel *getDriveList();
     void setCustomCacheFile(const QString &cacheFile, const QByteArray &sha256);
-    // The command line's choice of customization, kept whatever the source (setSrc gives
-    // repository images the maker's own format).
-    void setExplicitInitFormat(const QByteArray &initFormat);
+    // The command line's choices: how the jobs go about their work (verify, eject), and the
+    // customization, kept whatever the source (setSrc gives repository images the maker's own
+    // format).
+    void setJobOptions(const JobOptions &options);
+    void setCustomization(const Customization &customization);
     bool customizationWritesToImage() const;
     // The repository a network-boot job takes its board from, and the language the download
     // statistics name; both optional.
@@ -94,6 +99,12 @@ protected slots:
     void onDfuProgress(int percentage, QString statusMsg);
 
 private:
+    // The request the choices make and the job that carries it out.
+    JobRequest _jobRequest(const QUrl &source) const;
+    void _startJob(const JobRequest &request);
+    void _onJobEnded(const JobResult &result);
+    void _onJobPhase(JobPhase phase);
+    void _onBoardProgress(int percentage, const QString &text);
     // Board flashing over USB DFU (imagewriterdfu.cpp).
     void _startDfuJob();
     void _startDfuThread();
@@ -111,28 +122,28 @@ private:
     void _sizeLocalZip();
     bool _shouldCacheDownload();
     void _beep();
-    void _startEraseJob();
-    void _startAfterDriveFormat(DownloadExtractThread *job);
     void _startTelemetry(const QByteArray &source);
     // Network-boot flashing (imagewriteruniflash.cpp).
-    bool _isNetworkBootDestination() const;
+    Destination _networkBoard() const;
     QByteArray _networkBootBoardName(const QByteArray &source) const;
-    DownloadThread *_createNetworkBootJob(const QByteArray &source);
-    // The program's version, for the user agent of the job's requests.
-    QString constantVersion() const;
 
     const Repository *_repository = nullptr;
     const Language *_language = nullptr;
     QUrl _src;
+    // The destination as chosen: the drive's path, and what kind of destination it is; the
+    // window's erase entry (a pseudo-source) makes it the erase of that drive.
     QString _dst;
+    Destination::Kind _dstKind = Destination::Kind::Drive;
+    bool _eraseRequested = false;
+    // What the running job writes to.
+    Destination::Kind _jobKind = Destination::Kind::Drive;
     QString _cacheFileName;
     QString _parentCategory, _osName;
     QString _serialPort, _ethPort;
     QByteArray _expectedHash;
     QByteArray _tiboot3Hash, _tisplHash, _ubootHash;
     QByteArray _cachedFileHash;
-    QByteArray _config, _cmdline, _firstrun, _cloudinit, _cloudinitNetwork, _orlinit;
-    QByteArray _initFormat;
+    Customization _customization;
     quint64 _downloadLen = 0;
     quint64 _extrLen = 0;
     quint64 _devLen = 0;
@@ -141,13 +152,12 @@ private:
     DriveListModel _drivelist;
     QTimer _polltimer;
     PowerSaveBlocker _powersave;
-    DownloadThread *_thread = nullptr;
+    Job *_job = nullptr;
     QString _lastDfuStatus;
     RemoteImageSize *_remoteImageSize = nullptr; // asking the server before a DFU job
-    DriveFormatThread *_formatThread = nullptr;
     bool _cancelPending = false;
     bool _usingCacheFile = false;
-    bool _verifyEnabled = false;
+    JobOptions _options;
     bool _multipleFilesInZip = false;
     bool _cachingEnabled = false;
     bool _embeddedMode = false;

@@ -6,7 +6,6 @@
 #include "imagewriter.h"
 #include "localimagesize.h"
 #include "remoteimagesize.h"
-#include "repository.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -41,7 +40,7 @@ bool hasDfuAccess()
 
 void ImageWriter::startDfu()
 {
-    if (_dst != QLatin1String("dfu")) {
+    if (_dstKind != Destination::Kind::UsbBoard) {
         emit error(tr("DFU mode not selected"));
         return;
     }
@@ -78,7 +77,7 @@ void ImageWriter::startDfu()
 // whose size nobody gave is sized by its server first, so that the computer need not hold it.
 void ImageWriter::_startDfuJob()
 {
-    if ((_thread && _thread->isRunning()) || _remoteImageSize)
+    if ((_job && _job->isRunning()) || _remoteImageSize)
         return;
     _determineLocalImageSize();
     if (_extrLen || _src.isLocalFile() || isCached(_src, _expectedHash) ||
@@ -86,8 +85,7 @@ void ImageWriter::_startDfuJob()
         _startDfuThread();
         return;
     }
-    _remoteImageSize = new RemoteImageSize(
-        _src, QStringLiteral("Mozilla/5.0 q5-orl-imager/%1").arg(constantVersion()).toUtf8(), this);
+    _remoteImageSize = new RemoteImageSize(_src, _options.userAgent, this);
     connect(_remoteImageSize, &RemoteImageSize::finished, this,
             [this](quint64 downloadLength, quint64 extractedLength) {
                 _remoteImageSize->deleteLater();
@@ -130,35 +128,17 @@ void ImageWriter::_startDfuThread()
     if (!_chooseDfuTempDirectory(tempDir, customize))
         return;
 
-    auto *job = new DfuThread(urlstr, _dst.toLatin1(), _expectedHash, _tiboot3Hash, _tisplHash,
-                              _ubootHash, this);
-    job->setTempDirectory(tempDir);
-    job->setRepositoryServer(Repository::server());
-    if (_extrLen) {
+    JobRequest request = _jobRequest(QUrl(QString::fromLatin1(urlstr)));
+    request.options.workDirectory = tempDir;
+    if (_extrLen)
         qDebug() << "Streaming" << _extrLen << "bytes to DFU"
                  << (customize ? "customizing the boot partition on the way"
                                : "without a temporary copy");
-        job->setStreamImageSize(static_cast<qint64>(_extrLen), customize);
-    }
-    _thread = job;
-    connect(job, &DownloadThread::success, this, &ImageWriter::onSuccess);
-    connect(job, &DownloadThread::error, this, &ImageWriter::onError);
-    connect(job, &DownloadThread::finalizing, this, &ImageWriter::onFinalizing);
-    connect(job, &DownloadThread::preparationStatusUpdate, this,
-            &ImageWriter::onPreparationStatusUpdate);
-    connect(job, &DfuThread::dfuProgress, this, &ImageWriter::onDfuProgress);
-
-    job->setVerifyEnabled(_verifyEnabled);
-    job->setUserAgent(
-        QStringLiteral("Mozilla/5.0 q5-orl-imager/%1").arg(constantVersion()).toUtf8());
-    job->setImageCustomization(_config, _cmdline, _firstrun, _cloudinit, _cloudinitNetwork,
-                               _orlinit, _initFormat, _dst.toLatin1());
     if (_networkDownload && _shouldCacheDownload()) {
-        job->setCacheFile(_cacheFileName, static_cast<qint64>(_downloadLen));
-        connect(job, &DownloadThread::cacheFileUpdated, this, &ImageWriter::onCacheFileUpdated);
+        request.options.cacheFile = _cacheFileName;
+        request.options.cacheReserve = _downloadLen;
     }
-    _lastDfuStatus.clear();
-    job->start();
+    _startJob(request);
     startProgressPolling();
 }
 
@@ -249,7 +229,7 @@ void ImageWriter::onDfuProgress(int percentage, QString statusMsg)
 
 void ImageWriter::_reportDfuProgress()
 {
-    if (auto *job = qobject_cast<DfuThread *>(_thread))
+    if (auto *job = qobject_cast<DfuThread *>(_job))
         job->reportUmsProgress();
 }
 

@@ -1,17 +1,20 @@
 #include "dfuthread.h"
 
-#include "config.h"
+#include "bootpartitioncustomizer.h"
 #include "dfudriver.h"
+#include "dfustreamsink.h"
+#include "drivesink.h"
+#include "filesink.h"
+#include "imagepipeline.h"
+#include "sourcefor.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QMutexLocker>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QThread>
-#include <QUrl>
 
 namespace
 {
@@ -28,26 +31,19 @@ constexpr int PAUSE_SLICE_MS = 50;
 
 } // namespace
 
-DfuThread::DfuThread(const QByteArray &url, const QByteArray &localfilename,
-                     const QByteArray &expectedHash, const QByteArray &tiboot3Hash,
-                     const QByteArray &tisplHash, const QByteArray &ubootHash, QObject *parent)
-    : DownloadExtractThread(url, localfilename, expectedHash, parent), _bootHashes{tiboot3Hash,
-                                                                                   tisplHash,
-                                                                                   ubootHash},
-      _repositoryServer(QStringLiteral(Q5_REPOSITORY_SERVER))
+DfuThread::DfuThread(const JobRequest &request, QObject *parent)
+    : Job(parent), _request(request),
+      _context(context()), _bootHashes{request.destination.bootFileHashes().tiboot3,
+                                       request.destination.bootFileHashes().tispl,
+                                       request.destination.bootFileHashes().uboot},
+      _device(_cancelled)
 {
-    _ejectAfterWrite = false;
-    _noSuccessSignal = true;
-    connect(
-        this, &DownloadThread::error, this, [this]() { _errorEmitted.exchange(true); },
-        Qt::DirectConnection);
+    _verify = request.options.verify;
 }
 
 DfuThread::~DfuThread()
 {
-    cancelDownload();
-    wait();
-    _handOverAcquire();
+    stopAndWait();
     removeTempFiles();
 }
 
@@ -57,54 +53,39 @@ DfuThread::Timings &DfuThread::timings()
     return t;
 }
 
-void DfuThread::setTempDirectory(const QString &dir)
+void DfuThread::cancel()
 {
-    _tempDirectory = dir;
+    Job::cancel();
+    _device.cancel();
 }
 
-void DfuThread::setStreamImageSize(qint64 size, bool holdHeadForCustomization)
+quint64 DfuThread::writtenBytes() const
 {
-    _streamSize = size;
-    _streamMode = size > 0;
-    _holdHeadForCustomization = size > 0 && holdHeadForCustomization;
+    const DriveSink *disk = _umsSinkView;
+    return disk ? disk->bytesOnMedium(_progress.written) : _progress.written.load();
 }
 
-void DfuThread::setRepositoryServer(const QString &baseUrl)
-{
-    _repositoryServer = baseUrl;
-}
-
-void DfuThread::cancelDownload()
-{
-    DownloadExtractThread::cancelDownload();
-    QMutexLocker lock(&_deviceMutex);
-    if (_activeDevice)
-        _activeDevice->cancel();
-}
-
-bool DfuThread::isImage()
-{
-    return true;
-}
-
-void DfuThread::run()
+JobResult DfuThread::execute()
 {
     _runFlow();
     // A cancel in the middle of a transfer or a wait ends the job like one between stages.
-    if (_cancelled() && !_errorEmitted)
-        emit error(tr("Cancelled"));
+    if (_cancelled && !_failure)
+        _failCancelled();
     removeTempFiles();
-    _handOverRelease();
+    if (_failure)
+        return _failure;
+    return JobResult::success();
 }
 
 void DfuThread::_runFlow()
 {
-    emit preparationStatusUpdate(tr("Initializing DFU..."));
-    if (_url.isEmpty() || _url == "dfu") {
-        emit error(tr("DFU mode requires an image URL"));
+    _context.status(tr("Initializing DFU..."));
+    const QUrl &url = _request.source.url;
+    if (url.isEmpty() || url.isRelative()) {
+        _fail(tr("DFU mode requires an image URL"), JobError::Kind::Source);
         return;
     }
-    if (_streamMode)
+    if (_request.source.extractedLength > 0)
         _runStreamMode();
     else
         _runTempFileMode();
@@ -114,46 +95,39 @@ void DfuThread::_runStreamMode()
 {
     if (!prepareDeviceForImage())
         return;
-    const int mode = switchToMassStorage();
-    if (mode == 1) {
-        _runMassStorageWrite();
+    QString disk;
+    const Delivery delivery = switchToMassStorage(disk);
+    if (delivery == Delivery::MassStorage) {
+        _runMassStorageWrite(disk);
         return;
     }
-    if (mode == 2)
+    if (delivery == Delivery::Failed)
         return;
 
-    _progress(80, tr("Sending image to device (this may take several minutes)..."));
+    _reportProgress(80, tr("Sending image to device (this may take several minutes)..."));
     if (_isLocalSource())
-        emit preparationStatusUpdate(
-            tr("Reading image from cache/local file (no download needed)..."));
-    _waitForImage();
-
-    if (_streamFailed || _errorEmitted) {
-        closeStream();
+        _context.status(tr("Reading image from cache/local file (no download needed)..."));
+    DfuStreamSink::Setup setup;
+    setup.board = _boardLocation;
+    setup.imageSize = qint64(_request.source.extractedLength);
+    // The controller found room for the head before it started a job that customises.
+    setup.holdHead = BootPartitionCustomizer(_request.customization,
+                                             BootPartitionCustomizer::UEnv::Keep, _context.status)
+                         .needed();
+    setup.customization = _request.customization;
+    setup.workDirectory = _tempDir();
+    setup.progress = [this](qint64 sent, qint64 total) { onStreamProgress(sent, total); };
+    DfuStreamSink sink(_device, setup, _context);
+    const std::unique_ptr<Source> source = sourceFor(_request.source, _request.options, _context);
+    ImagePipeline pipeline(*source, sink, _context);
+    pipeline.setExpectedHash(_request.source.expectedHash);
+    pipeline.setHashScope(ImagePipeline::HashScope::ImageBytes);
+    if (JobError e = pipeline.run()) {
+        _fail(e);
         return;
     }
-    if (_cancelled()) {
-        closeStream();
-        emit error(tr("Cancelled"));
-        return;
-    }
-    if (!_transferSucceeded) {
-        closeStream();
-        return;
-    }
-    bool finished = false;
-    QString reason = QStringLiteral("transfer was not open");
-    if (_activeDevice) {
-        finished = _activeDevice->finishStream();
-        reason = _activeDevice->lastError();
-    }
-    closeStream();
-    if (!finished) {
-        emit error(tr("DFU transfer failed at the end of the image: %1").arg(reason));
-        return;
-    }
-    if (_cancelled()) {
-        emit error(tr("Cancelled"));
+    if (_cancelled) {
+        _failCancelled();
         return;
     }
     if (waitForBoardToLeaveUsb(false))
@@ -163,27 +137,20 @@ void DfuThread::_runStreamMode()
 void DfuThread::_runTempFileMode()
 {
     if (_isLocalSource())
-        _progress(5, tr("Reading image from cache/local file (no download needed)..."));
+        _reportProgress(5, tr("Reading image from cache/local file (no download needed)..."));
     else
-        _progress(5, tr("Downloading image..."));
-    _waitForImage();
-    if (_errorEmitted || (!_transferSucceeded && !_cancelled()))
+        _reportProgress(5, tr("Downloading image..."));
+    if (!_writeTempImage() || !_customizeTempImage())
         return;
-    if (_cancelled()) {
-        emit error(tr("Cancelled"));
-        return;
-    }
-    if (!_applyCustomizationOnce())
-        return;
-    if (_cancelled()) {
-        emit error(tr("Cancelled"));
+    if (_cancelled) {
+        _failCancelled();
         return;
     }
     if (!prepareDeviceForImage())
         return;
-    _progress(80, tr("Sending image to device (this may take several minutes)..."));
+    _reportProgress(80, tr("Sending image to device (this may take several minutes)..."));
     if (!QFile::exists(_tempImagePath)) {
-        emit error(tr("Image not found: %1").arg(_tempImagePath));
+        _fail(tr("Image not found: %1").arg(_tempImagePath));
         return;
     }
     if (!runDfu(QStringLiteral("rawemmc"), _tempImagePath, false))
@@ -192,39 +159,64 @@ void DfuThread::_runTempFileMode()
         _finishSuccessfully();
 }
 
-// The job frame downloads and decompresses into _writeFile; the extraction ends the transfer.
-void DfuThread::_waitForImage()
+bool DfuThread::_writeTempImage()
 {
-    DownloadThread::run();
-    waitForExtractThread();
+    QTemporaryFile temp(_tempDir() + QStringLiteral("/dfu_image_XXXXXX"));
+    temp.setAutoRemove(false);
+    if (!temp.open())
+        return _fail(tr("Failed to create temporary file for DFU image"), JobError::Kind::Write);
+    _tempImagePath = temp.fileName();
+    temp.close();
+    FileSink sink(_tempImagePath, _context);
+    const std::unique_ptr<Source> source = sourceFor(_request.source, _request.options, _context);
+    ImagePipeline pipeline(*source, sink, _context);
+    pipeline.setExpectedHash(_request.source.expectedHash);
+    pipeline.setHashScope(ImagePipeline::HashScope::ImageBytes);
+    const JobError error = pipeline.run();
+    if (error.kind() == JobError::Kind::Device)
+        return _fail(tr("Failed to open temporary file for DFU image"), JobError::Kind::Write);
+    if (error)
+        return _fail(error);
+    if (_cancelled)
+        return _failCancelled();
+    return true;
+}
+
+// The temporary image is customised once, as a whole, before it is sent.
+bool DfuThread::_customizeTempImage()
+{
+    BootPartitionCustomizer customizer(_request.customization, BootPartitionCustomizer::UEnv::Keep,
+                                       _context.status);
+    if (!customizer.needed())
+        return true;
+    _reportProgress(35, tr("Customizing image..."));
+    QFile image(_tempImagePath);
+    if (!image.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return _fail(tr("Failed to reopen image for customization: %1").arg(image.errorString()),
+                     JobError::Kind::Customization);
+    if (JobError e = customizer.apply(image))
+        return _fail(e);
+    return true;
 }
 
 bool DfuThread::prepareDeviceForImage()
 {
-    _progress(38, tr("Fetching bootloader files..."));
+    _reportProgress(38, tr("Fetching bootloader files..."));
     if (!fetchBootloaderFiles())
         return false;
-    if (_cancelled()) {
-        emit error(tr("Cancelled"));
-        return false;
-    }
+    if (_cancelled)
+        return _failCancelled();
     const QString hint = DfuDriver::missingDriverHint(VENDOR_ID, PRODUCT_ID);
-    if (!hint.isEmpty()) {
-        emit error(hint);
-        return false;
-    }
-    _progress(45, tr("Sending bootloader files..."));
+    if (!hint.isEmpty())
+        return _fail(hint);
+    _reportProgress(45, tr("Sending bootloader files..."));
     if (!sendBootloaderFiles())
         return false;
-    if (_cancelled()) {
-        emit error(tr("Cancelled"));
-        return false;
-    }
-    _progress(77, tr("Waiting for device to enter DFU mode..."));
-    if (!_pause(timings().enterDfuMs)) {
-        emit error(tr("Cancelled"));
-        return false;
-    }
+    if (_cancelled)
+        return _failCancelled();
+    _reportProgress(77, tr("Waiting for device to enter DFU mode..."));
+    if (!_pause(timings().enterDfuMs))
+        return _failCancelled();
     return true;
 }
 
@@ -235,17 +227,15 @@ bool DfuThread::sendBootloaderFiles()
     for (const BootStage &stage : stages) {
         const QString alt = QString::fromLatin1(stage.alt);
         for (int attempt = 1;; attempt++) {
-            _progress(stage.percent - 10, tr("Sending %1...").arg(alt));
+            _reportProgress(stage.percent - 10, tr("Sending %1...").arg(alt));
             if (!runDfu(alt, _bootFiles[stage.file], true))
                 return false;
-            _progress(stage.percent, tr("%1 sent").arg(alt));
+            _reportProgress(stage.percent, tr("%1 sent").arg(alt));
             if (stage.file == 2)
                 return true;
-            _progress(stage.percent, tr("Waiting for device to reconnect..."));
-            if (!_pause(timings().reconnectMs)) {
-                emit error(tr("Cancelled"));
-                return false;
-            }
+            _reportProgress(stage.percent, tr("Waiting for device to reconnect..."));
+            if (!_pause(timings().reconnectMs))
+                return _failCancelled();
             if (stage.file != 0 || attempt >= ROM_ATTEMPTS || !romStillWaiting())
                 break;
             qDebug() << "Boot ROM is still waiting for tiboot3.bin after attempt" << attempt
@@ -261,7 +251,7 @@ bool DfuThread::romStillWaiting()
         return !boardOffers(QStringLiteral("tispl.bin")) &&
                boardOffers(QStringLiteral("bootloader"));
     };
-    return !_cancelled() && waiting() && _pause(timings().romRecheckMs) && waiting();
+    return !_cancelled && waiting() && _pause(timings().romRecheckMs) && waiting();
 }
 
 bool DfuThread::boardOffers(const QString &alt)
@@ -278,56 +268,59 @@ bool DfuThread::runDfu(const QString &alt, const QString &path, bool bootStage)
     const int attempts = bootStage ? BOOT_STAGE_ATTEMPTS : IMAGE_ATTEMPTS;
     const int percent = bootStage ? 45 : 80;
     for (int i = 1; i <= attempts; i++) {
-        if (_cancelled())
+        if (_cancelled)
             return false;
-        auto *device = new DfuWrapper;
-        device->setBoardFilter(_boardLocation);
+        DfuWrapper device;
+        device.setBoardFilter(_boardLocation);
         if (!bootStage)
-            connect(device, &DfuWrapper::streamProgress, this, &DfuThread::onStreamProgress);
-        _setActiveDevice(device);
+            connect(
+                &device, &DfuWrapper::streamProgress, &device,
+                [this](qint64 sent, qint64 total) { onStreamProgress(sent, total); },
+                Qt::DirectConnection);
+        _device.set(&device);
         bool ok =
-            device->initialize() && device->findDevice(VENDOR_ID, PRODUCT_ID, alt, SEARCH_RETRIES);
+            device.initialize() && device.findDevice(VENDOR_ID, PRODUCT_ID, alt, SEARCH_RETRIES);
         if (ok && !_boardLocation.isValid())
-            _boardLocation = device->location();
+            _boardLocation = device.location();
         if (ok)
-            ok = bootStage ? device->downloadFile(path, true) : device->downloadFileStreaming(path);
-        const bool deviceCancelled = device->isCancelled();
-        const QString lastError = device->lastError();
-        _takeActiveDevice();
-        device->cleanup();
-        delete device;
+            ok = bootStage ? device.downloadFile(path, true) : device.downloadFileStreaming(path);
+        const bool deviceCancelled = device.isCancelled();
+        const QString lastError = device.lastError();
+        _device.take();
+        device.cleanup();
 
         if (ok)
             return true;
-        if (deviceCancelled || _cancelled())
+        if (deviceCancelled || _cancelled)
             return false;
         if (i < attempts) {
             qDebug() << "DFU attempt" << i << "failed for alt" << alt << ":" << lastError
                      << "- retrying";
-            _progress(percent, tr("DFU transfer failed (%1), retrying...").arg(lastError));
+            _reportProgress(percent, tr("DFU transfer failed (%1), retrying...").arg(lastError));
             if (!_pause(timings().retryMs))
                 return false;
             continue;
         }
         const QString hint = DfuDriver::missingDriverHint(VENDOR_ID, PRODUCT_ID);
         if (hint.isEmpty())
-            emit error(tr("DFU transfer failed while sending %1: %2<br><br>Power off the board, "
-                          "set the boot switches to DFU mode again, restore power and retry.")
-                           .arg(alt, lastError));
-        else
-            emit error(
-                tr("DFU transfer failed while sending %1: %2<br><br>%3").arg(alt, lastError, hint));
+            return _fail(tr("DFU transfer failed while sending %1: %2<br><br>Power off the "
+                            "board, set the boot switches to DFU mode again, restore power and "
+                            "retry.")
+                             .arg(alt, lastError));
+        return _fail(
+            tr("DFU transfer failed while sending %1: %2<br><br>%3").arg(alt, lastError, hint));
     }
     return false;
 }
 
 bool DfuThread::waitForBoardToLeaveUsb(bool massStorage)
 {
+    const qint64 imageSize = qint64(_request.source.extractedLength);
     if (massStorage) {
         _massStorageFinished.exchange(true);
-        onStreamProgress(_streamSize, _streamSize);
+        onStreamProgress(imageSize, imageSize);
     }
-    _progress(95, tr("Device is writing to eMMC (do not power off)..."));
+    _reportProgress(95, tr("Device is writing to eMMC (do not power off)..."));
     const Timings &t = timings();
     QElapsedTimer timer;
     timer.start();
@@ -340,30 +333,21 @@ bool DfuThread::waitForBoardToLeaveUsb(bool massStorage)
         return at(VENDOR_ID, PRODUCT_ID) || (massStorage && at(UMS_VENDOR_ID, UMS_PRODUCT_ID));
     };
     for (;;) {
-        if (!present()) {
-            if (!_pause(massStorage ? t.umsLeftSettleMs : t.leftUsbSettleMs)) {
-                emit error(tr("Cancelled"));
-                return false;
-            }
-            return true;
-        }
-        if (_cancelled()) {
-            emit error(tr("Cancelled"));
-            return false;
-        }
+        if (!present())
+            return _pause(massStorage ? t.umsLeftSettleMs : t.leftUsbSettleMs) || _failCancelled();
+        if (_cancelled)
+            return _failCancelled();
         const int limit = massStorage ? t.umsLeaveLimitMs : t.writingLimitMs;
         if (timer.elapsed() > limit) {
             if (massStorage)
-                emit error(tr("The image was written, but the board did not leave USB mass "
-                              "storage mode after it was ejected, so the boot binaries may not "
-                              "have been updated.<br>Power off the board, set the boot switches "
-                              "to DFU mode again and retry."));
-            else
-                emit error(tr("The device is still writing to eMMC %1 minutes after the transfer "
-                              "finished.<br>Do NOT power off the board yet: check the serial "
-                              "console and wait until write activity stops.")
-                               .arg(limit / 60000));
-            return false;
+                return _fail(tr("The image was written, but the board did not leave USB mass "
+                                "storage mode after it was ejected, so the boot binaries may not "
+                                "have been updated.<br>Power off the board, set the boot "
+                                "switches to DFU mode again and retry."));
+            return _fail(tr("The device is still writing to eMMC %1 minutes after the transfer "
+                            "finished.<br>Do NOT power off the board yet: check the serial "
+                            "console and wait until write activity stops.")
+                             .arg(limit / 60000));
         }
         _pause(t.pollMs);
     }
@@ -371,10 +355,29 @@ bool DfuThread::waitForBoardToLeaveUsb(bool massStorage)
 
 void DfuThread::_finishSuccessfully()
 {
-    _progress(100, tr("Image written to eMMC successfully! Power off the board and switch the "
-                      "boot mode to eMMC."));
+    _reportProgress(100,
+                    tr("Image written to eMMC successfully! Power off the board and switch the "
+                       "boot mode to eMMC."));
     QThread::msleep(static_cast<unsigned long>(timings().successPauseMs));
-    emit success();
+}
+
+// The first failure is the one the user reads; it returns false for the caller to pass on.
+bool DfuThread::_fail(const QString &message, JobError::Kind kind)
+{
+    return _fail(JobError(kind, message));
+}
+
+bool DfuThread::_fail(const JobError &error)
+{
+    if (!_failure)
+        _failure = error.kind() == JobError::Kind::Cancelled ? JobError::cancelled(tr("Cancelled"))
+                                                             : error;
+    return false;
+}
+
+bool DfuThread::_failCancelled()
+{
+    return _fail(JobError::cancelled());
 }
 
 // Sleeps, waking early for a cancel; false when the job was cancelled.
@@ -382,7 +385,7 @@ bool DfuThread::_pause(int ms)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!_cancelled()) {
+    while (!_cancelled) {
         const qint64 left = ms - timer.elapsed();
         if (left <= 0)
             return true;
@@ -391,14 +394,9 @@ bool DfuThread::_pause(int ms)
     return false;
 }
 
-bool DfuThread::_cancelled() const
+void DfuThread::_reportProgress(int percentage, const QString &text)
 {
-    return _cancelRequested;
-}
-
-void DfuThread::_progress(int percentage, const QString &text)
-{
-    emit dfuProgress(percentage, text);
+    reportBoardProgress(percentage, text);
 }
 
 void DfuThread::onStreamProgress(qint64 sent, qint64 total)
@@ -406,59 +404,30 @@ void DfuThread::onStreamProgress(qint64 sent, qint64 total)
     if (total <= 0)
         return;
     const qint64 MiB = 1048576;
-    emit dfuProgress(80 + static_cast<int>(15 * sent / total), tr("Sending image: %1 / %2 MB (%3%)")
-                                                                   .arg(sent / MiB)
-                                                                   .arg(total / MiB)
-                                                                   .arg(sent * 100 / total));
-}
-
-void DfuThread::_setActiveDevice(DfuWrapper *device)
-{
-    QMutexLocker lock(&_deviceMutex);
-    _activeDevice = device;
-    if (_cancelled())
-        device->cancel();
-}
-
-DfuWrapper *DfuThread::_takeActiveDevice()
-{
-    QMutexLocker lock(&_deviceMutex);
-    DfuWrapper *device = _activeDevice;
-    _activeDevice = nullptr;
-    return device;
+    _reportProgress(80 + static_cast<int>(15 * sent / total), tr("Sending image: %1 / %2 MB (%3%)")
+                                                                  .arg(sent / MiB)
+                                                                  .arg(total / MiB)
+                                                                  .arg(sent * 100 / total));
 }
 
 bool DfuThread::_isLocalSource() const
 {
-    return QUrl(QString::fromLatin1(_url)).isLocalFile();
+    return _request.source.isLocalFile();
 }
 
 QString DfuThread::_tempDir() const
 {
-    const QString dir = _tempDirectory.isEmpty()
-                            ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-                            : _tempDirectory;
+    const QString &chosen = _request.options.workDirectory;
+    const QString dir =
+        chosen.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) : chosen;
     QDir().mkpath(dir);
     return dir;
 }
 
-void DfuThread::_onDownloadError(const QString &msg)
-{
-    _errorEmitted.exchange(true);
-    DownloadExtractThread::_onDownloadError(msg);
-}
-
-void DfuThread::_beforeCloseDevice() {}
-
 void DfuThread::removeTempFiles()
 {
-    if (!_massStorageMode && _targetFile.isOpen())
-        _targetFile.close();
     _forgetBootFiles();
     if (!_tempImagePath.isEmpty())
         QFile::remove(_tempImagePath);
     _tempImagePath.clear();
-    if (!_headFilePath.isEmpty())
-        QFile::remove(_headFilePath);
-    _headFilePath.clear();
 }

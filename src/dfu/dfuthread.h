@@ -5,35 +5,31 @@
 // beforehand, writes it to a temporary file first and sends that. Ends when the board has left
 // USB after writing.
 
+#include "activedfudevice.h"
 #include "dfuwrapper.h"
-#include "downloadextractthread.h"
+#include "job.h"
+#include "jobrequest.h"
 
 #include <QByteArray>
-#include <QMutex>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 
-class DfuThread : public DownloadExtractThread
+class DriveSink;
+
+class DfuThread : public Job
 {
     Q_OBJECT
 public:
-    DfuThread(const QByteArray &url, const QByteArray &localfilename,
-              const QByteArray &expectedHash, const QByteArray &tiboot3Hash,
-              const QByteArray &tisplHash, const QByteArray &ubootHash, QObject *parent = nullptr);
+    explicit DfuThread(const JobRequest &request, QObject *parent = nullptr);
     ~DfuThread() override;
 
-    void setTempDirectory(const QString &dir);
-    // A size above 0 streams the image; the flag then holds its head back for customization.
-    void setStreamImageSize(qint64 size, bool holdHeadForCustomization);
-    // Base address of the repository server the boot list and boot files come from.
-    void setRepositoryServer(const QString &baseUrl);
-
-    void cancelDownload() override;
-    bool isImage() override;
-    // Relays mass-storage write progress; called on the controller's thread every tick.
+    void cancel() override;
+    quint64 writtenBytes() const override;
+    // Relays the mass-storage write's progress; called on the controller's thread every tick.
     void reportUmsProgress();
 
     // Deletes temporary files that earlier runs left behind (older than 12 hours).
@@ -66,20 +62,8 @@ public:
     };
     static Timings &timings();
 
-signals:
-    void dfuProgress(int percentage, QString statusMsg);
-
 protected:
-    void run() override;
-    size_t _writeFile(const char *buf, size_t len) override;
-    void _onDownloadError(const QString &msg) override;
-    void _onWriteError() override;
-    void _writeComplete() override;
-    void _beforeCloseDevice() override;
-    bool _openAndPrepareDevice() override;
-
-private slots:
-    void onStreamProgress(qint64 sent, qint64 total);
+    JobResult execute() override;
 
 private:
     struct BootStage {
@@ -87,11 +71,14 @@ private:
         int file;
         int percent;
     };
+    enum class Delivery { Stream, MassStorage, Failed };
 
     // Flow (dfuthread.cpp).
     void _runFlow();
     void _runStreamMode();
     void _runTempFileMode();
+    bool _writeTempImage();
+    bool _customizeTempImage();
     bool prepareDeviceForImage();
     bool sendBootloaderFiles();
     bool romStillWaiting();
@@ -99,26 +86,15 @@ private:
     bool runDfu(const QString &alt, const QString &path, bool bootStage);
     bool waitForBoardToLeaveUsb(bool massStorage);
     void _finishSuccessfully();
+    bool _fail(const QString &message, JobError::Kind kind = JobError::Kind::Board);
+    bool _fail(const JobError &error);
+    bool _failCancelled();
     bool _pause(int ms);
-    bool _cancelled() const;
-    void _progress(int percentage, const QString &text);
-    void _setActiveDevice(DfuWrapper *device);
-    DfuWrapper *_takeActiveDevice();
-    void _waitForImage();
+    void _reportProgress(int percentage, const QString &text);
+    void onStreamProgress(qint64 sent, qint64 total);
     bool _isLocalSource() const;
     QString _tempDir() const;
     void removeTempFiles();
-
-    // Image streaming (dfuthreadstream.cpp).
-    bool openStreamToRawemmc();
-    size_t _streamPiece(const char *buf, size_t len);
-    qint64 bufferHead(const char *data, qint64 len);
-    bool customizeAndSendHead();
-    void _streamComplete();
-    void failStream(const QString &message);
-    void closeStream();
-    bool _sendToStream(const char *data, qint64 len);
-    bool _applyCustomizationOnce();
 
     // Boot files (dfuthreadbootfiles.cpp).
     bool fetchBootloaderFiles();
@@ -126,38 +102,27 @@ private:
     bool takeBootloaderFromImage();
     bool extractImageHead(const QString &imagePath, const QString &outPath);
     bool _fetchBootloaderFromServer();
-    void _fetchBootList();
+    bool _fetchBootList();
     bool _takeCachedCopy(const QString &cached, const QByteArray &hash, const QString &out);
     bool _downloadBootFile(const QString &url, const QString &out, const QByteArray &hash,
                            const QString &cached);
     void _forgetBootFiles();
 
     // Mass storage (dfuthreadums.cpp).
-    int switchToMassStorage();
-    void _runMassStorageWrite();
+    Delivery switchToMassStorage(QString &disk);
+    void _runMassStorageWrite(const QString &disk);
 
+    const JobRequest _request;
+    JobContext _context;
     QString _bootFiles[3];
     QByteArray _bootHashes[3];
-    QString _tempDirectory;
     QString _tempImagePath;
-    QString _repositoryServer;
-    DfuWrapper *_activeDevice = nullptr;
-    QMutex _deviceMutex;
+    ActiveDfuDevice _device;
     UsbLocation _boardLocation;
-    bool _streamMode = false;
-    qint64 _streamSize = 0;
-    qint64 _hashedBytes = 0;
-    bool _streamFailed = false;
-    std::atomic<bool> _errorEmitted{false};
-    std::atomic<bool> _massStorageMode{false};
+    JobError _failure;
+    // The board's disk in mass-storage mode; read by the controller's thread for progress.
+    std::unique_ptr<DriveSink> _umsSink;
+    std::atomic<DriveSink *> _umsSinkView{nullptr};
     std::atomic<bool> _massStorageFinished{false};
-    std::atomic<bool> _transferSucceeded{false};
     qint64 _lastReportedWritten = 0;
-    bool _streamErrorReported = false;
-    bool _holdHeadForCustomization = false;
-    bool _customizeWithHead = false;
-    qint64 _headSize = 0;
-    qint64 _headHeld = 0;
-    QString _headFilePath;
-    QString _lastStreamError;
 };

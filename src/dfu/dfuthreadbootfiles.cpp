@@ -5,6 +5,7 @@
 
 #include "devicewrapper.h"
 #include "devicewrapperfatpartition.h"
+#include "filedownloadjob.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -55,17 +56,6 @@ QStringList bootFileNames()
 {
     return {BOOT_FILE_NAMES[0], BOOT_FILE_NAMES[1], BOOT_FILE_NAMES[2]};
 }
-
-// A write-engine download into a plain file, never ejected.
-class BootFileDownload : public DownloadThread
-{
-public:
-    BootFileDownload(const QByteArray &url, const QByteArray &path, const QByteArray &hash)
-        : DownloadThread(url, path, hash, true)
-    {
-        _ejectAfterWrite = false;
-    }
-};
 
 void removeOldFiles(const QString &dir, const QStringList &patterns, const QDateTime &cutoff)
 {
@@ -161,8 +151,7 @@ bool DfuThread::_takeBootloaderFromDirectory(const QString &dir)
         QTemporaryFile temp(bootloaderTempDir() + QStringLiteral("/dfu_XXXXXX"));
         temp.setAutoRemove(false);
         if (!temp.open()) {
-            emit error(tr("Failed to create temp file for %1").arg(name));
-            return false;
+            return _fail(tr("Failed to create temp file for %1").arg(name), JobError::Kind::Source);
         }
         QFile source(dir + QLatin1Char('/') + name);
         const bool opened = source.open(QIODevice::ReadOnly);
@@ -173,8 +162,8 @@ bool DfuThread::_takeBootloaderFromDirectory(const QString &dir)
             qDebug() << "Copying" << source.fileName() << "failed:" << source.errorString()
                      << temp.errorString();
             temp.remove();
-            emit error(tr("Failed to download bootloader file: %1").arg(name));
-            return false;
+            return _fail(tr("Failed to download bootloader file: %1").arg(name),
+                         JobError::Kind::Source);
         }
         _bootFiles[i] = temp.fileName();
         qDebug() << "Ready" << name << "from local directory" << dir;
@@ -184,7 +173,7 @@ bool DfuThread::_takeBootloaderFromDirectory(const QString &dir)
 
 bool DfuThread::takeBootloaderFromImage()
 {
-    const QUrl url(QString::fromLatin1(_url));
+    const QUrl &url = _request.source.url;
     if (!url.isLocalFile())
         return false;
     const QString imagePath = url.toLocalFile();
@@ -256,7 +245,7 @@ bool DfuThread::extractImageHead(const QString &imagePath, const QString &outPat
     QByteArray buf(MiB, Qt::Uninitialized);
     qint64 written = 0;
     qint64 target = -1;
-    while (!_cancelled()) {
+    while (!_cancelled) {
         const la_ssize_t n = archive_read_data(a.get(), buf.data(), size_t(buf.size()));
         if (n <= 0 || out.write(buf.constData(), n) != n)
             return false;
@@ -277,19 +266,17 @@ bool DfuThread::extractImageHead(const QString &imagePath, const QString &outPat
 
 bool DfuThread::_fetchBootloaderFromServer()
 {
-    _fetchBootList();
-    if (_errorEmitted)
+    if (!_fetchBootList())
         return false;
     const QString dir = bootloaderTempDir();
     for (int i = 0; i < 3; i++) {
-        if (_cancelled())
+        if (_cancelled)
             return false;
         const QString name = QLatin1String(BOOT_FILE_NAMES[i]);
         QTemporaryFile temp(dir + QStringLiteral("/dfu_XXXXXX"));
         temp.setAutoRemove(false);
         if (!temp.open()) {
-            emit error(tr("Failed to create temp file for %1").arg(name));
-            return false;
+            return _fail(tr("Failed to create temp file for %1").arg(name), JobError::Kind::Source);
         }
         const QString out = temp.fileName();
         temp.close();
@@ -299,13 +286,14 @@ bool DfuThread::_fetchBootloaderFromServer()
             qDebug() << "Ready" << name << "from the verified copy" << cached;
             continue;
         }
-        const QString url = _repositoryServer +
+        const QString url = _request.options.repositoryServer +
                             QStringLiteral("/images/boot/%1/%2").arg(QLatin1String(BOARD_ID), name);
         if (!_downloadBootFile(url, out, _bootHashes[i], cached)) {
-            if (!_errorEmitted && !_cancelled())
-                emit error(tr("Failed to download bootloader file: %1").arg(name));
             QFile::remove(cached);
-            return false;
+            if (_cancelled)
+                return false;
+            return _fail(tr("Failed to download bootloader file: %1").arg(name),
+                         JobError::Kind::Source);
         }
         qDebug() << "Ready" << name << "from" << url;
     }
@@ -313,11 +301,11 @@ bool DfuThread::_fetchBootloaderFromServer()
 }
 
 // Takes the boot list's hashes; without the list the fallback hashes must all be known.
-void DfuThread::_fetchBootList()
+bool DfuThread::_fetchBootList()
 {
-    const QUrl url(_repositoryServer +
+    const QUrl url(_request.options.repositoryServer +
                    QStringLiteral("/images/boot/%1/list.json").arg(QLatin1String(BOARD_ID)));
-    _progress(40, tr("Fetching bootloader list..."));
+    _reportProgress(40, tr("Fetching bootloader list..."));
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -332,7 +320,7 @@ void DfuThread::_fetchBootList()
     });
     QTimer cancelCheck;
     connect(&cancelCheck, &QTimer::timeout, reply, [this, reply]() {
-        if (_cancelled())
+        if (_cancelled)
             reply->abort();
     });
     cancelCheck.start(CANCEL_POLL_MS);
@@ -344,19 +332,19 @@ void DfuThread::_fetchBootList()
     const bool failed = reply->error() != QNetworkReply::NoError;
     const QString errorText = reply->errorString();
     delete reply;
-    if (_cancelled()) {
-        emit error(tr("Cancelled"));
-        return;
-    }
+    if (_cancelled)
+        return _failCancelled();
     if (failed) {
         qDebug() << "Failed to fetch list.json from" << url.toString() << ". Error:" << errorText;
         if (_bootHashes[0].isEmpty() || _bootHashes[1].isEmpty() || _bootHashes[2].isEmpty())
-            emit error(tr("Failed to fetch bootloader list and no fallback hashes available. "
-                          "Check your network connection and try again."));
-        return;
+            return _fail(tr("Failed to fetch bootloader list and no fallback hashes available. "
+                            "Check your network connection and try again."),
+                         JobError::Kind::Source);
+        return true;
     }
     if (takeBootListHashes(body, _bootHashes))
         qDebug() << "Updated bootloader hashes from list.json successfully.";
+    return true;
 }
 
 bool DfuThread::takeBootListHashes(const QByteArray &list, QByteArray (&hashes)[3])
@@ -395,24 +383,25 @@ bool DfuThread::_takeCachedCopy(const QString &cached, const QByteArray &hash, c
 bool DfuThread::_downloadBootFile(const QString &url, const QString &out, const QByteArray &hash,
                                   const QString &cached)
 {
-    BootFileDownload download(url.toUtf8(), QFile::encodeName(out), hash);
-    download.setUserAgent(_useragent);
-    if (url.startsWith(QLatin1String("http:")) || url.startsWith(QLatin1String("https:")))
-        download.setCacheFile(cached);
+    const bool remote =
+        url.startsWith(QLatin1String("http:")) || url.startsWith(QLatin1String("https:"));
+    FileDownloadJob download(url.toUtf8(), out, hash, _request.options.userAgent,
+                             remote ? cached : QString());
     std::atomic<bool> succeeded{false};
     connect(
-        &download, &DownloadThread::success, &download,
-        [&succeeded]() { succeeded.exchange(true); }, Qt::DirectConnection);
-    connect(
-        &download, &DownloadThread::error, &download,
-        [](const QString &message) { qDebug() << "Boot file download failed:" << message; },
+        &download, &Job::ended, &download,
+        [&succeeded](const JobResult &result) {
+            if (!result.succeeded())
+                qDebug() << "Boot file download failed:" << result.error().message();
+            succeeded = result.succeeded();
+        },
         Qt::DirectConnection);
     download.start();
     while (!download.wait(CANCEL_POLL_MS)) {
-        if (_cancelled())
-            download.cancelDownload();
+        if (_cancelled)
+            download.cancel();
     }
-    if (_cancelled())
+    if (_cancelled)
         return false;
     return succeeded;
 }

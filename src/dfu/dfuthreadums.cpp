@@ -3,7 +3,10 @@
 
 #include "dfuthread.h"
 
+#include "drivesink.h"
+#include "imagepipeline.h"
 #include "linuxdrivelist.h"
+#include "sourcefor.h"
 
 #include <QDebug>
 #include <QDir>
@@ -37,35 +40,35 @@ QSet<QString> DfuThread::listUmsDisks()
     return disks;
 }
 
-int DfuThread::switchToMassStorage()
+DfuThread::Delivery DfuThread::switchToMassStorage(QString &disk)
 {
     if (qEnvironmentVariableIsSet("ORL_IMAGER_NO_UMS"))
-        return 0;
+        return Delivery::Stream;
     bool offersUms = false;
-    for (int i = 0; i < PROBES && !_cancelled(); i++) {
+    for (int i = 0; i < PROBES && !_cancelled; i++) {
         if (boardOffers(QStringLiteral("ums"))) {
             offersUms = true;
             break;
         }
         if (boardOffers(QStringLiteral("rawemmc"))) {
             qDebug() << "U-Boot offers rawemmc but no ums alt-setting; using DFU";
-            return 0;
+            return Delivery::Stream;
         }
         _pause(timings().searchPauseMs);
     }
     if (!offersUms)
-        return 0;
+        return Delivery::Stream;
 
     const QSet<QString> before = listUmsDisks();
     {
         QTemporaryFile command(QDir::tempPath() + QStringLiteral("/dfu_ums_XXXXXX"));
         if (!command.open() || command.write("UMS1", 4) != 4 || !command.flush()) {
-            emit error(tr("Failed to create temporary file for DFU image"));
-            return 2;
+            _fail(tr("Failed to create temporary file for DFU image"), JobError::Kind::Write);
+            return Delivery::Failed;
         }
-        _progress(78, tr("Switching the board to USB mass storage mode..."));
+        _reportProgress(78, tr("Switching the board to USB mass storage mode..."));
         if (!runDfu(QStringLiteral("ums"), command.fileName(), true))
-            return 2;
+            return Delivery::Failed;
     }
 
     QElapsedTimer timer;
@@ -73,14 +76,14 @@ int DfuThread::switchToMassStorage()
     QSet<QString> logged;
     for (;;) {
         if (timer.elapsed() >= timings().umsDiskLimitMs) {
-            emit error(tr("The board switched to USB mass storage mode, but no disk appeared "
-                          "within %1 seconds.<br><br>Power off the board, set the boot switches "
-                          "to DFU mode again, restore power and retry.")
-                           .arg(timings().umsDiskLimitMs / 1000));
-            return 2;
+            _fail(tr("The board switched to USB mass storage mode, but no disk appeared within "
+                     "%1 seconds.<br><br>Power off the board, set the boot switches to DFU mode "
+                     "again, restore power and retry.")
+                      .arg(timings().umsDiskLimitMs / 1000));
+            return Delivery::Failed;
         }
-        if (_cancelled())
-            return 2;
+        if (_cancelled)
+            return Delivery::Failed;
         for (const Drivelist::DeviceDescriptor &d : Drivelist::ListStorageDevices()) {
             const QString path = QString::fromStdString(d.device);
             if (logged.contains(path))
@@ -96,38 +99,46 @@ int DfuThread::switchToMassStorage()
         if (!fresh.isEmpty()) {
             fresh.sort();
             qDebug() << "Board is exposed as USB mass storage at" << fresh.first();
-            _targetName = QFile::encodeName(fresh.first());
-            _massStorageMode.exchange(true);
-            _ejectAfterWrite = true;
-            return 1;
+            disk = fresh.first();
+            return Delivery::MassStorage;
         }
         _pause(timings().searchPauseMs);
     }
 }
 
-void DfuThread::_runMassStorageWrite()
+// The write engine writes the board's disk like any card and customises it there; ejecting the
+// disk ends U-Boot's mass-storage mode.
+void DfuThread::_runMassStorageWrite(const QString &disk)
 {
-    _holdHeadForCustomization = false;
-    _progress(80, tr("Writing image to the board over USB mass storage..."));
-    _waitForImage();
-    if (_errorEmitted)
-        return;
-    if (_cancelled()) {
-        emit error(tr("Cancelled"));
+    _reportProgress(80, tr("Writing image to the board over USB mass storage..."));
+    _umsSink = std::make_unique<DriveSink>(disk, _request.customization,
+                                           DriveSink::AfterWrite::Eject, _context);
+    _umsSinkView = _umsSink.get();
+    const std::unique_ptr<Source> source = sourceFor(_request.source, _request.options, _context);
+    ImagePipeline pipeline(*source, *_umsSink, _context);
+    pipeline.setExpectedHash(_request.source.expectedHash);
+    pipeline.setHashScope(ImagePipeline::HashScope::ImageBytes);
+    if (JobError e = pipeline.run()) {
+        _fail(e);
         return;
     }
-    if (_transferSucceeded && waitForBoardToLeaveUsb(true))
+    if (_cancelled) {
+        _failCancelled();
+        return;
+    }
+    if (waitForBoardToLeaveUsb(true))
         _finishSuccessfully();
 }
 
 void DfuThread::reportUmsProgress()
 {
-    if (!_massStorageMode || _massStorageFinished || _streamSize <= 0)
+    const qint64 imageSize = qint64(_request.source.extractedLength);
+    if (!_umsSinkView || _massStorageFinished || imageSize <= 0)
         return;
-    const qint64 written = static_cast<qint64>(bytesWritten());
+    const qint64 written = static_cast<qint64>(writtenBytes());
     if (written - _lastReportedWritten > PROGRESS_STEP ||
-        (written == _streamSize && written != _lastReportedWritten)) {
+        (written == imageSize && written != _lastReportedWritten)) {
         _lastReportedWritten = written;
-        onStreamProgress(written, _streamSize);
+        onStreamProgress(written, imageSize);
     }
 }

@@ -1,7 +1,11 @@
 #include "writeinplacethread.h"
 
+#include "filedownloadjob.h"
+#include "imagepipeline.h"
 #include "netfeederprotocol.h"
+#include "networkbootimagesink.h"
 #include "privilegedprocess.h"
+#include "sourcefor.h"
 #include "transfer.h"
 
 #include <QCoreApplication>
@@ -17,6 +21,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <array>
+#include <atomic>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -39,6 +46,9 @@ const QString bootDirPattern = QStringLiteral("netboot-XXXXXX");
 const QString firstStageFile = QStringLiteral("tiboot3.bin");
 const QString emmcBootFile = QStringLiteral("texas_am67_sbl_emmcboot.release.hs_fs.tiimage");
 const QString linuxStageFile = QStringLiteral("linux.appimage.hs_fs");
+// The name the board's Linux stage asks the server for, in ten parts ("uniflash0" to
+// "uniflash9"): the file the image is served from.
+const QString servedImageFile = QStringLiteral("uniflash");
 
 struct BootFile {
     QString remoteName;
@@ -52,29 +62,6 @@ const BootFile bootFiles[] = {
     {QStringLiteral("u-boot.img"), QStringLiteral("u-boot.img")},
 };
 
-// A boot file or the image, downloaded into the served directory: a plain file, never ejected.
-class ServedFileDownload : public DownloadThread
-{
-public:
-    ServedFileDownload(const QByteArray &url, const QByteArray &path)
-        : DownloadThread(url, path, QByteArray(), true)
-    {
-        _ejectAfterWrite = false;
-    }
-};
-
-class ServedImageDownload : public DownloadExtractThread
-{
-public:
-    ServedImageDownload(const QByteArray &url, const QByteArray &path,
-                        const QByteArray &expectedHash)
-        : DownloadExtractThread(url, path, expectedHash)
-    {
-        _plainFileTarget = true;
-        _ejectAfterWrite = false;
-    }
-};
-
 } // namespace
 
 // Everything one run holds; the destructor puts the machine back in the order the flow needs:
@@ -82,9 +69,9 @@ public:
 // boot-file directory with the user's image removed.
 struct NetworkBootJob {
     std::unique_ptr<QTemporaryDir> bootDir;
-    std::vector<std::unique_ptr<DownloadThread>> bootDownloads;
+    std::vector<std::unique_ptr<FileDownloadJob>> bootDownloads;
+    std::array<std::atomic<bool>, std::size(bootFiles)> bootFileArrived{};
     std::unique_ptr<PrivilegedProcess> netfeeder;
-    std::unique_ptr<DownloadExtractThread> image;
     QString imagePath;
 
     QString filePath(const QString &name) const { return bootDir->filePath(name); }
@@ -92,12 +79,8 @@ struct NetworkBootJob {
     ~NetworkBootJob()
     {
         stopNetfeeder();
-        if (image) {
-            image->cancelDownload();
-            image.reset();
-        }
         for (auto &download : bootDownloads)
-            download->cancelDownload();
+            download->cancel();
         bootDownloads.clear();
         if (bootDir && !bootDir->remove())
             qWarning() << "Could not remove the boot-file directory" << bootDir->path();
@@ -112,34 +95,18 @@ struct NetworkBootJob {
     }
 };
 
-WriteInPlaceThread::WriteInPlaceThread(const QByteArray &url, const QByteArray &localfilename,
-                                       const QByteArray &expectedHash, const QByteArray &boardName,
-                                       QObject *parent)
-    : DownloadExtractThread(url, localfilename, expectedHash, parent), _boardName(boardName),
-      _destination(localfilename)
+WriteInPlaceThread::WriteInPlaceThread(const JobRequest &request, QObject *parent)
+    : Job(parent), _request(request), _serialPort(request.destination.serialPort()),
+      _ethernetPort(request.destination.ethernetPort()),
+      _serialBaudRate(request.destination.serialBaudRate()),
+      _boardName(request.destination.boardName()), _bootFileServer(request.options.repositoryServer)
 {
+    _verify = request.options.verify;
 }
 
 WriteInPlaceThread::~WriteInPlaceThread()
 {
-    cancelDownload();
-    wait();
-}
-
-void WriteInPlaceThread::setPortNames(const QString &serialPort, const QString &ethernetPort)
-{
-    _serialPort = serialPort;
-    _ethernetPort = ethernetPort;
-}
-
-void WriteInPlaceThread::setSerPortbaudRate(quint32 baudRate)
-{
-    _serialBaudRate = baudRate;
-}
-
-void WriteInPlaceThread::setBootFileServer(const QString &baseUrl)
-{
-    _bootFileServer = baseUrl;
+    stopAndWait();
 }
 
 void WriteInPlaceThread::removeLeftoverBootDirectories()
@@ -163,7 +130,7 @@ void WriteInPlaceThread::removeLeftoverBootDirectories()
 
 void WriteInPlaceThread::updateProgress(float progress)
 {
-    emit updateNumProgress(QVariant(qBound(0.0f, progress, 1.0f)));
+    reportBoardProgress(int(qBound(0.0f, progress, 1.0f) * 100), QString());
 }
 
 void WriteInPlaceThread::onTransferCompleted()
@@ -179,11 +146,11 @@ void WriteInPlaceThread::onTransferFailed(const QString &reason)
     _transferFailureReason = reason;
 }
 
-void WriteInPlaceThread::run()
+JobResult WriteInPlaceThread::execute()
 {
     QObject receiver;
     _receiver = &receiver;
-    _failure.clear();
+    _failure = JobError();
     bool succeeded = false;
     {
         NetworkBootJob job;
@@ -192,20 +159,20 @@ void WriteInPlaceThread::run()
     _receiver = nullptr;
     // Told only once the server has stopped, the interface is back and the files are gone.
     if (succeeded)
-        emit success();
-    else
-        emit error(_failure);
+        return JobResult::success();
+    return _failure;
 }
 
-void WriteInPlaceThread::_fail(const QString &message)
+void WriteInPlaceThread::_fail(const QString &message, JobError::Kind kind)
 {
-    if (_failure.isEmpty())
-        _failure = message;
+    if (!_failure)
+        _failure = JobError(kind, message);
 }
 
+// A cancelled flash leaves the board half-booted: the user is told what to do about it.
 bool WriteInPlaceThread::_failIfCancelled()
 {
-    if (!_cancelRequested)
+    if (!_cancelled)
         return false;
     _fail(tr("Process cancelled by user. Please power cycle the board before retrying!"));
     return true;
@@ -222,7 +189,7 @@ bool WriteInPlaceThread::_runJob(NetworkBootJob &job)
         return false;
     for (const QString &name : {firstStageFile, emmcBootFile, linuxStageFile}) {
         if (!QFileInfo(job.filePath(name)).isFile()) {
-            _fail(tr("Failed downloading boot files!"));
+            _fail(tr("Failed downloading boot files!"), JobError::Kind::Source);
             return false;
         }
     }
@@ -239,7 +206,7 @@ QString WriteInPlaceThread::_remoteBootFileUrl(const QString &remoteName) const
 
 bool WriteInPlaceThread::_downloadBootFiles(NetworkBootJob &job)
 {
-    emit preparationStatusUpdate(tr("Downloading boot files"));
+    emit statusChanged(tr("Downloading boot files"));
     const QString cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     QDir().mkpath(cacheDir);
     // Private to the user (0700): the directory holds their image while the server serves it.
@@ -247,42 +214,43 @@ bool WriteInPlaceThread::_downloadBootFiles(NetworkBootJob &job)
     if (!job.bootDir->isValid()) {
         qWarning() << "Cannot create the boot-file directory:" << job.bootDir->errorString();
         job.bootDir.reset();
-        _fail(tr("Failed downloading boot files!"));
+        _fail(tr("Failed downloading boot files!"), JobError::Kind::Source);
         return false;
     }
 
-    for (const BootFile &file : bootFiles) {
-        job.bootDownloads.push_back(
-            std::make_unique<ServedFileDownload>(_remoteBootFileUrl(file.remoteName).toUtf8(),
-                                                 QFile::encodeName(job.filePath(file.localName))));
+    for (std::size_t i = 0; i < std::size(bootFiles); ++i) {
+        job.bootDownloads.push_back(std::make_unique<FileDownloadJob>(
+            _remoteBootFileUrl(bootFiles[i].remoteName).toUtf8(),
+            job.filePath(bootFiles[i].localName), QByteArray(), _request.options.userAgent));
+        std::atomic<bool> &arrived = job.bootFileArrived[i];
+        connect(
+            job.bootDownloads.back().get(), &Job::ended, _receiver,
+            [&arrived](const JobResult &result) { arrived = result.succeeded(); },
+            Qt::DirectConnection);
     }
-    DownloadThread *shown = job.bootDownloads.back().get();
+    FileDownloadJob *shown = job.bootDownloads.back().get();
     const QMetaObject::Connection statusForward =
-        connect(shown, &DownloadThread::preparationStatusUpdate, _receiver,
-                [this](const QString &msg) { emit preparationStatusUpdate(msg); });
-    const QMetaObject::Connection progressForward =
-        connect(shown, &DownloadThread::updateNumProgress, _receiver,
-                [this](const QVariant &pos) { emit updateNumProgress(pos); });
+        connect(shown, &Job::statusChanged, _receiver,
+                [this](const QString &msg) { emit statusChanged(msg); });
     for (auto &download : job.bootDownloads)
         download->start();
 
     for (std::size_t i = 0; i < job.bootDownloads.size(); ++i) {
-        DownloadThread *download = job.bootDownloads[i].get();
+        FileDownloadJob *download = job.bootDownloads[i].get();
         const WaitResult r =
             _waitUntil([download] { return download->isFinished(); }, bootFileWaitMs);
         if (r == WaitResult::Cancelled)
             return !_failIfCancelled();
         if (r == WaitResult::TimedOut) {
-            _fail(tr("Timeout while downloading boot files!"));
+            _fail(tr("Timeout while downloading boot files!"), JobError::Kind::Source);
             return false;
         }
         // A refused or broken download leaves no file behind, so the check after the server
         // start sees it missing.
-        if (!download->successfull())
+        if (!job.bootFileArrived[i])
             QFile::remove(job.filePath(bootFiles[i].localName));
     }
     disconnect(statusForward);
-    disconnect(progressForward);
     job.bootDownloads.clear();
     return true;
 }
@@ -290,7 +258,7 @@ bool WriteInPlaceThread::_downloadBootFiles(NetworkBootJob &job)
 bool WriteInPlaceThread::_startNetfeeder(NetworkBootJob &job)
 {
     job.netfeeder = std::make_unique<PrivilegedProcess>();
-    job.netfeeder->setCancelCheck([this] { return bool(_cancelRequested); });
+    job.netfeeder->setCancelCheck([this] { return bool(_cancelled); });
     if (!job.netfeeder->listen()) {
         _fail(tr("Error comm start with netfeeder server"));
         return false;
@@ -319,76 +287,38 @@ bool WriteInPlaceThread::_startNetfeeder(NetworkBootJob &job)
     return true;
 }
 
+// The image goes through the write pipeline into the served file, on this thread. Its own byte
+// counts are shown as a fraction of the download.
 bool WriteInPlaceThread::_downloadImage(NetworkBootJob &job)
 {
-    emit preparationStatusUpdate(tr("Downloading image"));
-    job.imagePath = job.filePath(QString::fromUtf8(_destination));
-    job.image = std::make_unique<ServedImageDownload>(_url, QFile::encodeName(job.imagePath),
-                                                      _expectedHash);
-    DownloadExtractThread *image = job.image.get();
-    image->setVerifyEnabled(_verifyRequested);
-    image->setUserAgent(QByteArrayLiteral("Mozilla/5.0 q5-orl-imager/1.0"));
-    image->setImageCustomization(_config, _cmdline, _firstrun, _cloudinit, _cloudinitNetwork,
-                                 _orlinit, _initFormat, _targetLabel);
-
-    bool succeeded = false;
-    bool failed = false;
-    QString failure;
-    connect(image, &DownloadThread::preparationStatusUpdate, _receiver, [this](const QString &msg) {
+    emit statusChanged(tr("Downloading image"));
+    job.imagePath = job.filePath(servedImageFile);
+    JobProgress progress;
+    JobContext context{_cancelled, _verify, progress};
+    context.status = [this](const QString &msg) {
         qDebug() << "preparationStatusUpdate()" << msg;
-        emit preparationStatusUpdate(msg);
-    });
-    connect(image, &DownloadThread::success, _receiver, [&succeeded] { succeeded = true; });
-    connect(image, &DownloadThread::error, _receiver, [&failed, &failure](const QString &msg) {
-        failed = true;
-        failure = msg;
-    });
-    image->start();
-
-    // The image thread reports its byte counts only through counters: shown as a fraction.
+        emit statusChanged(msg);
+    };
     int lastPercent = -1;
-    const auto reportProgress = [&] {
-        const quint64 total = image->dlTotal();
-        const int percent = total ? int(image->dlNow() * 100 / total) : 0;
+    context.blockDone = [this, &progress, &lastPercent] {
+        const quint64 total = progress.downloadTotal;
+        const int percent = total ? int(progress.downloaded * 100 / total) : 0;
         if (percent != lastPercent) {
             lastPercent = percent;
             qDebug() << "updateNumProgress()" << percent / 100.0f;
             updateProgress(percent / 100.0f);
         }
     };
-    // The end comes from the extraction side, after the download thread itself may have ended.
-    const WaitResult r = _waitUntil(
-        [&] {
-            reportProgress();
-            return succeeded || failed;
-        },
-        -1);
-    if (r == WaitResult::Cancelled)
-        return !_failIfCancelled();
-    if (!succeeded) {
-        qDebug() << "Download extract failed: " << failure;
-        _fail(tr("Download extract failed!"));
+    const std::unique_ptr<Source> source = sourceFor(_request.source, _request.options, context);
+    NetworkBootImageSink sink(job.imagePath, _request.customization, context);
+    ImagePipeline pipeline(*source, sink, context);
+    pipeline.setExpectedHash(_request.source.expectedHash);
+    const JobError failure = pipeline.run();
+    if (_failIfCancelled())
         return false;
-    }
-    if (!_padImageFile(job.imagePath)) {
-        _fail(tr("Download extract failed!"));
-        return false;
-    }
-    return true;
-}
-
-// The server hands the image out as ten parts of whole 512-byte sectors; zeros after the image
-// bring any size to that form, and the board writes them behind the image.
-bool WriteInPlaceThread::_padImageFile(const QString &path)
-{
-    QFile file(path);
-    const qint64 size = file.size();
-    const qint64 padded = (size + IMAGE_SIZE_GRANULE - 1) / IMAGE_SIZE_GRANULE * IMAGE_SIZE_GRANULE;
-    if (padded == size)
-        return true;
-    qDebug() << "Padding the image from" << size << "to" << padded << "bytes";
-    if (!file.resize(padded)) {
-        qWarning() << "Cannot pad the image file:" << file.errorString();
+    if (failure) {
+        qDebug() << "Download extract failed: " << failure.message();
+        _fail(tr("Download extract failed!"), failure.kind());
         return false;
     }
     return true;
@@ -402,10 +332,11 @@ bool WriteInPlaceThread::_awaitBoard(NetworkBootJob &job)
                  << NetfeederProtocol::maxImageSize;
         _fail(tr("The image is too large for network boot: the board loads it in ten parts of "
                  "less than 4 GiB each, so it takes at most %1 bytes (40 GiB).")
-                  .arg(NetfeederProtocol::maxImageSize));
+                  .arg(NetfeederProtocol::maxImageSize),
+              JobError::Kind::Source);
         return false;
     }
-    emit preparationStatusUpdate(tr("The board is awaiting to boot"));
+    emit statusChanged(tr("The board is awaiting to boot"));
     PrivilegedProcess &channel = *job.netfeeder;
     // A cancel or a refused authorisation (the child gone) ends the wait early.
     if (!channel.waitForConnection(PrivilegedProcess::connectionTimeoutMs)) {
@@ -442,7 +373,7 @@ void WriteInPlaceThread::_reportNetfeederWarnings(PrivilegedProcess &channel)
                      "board may take its address from there.")
                       .arg(warning.detail);
         qWarning().noquote() << text;
-        emit preparationStatusUpdate(text);
+        emit statusChanged(text);
     }
 }
 
@@ -560,7 +491,7 @@ WriteInPlaceThread::WaitResult WriteInPlaceThread::_waitUntil(const std::functio
     auto check = [&] {
         if (done())
             result = WaitResult::Done;
-        else if (_cancelRequested)
+        else if (_cancelled)
             result = WaitResult::Cancelled;
         else if (deadline.hasExpired())
             result = WaitResult::TimedOut;

@@ -4,7 +4,8 @@
 // served directory, sends the two serial stages by XMODEM and follows the board's TFTP download
 // of the image to its end.
 
-#include "downloadextractthread.h"
+#include "job.h"
+#include "jobrequest.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,20 +16,15 @@ class Transfer;
 class QObject;
 struct NetworkBootJob;
 
-class WriteInPlaceThread : public DownloadExtractThread
+// The destination is a network board: its serial port (a name from the system's list such as
+// ttyUSB0, or a device path), its Ethernet interface and its name; the boot files come from the
+// request's repository server.
+class WriteInPlaceThread : public Job
 {
     Q_OBJECT
 public:
-    WriteInPlaceThread(const QByteArray &url, const QByteArray &localfilename,
-                       const QByteArray &expectedHash, const QByteArray &boardName,
-                       QObject *parent = nullptr);
+    explicit WriteInPlaceThread(const JobRequest &request, QObject *parent = nullptr);
     ~WriteInPlaceThread() override;
-
-    // The serial port is a name from the system's list (ttyUSB0) or a device path (/dev/ttyUSB0).
-    void setPortNames(const QString &serialPort, const QString &ethernetPort);
-    void setSerPortbaudRate(quint32 baudRate);
-    // Base address of the repository server the boot files are fetched from.
-    void setBootFileServer(const QString &baseUrl);
 
     void sendFileViaXModem(Transfer *transfer, const QString &filePath);
     bool waitForSendFileViaXModemCompleted(Transfer *transfer, int timeoutMs);
@@ -37,17 +33,13 @@ public:
     // crashed left behind, once they are 12 hours old; the caller must hold the instance lock.
     static void removeLeftoverBootDirectories();
 
-    // What the image file served to the board must be a multiple of: ten parts of whole
-    // 512-byte sectors.
-    static constexpr qint64 IMAGE_SIZE_GRANULE = 10 * 512;
-
 public slots:
     void updateProgress(float progress);
     void onTransferCompleted();
     void onTransferFailed(const QString &reason);
 
 protected:
-    void run() override;
+    JobResult execute() override;
 
 private:
     enum class WaitResult { Done, TimedOut, Cancelled };
@@ -56,7 +48,6 @@ private:
     bool _downloadBootFiles(NetworkBootJob &job);
     bool _startNetfeeder(NetworkBootJob &job);
     bool _downloadImage(NetworkBootJob &job);
-    bool _padImageFile(const QString &path);
     bool _awaitBoard(NetworkBootJob &job);
     bool _sendSerialStage(NetworkBootJob &job, const QString &fileName);
     bool _raiseLinkSpeed(NetworkBootJob &job);
@@ -64,18 +55,18 @@ private:
     void _reportNetfeederWarnings(PrivilegedProcess &channel);
     bool _configurePort(Transfer &transfer);
     bool _failIfCancelled();
-    void _fail(const QString &message);
+    void _fail(const QString &message, JobError::Kind kind = JobError::Kind::Board);
     WaitResult _waitUntil(const std::function<bool()> &done, int timeoutMs);
     QString _remoteBootFileUrl(const QString &remoteName) const;
 
-    QString _serialPort;
-    QString _ethernetPort;
-    quint32 _serialBaudRate = 921600;
-    QByteArray _boardName;
+    const JobRequest _request;
+    const QString _serialPort;
+    const QString _ethernetPort;
+    const quint32 _serialBaudRate;
+    const QByteArray _boardName;
+    const QString _bootFileServer;
     QString _transferFailureReason;
-    QString _failure;
-    QString _bootFileServer;
-    QByteArray _destination;
+    JobError _failure;
     bool _transferEnded = false;
     bool _transferSucceeded = false;
     QObject *_receiver = nullptr;

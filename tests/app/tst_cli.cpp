@@ -186,8 +186,9 @@ private slots:
         QTest::newRow("user-data missing")
             << QStringList{"--cloudinit-userdata", "/nonexistent/ud"}
             << QByteArray("Error: user-data file does not exists\n");
-        QTest::newRow("user-data without network-config")
-            << QStringList{"--cloudinit-userdata", "@EXISTING@"}
+        // Either file may come alone (tst_clidownload writes each); one named must be there.
+        QTest::newRow("network-config alone, missing")
+            << QStringList{"--cloudinit-networkconfig", "/nonexistent/nc"}
             << QByteArray("Error: network-config file does not exists\n");
         QTest::newRow("network-config missing")
             << QStringList{"--cloudinit-userdata", "@EXISTING@", "--cloudinit-networkconfig",
@@ -438,20 +439,20 @@ private slots:
         QVERIFY2(r.err.endsWith(message), r.err.constData());
     }
 
-    void disableEjectIsStored()
+    // The options of a run are not settings: they do not outlive it (that a later run ejects
+    // again is seen by tst_writeauthopen, through the storage service's Eject calls).
+    void disableEjectIsNotStored()
     {
         QTemporaryDir dir;
         const QString img = dir.filePath("x.img");
         QVERIFY(writeFile(img, QByteArray(512, 'e')));
-        QCOMPARE(runCli({"--disable-eject", "--quiet", "--enable-writing-system-drives", img,
-                         dir.filePath("t1")})
+        QCOMPARE(runCli({"--disable-eject", "--disable-verify", "--quiet",
+                         "--enable-writing-system-drives", img, dir.filePath("t1")})
                      .exitCode,
                  0);
-        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("eject").toBool(), false);
-        QCOMPARE(runCli({"--quiet", "--enable-writing-system-drives", img, dir.filePath("t2")})
-                     .exitCode,
-                 0);
-        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("eject").toBool(), true);
+        const QSettings settings(settingsFile(), QSettings::IniFormat);
+        QVERIFY(!settings.contains("eject"));
+        QVERIFY(!settings.contains("verify"));
     }
 
     void debugShowsLogOnlyWhenAsked()

@@ -1,7 +1,8 @@
 // The head-less writer with an http source, run as the real program against a local HTTP
 // server and a loop device: decompression on the way, a dropped connection resumed, the
-// custom cache file kept or deleted by the hash, a later run served from that cache, and the
-// command line's customization files written into a downloaded image.
+// custom cache file kept or deleted by the hash, a later run served from that cache, the
+// command line's customization files written into a downloaded image, and an https download
+// that a redirect cannot take back to plain http.
 
 #include "fatimage.h"
 #include "httpserver.h"
@@ -34,7 +35,8 @@ class tst_CliDownload : public QObject
     QByteArray _raw;
     QByteArray _compressed;
 
-    Run runCli(const QStringList &args)
+    // `wrapper`: a command line the program runs under (its arguments follow it).
+    Run runCli(const QStringList &args, const QStringList &wrapper = {})
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -44,8 +46,11 @@ class tst_CliDownload : public QObject
         env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
         env.remove("http_proxy");
         p.setProcessEnvironment(env);
-        p.start(Q5_IMAGER_PATH,
-                QStringList{"--cli", "--disable-eject", "--enable-writing-system-drives"} + args);
+        const QStringList command = wrapper +
+                                    QStringList{Q5_IMAGER_PATH, "--cli", "--disable-eject",
+                                                "--enable-writing-system-drives"} +
+                                    args;
+        p.start(command.first(), command.mid(1));
         Run r;
         if (!p.waitForFinished(120000)) {
             p.kill();
@@ -136,6 +141,13 @@ private slots:
             << QStringList{"--cloudinit-userdata", "@script", "--cloudinit-networkconfig",
                            "@network"}
             << "network-config" << QByteArray("version: 2\n");
+        // Either cloud-init file on its own.
+        QTest::newRow("cloud-init user data alone")
+            << QStringList{"--cloudinit-userdata", "@script"} << "user-data"
+            << QByteArray("#cloud-config\n" + script);
+        QTest::newRow("cloud-init network alone")
+            << QStringList{"--cloudinit-networkconfig", "@network"} << "network-config"
+            << QByteArray("version: 2\n");
     }
     void customizationFilesReachADownloadedImage()
     {
@@ -161,6 +173,61 @@ private slots:
         QVERIFY2(content.ok(), qPrintable(file + ": " + content.err));
         QCOMPARE(content.out, expected);
         QVERIFY(!image.mtype("config.ini").ok());
+    }
+
+    // What was asked for over https is never fetched over plain http, whatever a redirect
+    // says; a redirect to another https address is followed. The program trusts the test's
+    // certificate through a private mount namespace in which the system's CA bundle is it.
+    void httpsNeverRedirectsToHttp_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("https directly") << "/os.img.zst" << true;
+        QTest::newRow("redirect to https") << "/redirect?to=@tls/os.img.zst" << true;
+        QTest::newRow("redirect to http") << "/redirect?to=@plain/os.img.zst" << false;
+    }
+    void httpsNeverRedirectsToHttp()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, succeeds);
+        Q5_REQUIRE_ROOT();
+        Q5_REQUIRE_TOOL("openssl");
+        Q5_REQUIRE_TOOL("unshare");
+        QTemporaryDir dir;
+        const QString cert = dir.filePath("cert.pem");
+        const QString key = dir.filePath("key.pem");
+        QVERIFY(run("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
+                                "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                                "-keyout", key, "-out", cert})
+                    .ok());
+        HttpServer::Options options;
+        options.tlsCert = cert;
+        options.tlsKey = key;
+        HttpServer tls(options);
+        QVERIFY(tls.isValid());
+        tls.addFile("os.img.zst", _compressed);
+        path.replace("@tls", tls.baseUrl()).replace("@plain", _server->baseUrl());
+        const int plainRequests = _server->requests().size();
+        const QString target = dir.filePath("card.bin");
+        const QByteArray card = randomBytes(2 * MiB, 79);
+        QVERIFY(writeFile(target, card));
+
+        const QString trust =
+            "mount --bind '" + cert + "' /etc/ssl/certs/ca-certificates.crt && exec \"$@\"";
+        // A cache file of its own: no earlier run's download stands in for this one.
+        const Run r = runCli({"--sha256", QString::fromLatin1(sha256Hex(_raw)), "--cache-file",
+                              dir.filePath("c.cache"), tls.url(path), target},
+                             {"unshare", "--mount", "sh", "-c", trust, "sh"});
+        QCOMPARE(_server->requests().size(), plainRequests);
+        if (succeeds) {
+            QVERIFY2(r.exitCode == 0, r.err.constData());
+            QCOMPARE(readFile(target, 0, _raw.size()), _raw);
+            return;
+        }
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("Error: Error downloading: "), r.err.constData());
+        // Refused before anything was written.
+        QCOMPARE(readFile(target), card);
     }
 
     void downloadFailureIsReported()

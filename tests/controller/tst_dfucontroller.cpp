@@ -1,7 +1,8 @@
 // The controller's side of board flashing over USB: the destination check, the temporary
-// directory a customised stream needs (on real small volumes), the DFU progress relay and the
-// clean-up of files that earlier runs left behind.
+// directory a customised stream needs (on real small volumes), the DFU progress relay, the
+// clean-up of files that earlier runs left behind, and a damaged cached image dropped.
 
+#include "dfutestbed.h"
 #include "dfuthread.h"
 #include "imagefiles.h"
 #include "imagewriter.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -203,6 +205,60 @@ private slots:
             QCOMPARE(errors.at(0).at(0).toString(), expected);
             QVERIFY(writer.findChildren<DfuThread *>().isEmpty());
         }
+    }
+
+    // A cached download that is not the image it was kept as is dropped once the job's hash
+    // check fails, whatever words the board job uses to say so (it adds advice of its own), so
+    // that the next attempt downloads the image again.
+    void damagedCachedImageIsDropped()
+    {
+        Q5_REQUIRE_ROOT(); // access to the (simulated) USB device without the udev rule
+        dfutest::SimBus bus;
+        qputenv("ORL_IMAGER_NO_UMS", "");
+        const QString bootDir = _home.filePath(QStringLiteral("boot"));
+        QDir().mkpath(bootDir);
+        for (const char *name : {"tiboot3.bin", "tispl.bin", "u-boot.img"})
+            QVERIFY(writeFile(bootDir + QLatin1Char('/') + QLatin1String(name),
+                              randomBytes(3000, 1) + "bootcmd_dfu"));
+        qputenv("ORL_IMAGER_BOOTLOADER_DIR", bootDir.toLocal8Bit());
+        DfuThread::Timings &t = DfuThread::timings();
+        t.reconnectMs = t.romRecheckMs = t.enterDfuMs = t.retryMs = t.searchPauseMs = 20;
+        t.pollMs = 20;
+        t.leftUsbSettleMs = t.successPauseMs = 10;
+        const QString emmc = _home.filePath(QStringLiteral("emmc.bin"));
+        QVERIFY(writeFile(emmc, QByteArray(8 * MiB, '\0')));
+        simusb::BoardSpec board;
+        board.emmcPath = emmc.toStdString();
+        simusb::attachBoard(board);
+
+        const QByteArray image = randomBytes(2 * MiB, 2);
+        const QByteArray hash = sha256Hex(image);
+        QByteArray damaged = image;
+        damaged[MiB] = char(damaged[MiB] ^ 0x40);
+        QDir().mkpath(cacheDir());
+        const QString cache = cacheDir() + QStringLiteral("/lastdownload.cache");
+        QVERIFY(writeFile(cache, damaged));
+        QSettings().setValue(QStringLiteral("caching/lastDownloadSHA256"), hash);
+        QSettings().sync();
+        {
+            ImageWriter writer;
+            QSignalSpy errors(&writer, &ImageWriter::error);
+            // Nothing listens there: the job reads the cached copy.
+            writer.setSrc(QUrl(QStringLiteral("http://127.0.0.1:9/os.img")), quint64(image.size()),
+                          quint64(image.size()), hash);
+            writer.setDst(QStringLiteral("dfu"));
+            QVERIFY(writer.isCached(QUrl(), hash));
+            writer.startDfu();
+            QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 30000);
+            QVERIFY2(errors.at(0).at(0).toString().startsWith(
+                         QStringLiteral("Download corrupt. Hash does not match.<br>")),
+                     qPrintable(errors.at(0).at(0).toString()));
+            QVERIFY(!writer.isCached(QUrl(), hash));
+        }
+        QVERIFY(!QFile::exists(cache));
+        QVERIFY(!QSettings().contains(QStringLiteral("caching/lastDownloadSHA256")));
+        qunsetenv("ORL_IMAGER_NO_UMS");
+        qunsetenv("ORL_IMAGER_BOOTLOADER_DIR");
     }
 
     // Files a crashed run left behind go at start-up once they are 12 hours old; the verified

@@ -32,7 +32,7 @@ struct Image {
     QByteArray hash() const { return sha256Hex(raw); }
 };
 
-struct JobResult {
+struct WriteOutcome {
     QStringList errors;
     QStringList status;
     bool succeeded = false;
@@ -68,8 +68,8 @@ class tst_DownloadCache : public QObject
     }
 
     // One write job on a fresh controller, as the UI starts it for a repository entry.
-    JobResult write(const Image &image, quint64 downloadLen, const QByteArray &hash,
-                    const QString &customCache = QString())
+    WriteOutcome write(const Image &image, quint64 downloadLen, const QByteArray &hash,
+                       const QString &customCache = QString())
     {
         QTemporaryDir dir;
         ImageWriter w;
@@ -84,7 +84,7 @@ class tst_DownloadCache : public QObject
         QDeadlineTimer deadline(60000);
         while (success.isEmpty() && error.isEmpty() && !deadline.hasExpired())
             QTest::qWait(20);
-        JobResult r;
+        WriteOutcome r;
         r.succeeded = !success.isEmpty();
         for (const QList<QVariant> &args : error)
             r.errors << args.at(0).toString();
@@ -119,7 +119,6 @@ private slots:
         qputenv("XDG_CACHE_HOME", _home.filePath("cache").toLocal8Bit());
         QSettings s;
         s.clear();
-        s.setValue("eject", false);
         s.sync();
         QFile::remove(defaultCacheFile());
         takeLog();
@@ -129,7 +128,7 @@ private slots:
     {
         const Image image = serve("first.img", 1);
         const int before = _server->requests().size();
-        JobResult r = write(image, image.compressed.size(), image.hash());
+        WriteOutcome r = write(image, image.compressed.size(), image.hash());
         QCOMPARE(r.errors, QStringList());
         QVERIFY(r.succeeded);
         QCOMPARE(readFile(defaultCacheFile()), image.compressed);
@@ -149,7 +148,7 @@ private slots:
         QVERIFY(write(old, old.compressed.size(), old.hash()).succeeded);
         QCOMPARE(QSettings().value(HASH_KEY).toByteArray(), old.hash());
 
-        const JobResult r = write(fresh, fresh.compressed.size(), fresh.hash());
+        const WriteOutcome r = write(fresh, fresh.compressed.size(), fresh.hash());
         QCOMPARE(r.errors, QStringList());
         QCOMPARE(QSettings().value(HASH_KEY).toByteArray(), fresh.hash());
         QCOMPARE(readFile(defaultCacheFile()), fresh.compressed);
@@ -161,7 +160,7 @@ private slots:
     void wrongHashLeavesNoCache()
     {
         const Image image = serve("corrupt.img", 4);
-        const JobResult r = write(image, image.compressed.size(), sha256Hex("not it"));
+        const WriteOutcome r = write(image, image.compressed.size(), sha256Hex("not it"));
         QCOMPARE(r.errors, QStringList{"Download corrupt. Hash does not match"});
         QVERIFY(!QFile::exists(defaultCacheFile()));
         QVERIFY(!QSettings().contains(HASH_KEY));
@@ -170,7 +169,7 @@ private slots:
     void noHashNoCache()
     {
         const Image image = serve("unhashed.img", 5);
-        const JobResult r = write(image, image.compressed.size(), QByteArray());
+        const WriteOutcome r = write(image, image.compressed.size(), QByteArray());
         QCOMPARE(r.errors, QStringList());
         QVERIFY(!QFile::exists(defaultCacheFile()));
     }
@@ -199,7 +198,7 @@ private slots:
         qputenv("XDG_CACHE_HOME", volume.path().toLocal8Bit());
 
         const Image image = serve(cached ? "fits.img" : "toolarge.img", 6);
-        const JobResult r = write(image, announcedLength, image.hash());
+        const WriteOutcome r = write(image, announcedLength, image.hash());
         QCOMPARE(r.errors, QStringList());
         const QStringList log = takeLog();
         QVERIFY(log.contains("Available disk space for caching: 5 GB"));
@@ -216,7 +215,7 @@ private slots:
         const Image image = serve("custom.img", 7);
         QTemporaryDir dir;
         const QString custom = dir.filePath("mine.cache");
-        const JobResult r = write(image, 0, image.hash(), custom);
+        const WriteOutcome r = write(image, 0, image.hash(), custom);
         QCOMPARE(r.errors, QStringList());
         QCOMPARE(readFile(custom), image.compressed);
         QVERIFY(!QSettings().contains(HASH_KEY));

@@ -3,6 +3,7 @@
 // error reaches the controller's signals. A cancel while the drive is being prepared (erase, or
 // the fresh file system a multi-file archive goes onto) stops before the next step that writes.
 
+#include "httpserver.h"
 #include "imagefiles.h"
 #include "imagewriter.h"
 #include "loopdevice.h"
@@ -128,12 +129,17 @@ private slots:
         shims.add("mkfs.fat", "echo mkfs.fat >> '" + log + "'\n");
         shims.add("partprobe", "echo partprobe >> '" + log + "'\n");
 
+        // The archive's first bytes are in hand before the drive is formatted for it.
+        q5test::HttpServer server;
+        QVERIFY(server.isValid());
+        server.addFile("files.zip", q5test::randomBytes(1 << 20, 10));
+
         ImageWriter w;
         QSignalSpy success(&w, &ImageWriter::success);
         QSignalSpy error(&w, &ImageWriter::error);
         QSignalSpy cancelled(&w, &ImageWriter::cancelled);
         if (multipleFiles)
-            w.setSrc(QUrl("http://127.0.0.1:9/files.zip"), 0, 0, QByteArray(64, 'a'), true);
+            w.setSrc(QUrl(server.url("/files.zip?rate=20000")), 0, 0, QByteArray(64, 'a'), true);
         else
             w.setSrc(QUrl("internal://format"));
         w.setDst(card);

@@ -40,14 +40,18 @@ int main(int argc, char **argv)
     simusb::DevicePtr board = simusb::attachBoard(spec);
     board->knobs.busyPolls = busyMs > 0 ? 1 : 0;
 
-    DfuThread job(QUrl::fromLocalFile(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath())
-                      .toEncoded(),
-                  "dfu", QByteArray(), QByteArray(), QByteArray(), QByteArray());
-    job.setStreamImageSize(size, false);
+    JobRequest request;
+    request.source = ImageSource(
+        QUrl::fromLocalFile(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath()));
+    request.source.extractedLength = quint64(size);
+    request.destination = Destination::usbBoard({});
+    DfuThread job(request);
     bool ok = false;
     QString failure;
-    QObject::connect(&job, &DownloadThread::success, [&]() { ok = true; });
-    QObject::connect(&job, &DownloadThread::error, [&](const QString &m) { failure = m; });
+    QObject::connect(&job, &Job::ended, [&](const JobResult &result) {
+        ok = result.succeeded();
+        failure = result.error().message();
+    });
     QObject::connect(&job, &QThread::finished, &app, &QCoreApplication::quit);
     QElapsedTimer timer;
     timer.start();

@@ -37,10 +37,14 @@ class Recorder : public QObject
 public:
     explicit Recorder(DfuThread *job)
     {
-        connect(job, &DfuThread::dfuProgress, this,
+        connect(job, &Job::boardProgress, this,
                 [this](int p, const QString &text) { progress << qMakePair(p, text); });
-        connect(job, &DownloadThread::error, this, [this](const QString &m) { errors << m; });
-        connect(job, &DownloadThread::success, this, [this]() { successes++; });
+        connect(job, &Job::ended, this, [this](const JobResult &result) {
+            if (result.succeeded())
+                successes++;
+            else
+                errors << result.error().message();
+        });
         connect(job, &QThread::finished, this, [this]() { finished = true; });
     }
 
@@ -114,17 +118,30 @@ private:
         return path;
     }
 
+    // A size above 0 streams the image; customization that changes the image is applied to
+    // its head on the way (or to the temporary copy).
     std::unique_ptr<DfuThread> job(const QString &source, const QByteArray &hash = QByteArray(),
-                                   qint64 streamSize = 0, bool customize = false)
+                                   qint64 streamSize = 0,
+                                   const Customization &customization = Customization())
     {
-        const QByteArray url = source.startsWith(QLatin1String("http"))
-                                   ? source.toLatin1()
-                                   : QUrl::fromLocalFile(source).toEncoded();
-        auto thread =
-            std::make_unique<DfuThread>(url, "dfu", hash, QByteArray(), QByteArray(), QByteArray());
-        thread->setTempDirectory(_dir.filePath(QStringLiteral("tmp")));
-        thread->setStreamImageSize(streamSize, customize);
-        return thread;
+        JobRequest request;
+        request.source = ImageSource(
+            source.startsWith(QLatin1String("http")) ? QUrl(source) : QUrl::fromLocalFile(source));
+        request.source.expectedHash = hash;
+        request.source.extractedLength = quint64(streamSize);
+        request.destination = Destination::usbBoard({});
+        request.options.workDirectory = _dir.filePath(QStringLiteral("tmp"));
+        request.customization = customization;
+        return std::make_unique<DfuThread>(request);
+    }
+
+    static Customization systemd(const QByteArray &firstrun, const QByteArray &cmdline = {})
+    {
+        Customization c;
+        c.firstrun = firstrun;
+        c.cmdline = cmdline;
+        c.initFormat = Customization::InitFormat::Systemd;
+        return c;
     }
 
     static bool runToEnd(DfuThread *thread, Recorder &rec, int timeoutMs = 60000)
@@ -443,7 +460,7 @@ private slots:
             QTest::qWait(300);
         QElapsedTimer t;
         t.start();
-        thread->cancelDownload();
+        thread->cancel();
         QTRY_VERIFY_WITH_TIMEOUT(rec.finished, 5000);
         QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
         QCOMPARE(rec.errors, QStringList{QStringLiteral("Cancelled")});
@@ -526,9 +543,8 @@ private slots:
             source = server.url(QStringLiteral("/disk.img.xz"));
         }
         attachBoard(board());
-        auto thread = job(source, sha256Hex(original), original.size(), true);
-        thread->setImageCustomization(QByteArray(), QByteArray(), "#!/bin/sh\necho first boot\n",
-                                      QByteArray(), QByteArray(), QByteArray(), "systemd", "dfu");
+        auto thread = job(source, sha256Hex(original), original.size(),
+                          systemd("#!/bin/sh\necho first boot\n"));
         Recorder rec(thread.get());
         QVERIFY(runToEnd(thread.get(), rec));
         QCOMPARE(rec.errors, QStringList());
@@ -566,9 +582,7 @@ private slots:
         const QString packed = packImage(QFileInfo(fat.path()).path(), QStringLiteral("disk.img"),
                                          QStringLiteral("gz"));
         DevicePtr dev = attachBoard(board());
-        auto thread = job(packed, sha256Hex(original));
-        thread->setImageCustomization(QByteArray(), " quiet", "#!/bin/sh\n", QByteArray(),
-                                      QByteArray(), QByteArray(), "systemd", "dfu");
+        auto thread = job(packed, sha256Hex(original), 0, systemd("#!/bin/sh\n", " quiet"));
         Recorder rec(thread.get());
         QVERIFY(runToEnd(thread.get(), rec));
         QCOMPARE(rec.errors, QStringList());
@@ -616,9 +630,7 @@ private slots:
         QFETCH(qint64, declaredSize);
         QFETCH(QString, message);
         DevicePtr dev = attachBoard(board());
-        auto thread = job(imageFile(head), QByteArray(), declaredSize, true);
-        thread->setImageCustomization(QByteArray(), "quiet", QByteArray(), QByteArray(),
-                                      QByteArray(), QByteArray(), "systemd", "dfu");
+        auto thread = job(imageFile(head), QByteArray(), declaredSize, systemd({}, "quiet"));
         Recorder rec(thread.get());
         QVERIFY(runToEnd(thread.get(), rec));
         QCOMPARE(rec.errors, QStringList{message});
@@ -682,12 +694,9 @@ private slots:
         QVERIFY(fat.writeBytes(33 * MiB, randomBytes(MiB, 25)));
         const QByteArray image = fat.readAll();
         QCOMPARE(image.size(), 34 * MiB);
-        auto thread = job(imageFile(image), sha256Hex(image), image.size());
+        auto thread = job(imageFile(image), sha256Hex(image), image.size(),
+                          customized ? systemd("#!/bin/sh\necho first boot\n") : Customization());
         thread->setVerifyEnabled(true);
-        if (customized)
-            thread->setImageCustomization(QByteArray(), QByteArray(),
-                                          "#!/bin/sh\necho first boot\n", QByteArray(),
-                                          QByteArray(), QByteArray(), "systemd", "dfu");
         Recorder rec(thread.get());
         thread->start();
         // The controller asks for the disk's progress at every tick; the board leaves USB once
@@ -768,8 +777,13 @@ private slots:
     void noImageUrl()
     {
         DevicePtr dev = attachBoard(board());
-        for (const QByteArray &url : {QByteArray(), QByteArray("dfu")}) {
-            DfuThread thread(url, "dfu", QByteArray(), QByteArray(), QByteArray(), QByteArray());
+        // No source, or one that names no file or server (the destination's word "dfu" given
+        // as the source).
+        for (const QUrl &url : {QUrl(), QUrl(QStringLiteral("dfu"))}) {
+            JobRequest request;
+            request.source = ImageSource(url);
+            request.destination = Destination::usbBoard({});
+            DfuThread thread(request);
             Recorder rec(&thread);
             QVERIFY(runToEnd(&thread, rec));
             QCOMPARE(rec.errors, QStringList{QStringLiteral("DFU mode requires an image URL")});

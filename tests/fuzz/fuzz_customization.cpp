@@ -1,39 +1,45 @@
 // The boot-partition customization over an image of arbitrary bytes: partition lookup, config.txt
 // merge, detection of the first-boot method, the method's files, uEnv.txt and cmdline.txt, all
-// through the write job's own code. The first byte picks the init format and the target.
+// through the write pipeline's own customizer. The first byte picks the init format and whether
+// uEnv.txt is pointed at the eMMC.
 
-#include "downloadthread.h"
+#include "bootpartitioncustomizer.h"
 #include "fuzzinput.h"
+
+#include <QFile>
 
 namespace
 {
 constexpr quint64 ImageSize = 64ull * 1024 * 1024;
-const QByteArray InitFormats[] = {"auto", "systemd", "cloudinit", "orlinit"};
+const Customization::InitFormat InitFormats[] = {
+    Customization::InitFormat::Auto, Customization::InitFormat::Systemd,
+    Customization::InitFormat::CloudInit, Customization::InitFormat::OrlInit};
 
-class Customizer : public DownloadThread
+void customize(int fd, quint8 choice)
 {
-public:
-    Customizer() : DownloadThread(QByteArray()) { _ejectAfterWrite = false; }
-
-    void customize(int fd, quint8 choice)
-    {
-        if (!_targetFile.open(fd, QIODevice::ReadWrite))
-            return;
-        setImageCustomization("dtoverlay=vc4-kms-v3d\n#gpu_mem=64\ngpu_mem=64", " quiet",
-                              "#!/bin/sh\necho first boot\n", "hostname: board\n", "version: 2\n",
-                              "HOSTNAME=board\n", InitFormats[choice & 3],
-                              choice & 4 ? "uniflash" : "sdcard");
-        _customizeImage();
-        _targetFile.close();
-    }
-};
+    QFile image;
+    if (!image.open(fd, QIODevice::ReadWrite))
+        return;
+    Customization c;
+    c.config = "dtoverlay=vc4-kms-v3d\n#gpu_mem=64\ngpu_mem=64";
+    c.cmdline = " quiet";
+    c.firstrun = "#!/bin/sh\necho first boot\n";
+    c.cloudinit = "hostname: board\n";
+    c.cloudinitNetwork = "version: 2\n";
+    c.orlinit = "HOSTNAME=board\n";
+    c.initFormat = InitFormats[choice & 3];
+    BootPartitionCustomizer(c,
+                            choice & 4 ? BootPartitionCustomizer::UEnv::PointAtEmmc
+                                       : BootPartitionCustomizer::UEnv::Keep,
+                            [](const QString &) {})
+        .apply(image);
+    image.close();
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     q5fuzz::initialize(argc, argv);
-    // Holds the download library's global set-up, which every job otherwise repeats.
-    static Customizer keeper;
     return 0;
 }
 
@@ -42,7 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1)
         return 0;
     q5fuzz::MemoryFile image(data, size, ImageSize);
-    Customizer customizer;
-    customizer.customize(image.fd(), data[0]);
+    customize(image.fd(), data[0]);
     return 0;
 }

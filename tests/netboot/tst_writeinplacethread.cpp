@@ -66,10 +66,15 @@ private:
     void serveBootFiles(HttpServer &http, const QStringList &skip = {});
     QString makeImage(qint64 size);
     std::unique_ptr<WriteInPlaceThread> makeJob(const QString &url, const SimAm67Board &board,
-                                                const HttpServer &http,
-                                                const QByteArray &board_ = boardName);
+                                                const QString &bootFileServer,
+                                                const Customization &customization = {},
+                                                const QByteArray &board_ = boardName,
+                                                const QString &serialPort = QString());
     std::unique_ptr<WriteInPlaceThread> makePlainImageJob(const SimAm67Board &board,
-                                                          HttpServer &http);
+                                                          HttpServer &http,
+                                                          const QString &bootFileServer = {},
+                                                          const QString &serialPort = {});
+    QByteArray plainDiskImage();
     JobOutcome runJob(WriteInPlaceThread &job, int timeoutMs = 120000);
     void verifyCleanedUp(const SimAm67Board *board);
     QString cacheDir() const;
@@ -138,39 +143,56 @@ QString tst_writeinplacethread::makeImage(qint64 size)
     return _image->path();
 }
 
-std::unique_ptr<WriteInPlaceThread> tst_writeinplacethread::makeJob(const QString &url,
-                                                                    const SimAm67Board &board,
-                                                                    const HttpServer &http,
-                                                                    const QByteArray &board_)
+std::unique_ptr<WriteInPlaceThread>
+tst_writeinplacethread::makeJob(const QString &url, const SimAm67Board &board,
+                                const QString &bootFileServer, const Customization &customization,
+                                const QByteArray &board_, const QString &serialPort)
 {
-    auto job = std::make_unique<WriteInPlaceThread>(url.toUtf8(), "uniflash", QByteArray(), board_);
-    job->setPortNames(board.serialPort(), board.ethernetPort());
-    job->setSerPortbaudRate(921600);
-    job->setBootFileServer(http.baseUrl());
-    job->setImageCustomization({}, {}, {}, {}, {}, {}, {}, "uniflash");
-    return job;
+    JobRequest request;
+    request.source = ImageSource(QUrl(url));
+    request.destination =
+        Destination::networkBoard(serialPort.isEmpty() ? board.serialPort() : serialPort,
+                                  board.ethernetPort(), board_, 921600);
+    request.options.repositoryServer = bootFileServer;
+    request.customization = customization;
+    return std::make_unique<WriteInPlaceThread>(request);
 }
 
-// A small image that is no disk image, so nothing is customised, and the boot files beside it.
-std::unique_ptr<WriteInPlaceThread> tst_writeinplacethread::makePlainImageJob(
-    const SimAm67Board &board, HttpServer &http)
+// A small disk image with nothing but a boot partition holding uEnv.txt.
+QByteArray tst_writeinplacethread::plainDiskImage()
+{
+    FatImage::Options o;
+    o.fatBits = 16;
+    FatImage image(o);
+    if (!image.ok() || !image.mcopy(QStringLiteral("uEnv.txt"), uEnvBefore))
+        return QByteArray();
+    return image.readAll();
+}
+
+// A small disk image without first-boot settings, and the boot files beside it.
+std::unique_ptr<WriteInPlaceThread>
+tst_writeinplacethread::makePlainImageJob(const SimAm67Board &board, HttpServer &http,
+                                          const QString &bootFileServer, const QString &serialPort)
 {
     serveBootFiles(http);
-    http.addFile(QStringLiteral("os/image.img"), randomBytes(5120 * 4));
-    auto job = makeJob(http.url(QStringLiteral("/os/image.img")), board, http);
-    job->setImageCustomization({}, {}, {}, {}, {}, {}, {}, {});
-    return job;
+    http.addFile(QStringLiteral("os/image.img"), plainDiskImage());
+    return makeJob(http.url(QStringLiteral("/os/image.img")), board,
+                   bootFileServer.isEmpty() ? http.baseUrl() : bootFileServer, {}, boardName,
+                   serialPort);
 }
 
 JobOutcome tst_writeinplacethread::runJob(WriteInPlaceThread &job, int timeoutMs)
 {
     JobOutcome outcome;
-    connect(&job, &DownloadThread::error, this, [&](const QString &m) { outcome.errors << m; });
-    connect(&job, &DownloadThread::success, this, [&] { outcome.succeeded = true; });
-    connect(&job, &DownloadThread::preparationStatusUpdate, this,
-            [&](const QString &m) { outcome.statuses << m; });
-    connect(&job, &DownloadThread::updateNumProgress, this,
-            [&](const QVariant &p) { outcome.progress << p.toFloat(); });
+    connect(&job, &Job::ended, this, [&](const JobResult &r) {
+        if (r.succeeded())
+            outcome.succeeded = true;
+        else
+            outcome.errors << r.error().message();
+    });
+    connect(&job, &Job::statusChanged, this, [&](const QString &m) { outcome.statuses << m; });
+    connect(&job, &Job::boardProgress, this,
+            [&](int percentage) { outcome.progress << percentage / 100.0f; });
     job.start();
     QElapsedTimer timer;
     timer.start();
@@ -229,9 +251,12 @@ void tst_writeinplacethread::flashesTheBoard()
     QVERIFY(!imagePath.isEmpty());
     QVERIFY(!http.addFile(QStringLiteral("os/image.img"), readFile(imagePath)).isEmpty());
 
-    auto job = makeJob(http.url(QStringLiteral("/os/image.img")), board, http);
     const QByteArray orlinit = "hostname=board1\nuser=orl\npassword=$6$salt$hash\n";
-    job->setImageCustomization({}, {}, {}, {}, {}, orlinit, "orlinit", "uniflash");
+    Customization customization;
+    customization.orlinit = orlinit;
+    customization.initFormat = Customization::InitFormat::OrlInit;
+    auto job =
+        makeJob(http.url(QStringLiteral("/os/image.img")), board, http.baseUrl(), customization);
     SimAm67Board::Options options;
     options.withholdLastAck = true;
     QVERIFY(board.start(options));
@@ -322,9 +347,9 @@ void tst_writeinplacethread::failsBeforeTheServer()
     HttpServer http;
     QVERIFY(http.isValid());
     serveBootFiles(http, missing);
-    http.addFile(QStringLiteral("os/image.img"), randomBytes(5120 * 4));
+    http.addFile(QStringLiteral("os/image.img"), plainDiskImage());
 
-    auto job = makeJob(http.url(imagePath), sim, http, board);
+    auto job = makeJob(http.url(imagePath), sim, http.baseUrl(), {}, board);
     const JobOutcome outcome = runJob(*job);
     QCOMPARE(outcome.errors, QStringList{message});
     QVERIFY(!outcome.succeeded);
@@ -361,17 +386,19 @@ void tst_writeinplacethread::failsToStartTheServer()
     QVERIFY2(board.isValid(), qPrintable(board.error()));
     HttpServer http;
     QVERIFY(http.isValid());
-    auto job = makePlainImageJob(board, http);
-
     QTcpServer silent; // accepts connections and never answers
+    QString bootFileServer;
+    if (fault == QLatin1String("silent server")) {
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        bootFileServer = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort());
+    }
+    auto job = makePlainImageJob(board, http, bootFileServer);
+
     QTemporaryDir emptyAppDir;
     std::unique_ptr<ShimDir> refusingPkexec;
     const QByteArray tmpdir = qgetenv("TMPDIR");
     const QString longRuntime = _tmp.filePath(QString(100, QLatin1Char('r')));
-    if (fault == QLatin1String("silent server")) {
-        QVERIFY(silent.listen(QHostAddress::LocalHost));
-        job->setBootFileServer(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
-    } else if (fault == QLatin1String("socket path too long")) {
+    if (fault == QLatin1String("socket path too long")) {
         // A private runtime directory whose path leaves no room for a socket's name.
         QVERIFY(QDir().mkpath(longRuntime));
         QVERIFY(QFile::setPermissions(longRuntime, QFile::ReadOwner | QFile::WriteOwner |
@@ -380,7 +407,7 @@ void tst_writeinplacethread::failsToStartTheServer()
     } else if (fault == QLatin1String("empty application image")) {
         qputenv("APPIMAGE", "/nonexistent/q5.AppImage");
         qputenv("APPDIR", emptyAppDir.path().toLocal8Bit());
-    } else {
+    } else if (fault == QLatin1String("pkexec refuses")) {
         refusingPkexec = std::make_unique<ShimDir>();
         refusingPkexec->add(QStringLiteral("pkexec"), "echo refused > '" +
                                                           refusingPkexec->logPath().toLocal8Bit() +
@@ -425,9 +452,7 @@ void tst_writeinplacethread::failsAtTheBoard()
     QVERIFY2(board.isValid(), qPrintable(board.error()));
     HttpServer http;
     QVERIFY(http.isValid());
-    auto job = makePlainImageJob(board, http);
-    if (!serialPort.isEmpty())
-        job->setPortNames(serialPort, board.ethernetPort());
+    auto job = makePlainImageJob(board, http, QString(), serialPort);
     SimAm67Board::Options options;
     options.startByte = startByte;
     QVERIFY(board.start(options));
@@ -476,17 +501,17 @@ void tst_writeinplacethread::cancels()
     HttpServer http;
     QVERIFY(http.isValid());
     serveBootFiles(http);
-    http.addFile(QStringLiteral("os/image.img"), randomBytes(5120 * 40));
+    http.addFile(QStringLiteral("os/image.img"), plainDiskImage());
     QTcpServer silent; // accepts connections and never answers
     QString imageUrl = http.url(QStringLiteral("/os/image.img"));
     if (stage == QLatin1String("image download"))
         imageUrl += QStringLiteral("?rate=20000");
-    auto job = makeJob(imageUrl, board, http);
-    job->setImageCustomization({}, {}, {}, {}, {}, {}, {}, {}); // no disk image: not customised
+    QString bootFileServer = http.baseUrl();
     if (stage == QLatin1String("boot files")) {
         QVERIFY(silent.listen(QHostAddress::LocalHost));
-        job->setBootFileServer(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+        bootFileServer = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort());
     }
+    auto job = makeJob(imageUrl, board, bootFileServer);
     if (stage == QLatin1String("serial stage") || stage == QLatin1String("image phase")) {
         SimAm67Board::Options options;
         options.silentSerial = stage == QLatin1String("serial stage");
@@ -495,9 +520,11 @@ void tst_writeinplacethread::cancels()
     }
 
     QStringList errors, statuses;
-    connect(job.get(), &DownloadThread::error, this, [&](const QString &m) { errors << m; });
-    connect(job.get(), &DownloadThread::preparationStatusUpdate, this,
-            [&](const QString &m) { statuses << m; });
+    connect(job.get(), &Job::ended, this, [&](const JobResult &r) {
+        if (!r.succeeded())
+            errors << r.error().message();
+    });
+    connect(job.get(), &Job::statusChanged, this, [&](const QString &m) { statuses << m; });
     job->start();
     if (stage == QLatin1String("boot files")) {
         QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 10000);
@@ -529,7 +556,7 @@ void tst_writeinplacethread::cancels()
 
     QElapsedTimer timer;
     timer.start();
-    job->cancelDownload();
+    job->cancel();
     QVERIFY(job->wait(10000));
     const qint64 cancelMs = timer.elapsed();
     QTest::qWait(50);

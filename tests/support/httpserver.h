@@ -2,8 +2,8 @@
 // A local HTTP/1.1 server for tests (httpserver.py beside this file, run with /usr/bin/python3):
 // files below a temporary root with byte ranges, dropped connections and stalls at chosen
 // offsets, throttling, status codes, redirects and redirect loops, a fixed or missing "Date"
-// header, recorded requests. Listens on 127.0.0.1 at a port of the kernel's choosing; stopped
-// (killed and reaped) by the destructor.
+// header, recorded requests; over plain HTTP or, with a certificate, HTTPS. Listens on 127.0.0.1
+// at a port of the kernel's choosing; stopped (killed and reaped) by the destructor.
 
 #include "imagefiles.h"
 
@@ -29,6 +29,8 @@ public:
     struct Options {
         QString date;     // "Date" header text; empty: the current time
         int omitDate = 0; // the first N responses carry no "Date" header
+        QString tlsCert;  // with tlsKey: HTTPS with this certificate (PEM files)
+        QString tlsKey;
     };
 
     HttpServer() : HttpServer(Options()) {}
@@ -41,6 +43,10 @@ public:
             args << QStringLiteral("--date") << options.date;
         if (options.omitDate)
             args << QStringLiteral("--omit-date") << QString::number(options.omitDate);
+        if (!options.tlsCert.isEmpty())
+            args << QStringLiteral("--tls-cert") << options.tlsCert << QStringLiteral("--tls-key")
+                 << options.tlsKey;
+        _scheme = options.tlsCert.isEmpty() ? QStringLiteral("http") : QStringLiteral("https");
         _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         _process.start(QStringLiteral("/usr/bin/python3"), args);
         QDeadlineTimer deadline(timeoutMs);
@@ -62,7 +68,7 @@ public:
     bool isValid() const { return _port != 0; }
     int port() const { return _port; }
     QString root() const { return _dir.filePath(QStringLiteral("root")); }
-    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(_port); }
+    QString baseUrl() const { return QStringLiteral("%1://127.0.0.1:%2").arg(_scheme).arg(_port); }
     QString url(const QString &path) const { return baseUrl() + path; }
 
     // Puts a file below the root (sub-directories are created) and returns its path.
@@ -107,6 +113,7 @@ private:
 
     QTemporaryDir _dir;
     QProcess _process;
+    QString _scheme;
     int _port = 0;
 };
 

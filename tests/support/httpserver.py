@@ -23,7 +23,8 @@ one JSON line to the --log file. Paths:
   POST anything              the body is recorded and 200 "ok" answered
 
 Options: --date TEXT sends that "Date" header instead of the current time; --omit-date N leaves
-the "Date" header out of the first N responses.
+the "Date" header out of the first N responses; --tls-cert FILE --tls-key FILE serve HTTPS with
+that certificate instead of plain HTTP.
 """
 
 import argparse
@@ -202,7 +203,14 @@ class Handler(BaseHTTPRequestHandler):
                 if rate:
                     chunk = min(chunk, max(1, rate // 10))
                 try:
-                    sent = os.sendfile(self.connection.fileno(), f.fileno(), offset, min(chunk, 1 << 22))
+                    if ARGS.tls_cert:
+                        f.seek(offset)
+                        data = f.read(min(chunk, 1 << 22))
+                        self.wfile.write(data)
+                        sent = len(data)
+                    else:
+                        sent = os.sendfile(self.connection.fileno(), f.fileno(), offset,
+                                           min(chunk, 1 << 22))
                 except (BrokenPipeError, ConnectionResetError):
                     return
                 if sent == 0:
@@ -219,10 +227,17 @@ def main():
     parser.add_argument("--log", required=True)
     parser.add_argument("--date", default="")
     parser.add_argument("--omit-date", type=int, default=0)
+    parser.add_argument("--tls-cert", default="")
+    parser.add_argument("--tls-key", default="")
     ARGS = parser.parse_args()
     ThreadingHTTPServer.request_queue_size = 64
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
+    if ARGS.tls_cert:
+        import ssl
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(ARGS.tls_cert, ARGS.tls_key)
+        server.socket = context.wrap_socket(server.socket, server_side=True)
     print("PORT %d" % server.server_address[1], flush=True)
     server.serve_forever()
 

@@ -34,8 +34,9 @@ public:
     }
 
     void setEnv(const QString &name, const QString &value) { _extraEnv.insert(name, value); }
-    // The program's cache home (XDG_CACHE_HOME).
+    // The program's cache and configuration homes (XDG_CACHE_HOME, XDG_CONFIG_HOME).
     QString cacheHome() const { return _home.filePath(QStringLiteral("cache")); }
+    QString configHome() const { return _home.filePath(QStringLiteral("config")); }
 
     Result run(const QStringList &args, int timeoutMs = 120000) const
     {

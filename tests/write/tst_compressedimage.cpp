@@ -3,13 +3,16 @@
 // several frames or members), from a local file and from a download; the 512-byte padding rule,
 // damaged files and a cancel in the middle of the stream.
 
+#include "drivesink.h"
+#include "filesource.h"
 #include "httpserver.h"
 #include "imagefiles.h"
-#include "localfileextractthread.h"
+#include "imagewritejob.h"
+#include "jobrecorder.h"
 #include "loopdevice.h"
+#include "pipelinejob.h"
 #include "testenv.h"
 
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -22,23 +25,19 @@ namespace
 {
 constexpr qint64 MiB = 1024 * 1024;
 
-// A source that trickles, so that a cancel surely lands while the stream is being decoded.
-class SlowSourceJob : public LocalFileExtractThread
+// The file trickling in, so that a cancel surely lands while the stream is being decoded.
+std::unique_ptr<PipelineJob> slowJob(const QString &packed, const QString &device,
+                                     const QByteArray &expectedHash)
 {
-public:
-    using LocalFileExtractThread::LocalFileExtractThread;
-
-protected:
-    ssize_t _on_read(struct archive *a, const void **buff) override
-    {
-        QThread::msleep(10);
-        return LocalFileExtractThread::_on_read(a, buff);
-    }
-};
-
-QByteArray fileUrl(const QString &path)
-{
-    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toLatin1();
+    return std::make_unique<PipelineJob>(
+        [packed](JobContext &c) {
+            return std::make_unique<SlowSource>(std::make_unique<FileSource>(packed, c), 10);
+        },
+        [device](JobContext &c) {
+            return std::make_unique<DriveSink>(device, Customization(), DriveSink::AfterWrite::Keep,
+                                               c);
+        },
+        expectedHash);
 }
 
 // Half noise, half zeros per mebibyte: compresses like an OS image, and damage in the middle
@@ -102,19 +101,13 @@ struct JobOutcome {
     bool finished = false;
 };
 
-JobOutcome runJob(DownloadThread &job, int timeoutMs = 120000)
+JobOutcome runJob(Job &job, int timeoutMs = 120000)
 {
     JobOutcome outcome;
-    QSignalSpy success(&job, &DownloadThread::success);
-    QSignalSpy error(&job, &DownloadThread::error);
-    job.start();
-    outcome.finished = job.wait(timeoutMs);
-    if (auto *extract = qobject_cast<DownloadExtractThread *>(&job))
-        extract->waitForExtractThread();
-    QCoreApplication::processEvents();
-    outcome.successes = success.count();
-    for (const QList<QVariant> &args : error)
-        outcome.errors << args.at(0).toString();
+    JobRecorder rec(job);
+    outcome.finished = rec.run(timeoutMs);
+    outcome.successes = rec.successes();
+    outcome.errors = rec.errors();
     return outcome;
 }
 
@@ -132,7 +125,6 @@ class tst_CompressedImage : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir _home;
     QTemporaryDir _packed;
     std::unique_ptr<HttpServer> _server;
 
@@ -154,26 +146,24 @@ private:
         return !packed.isEmpty() && writeFile(path, packed) ? path : QString();
     }
 
-    std::unique_ptr<DownloadExtractThread> makeJob(const QString &source, const QString &packed,
-                                                   const QString &device,
-                                                   const QByteArray &expectedHash)
+    std::unique_ptr<ImageWriteJob> makeJob(const QString &source, const QString &packed,
+                                           const QString &device, const QByteArray &expectedHash,
+                                           bool verify = false)
     {
-        if (source == QLatin1String("file"))
-            return std::make_unique<LocalFileExtractThread>(fileUrl(packed), device.toLatin1(),
-                                                            expectedHash);
-        const QString name = QFileInfo(packed).fileName();
-        _server->addFile(name, readFile(packed));
-        return std::make_unique<DownloadExtractThread>(
-            _server->url(QLatin1Char('/') + name).toLatin1(), device.toLatin1(), expectedHash);
+        QString url = packed;
+        if (source != QLatin1String("file")) {
+            const QString name = QFileInfo(packed).fileName();
+            _server->addFile(name, readFile(packed));
+            url = _server->url(QLatin1Char('/') + name);
+        }
+        JobRequest request = driveRequest(url, device, expectedHash);
+        request.options.verify = verify;
+        return std::make_unique<ImageWriteJob>(request);
     }
 
 private slots:
     void initTestCase()
     {
-        qputenv("XDG_CONFIG_HOME", _home.filePath("config").toLocal8Bit());
-        QCoreApplication::setOrganizationName("Orlith");
-        QCoreApplication::setApplicationName("Q5 Orlith Imager compressed image tests");
-        QSettings().setValue("eject", false);
         _server = std::make_unique<HttpServer>();
         QVERIFY2(_server->isValid(), "the test HTTP server did not start");
     }
@@ -230,16 +220,14 @@ private slots:
         QVERIFY(!backing.isEmpty());
         Q5_LOOP_OR_SKIP(loop, backing);
 
-        std::unique_ptr<DownloadExtractThread> job =
-            makeJob(source, packed, loop.device(), sha256Hex(padded));
-        job->setVerifyEnabled(true);
+        const auto job = makeJob(source, packed, loop.device(), sha256Hex(padded), true);
         const JobOutcome outcome = runJob(*job);
         QVERIFY(outcome.finished);
         QCOMPARE(outcome.errors, QStringList());
         QCOMPARE(outcome.successes, 1);
         QCOMPARE(loop.read(0, padded.size()), padded);
-        QCOMPARE(job->verifyNow(), quint64(padded.size()));
-        QCOMPARE(job->bytesWritten(), quint64(padded.size()));
+        QCOMPARE(job->verifiedBytes(), quint64(padded.size()));
+        QCOMPARE(job->writtenBytes(), quint64(padded.size()));
     }
 
     void damagedFilesAreRefused_data()
@@ -331,8 +319,7 @@ private slots:
         QVERIFY(!backing.isEmpty());
         Q5_LOOP_OR_SKIP(loop, backing);
 
-        std::unique_ptr<DownloadExtractThread> job =
-            makeJob(source, path, loop.device(), sha256Hex(image));
+        const auto job = makeJob(source, path, loop.device(), sha256Hex(image));
         const JobOutcome outcome = runJob(*job);
         QVERIFY(outcome.finished);
         QCOMPARE(outcome.errors, QStringList{message});
@@ -361,17 +348,15 @@ private slots:
         QVERIFY(!backing.isEmpty());
         Q5_LOOP_OR_SKIP(loop, backing);
 
-        SlowSourceJob job(fileUrl(packed), loop.device().toLatin1(), sha256Hex(image));
-        QSignalSpy success(&job, &DownloadThread::success);
-        QSignalSpy error(&job, &DownloadThread::error);
-        job.start();
-        QTRY_VERIFY_WITH_TIMEOUT(job.dlNow() > quint64(compressedSize / 4), 30000);
-        QVERIFY(job.dlNow() < quint64(compressedSize));
-        job.cancelDownload();
-        QVERIFY(job.wait(30000));
-        QCoreApplication::processEvents();
-        QCOMPARE(error.count(), 0);
-        QCOMPARE(success.count(), 0);
+        const auto job = slowJob(packed, loop.device(), sha256Hex(image));
+        JobRecorder rec(*job);
+        job->start();
+        QTRY_VERIFY_WITH_TIMEOUT(job->downloadedBytes() > quint64(compressedSize / 4), 30000);
+        QVERIFY(job->downloadedBytes() < quint64(compressedSize));
+        job->cancel();
+        QVERIFY(job->wait(30000));
+        QVERIFY(rec.cancelled());
+        QCOMPARE(rec.errors(), QStringList());
         QCOMPARE(loop.read(0, MiB), QByteArray(MiB, '\0'));
     }
 };

@@ -1,16 +1,16 @@
 // Boot-partition customization: images with a mkfs.fat boot partition are written through the
-// real write engine and through the real program; the result is checked with fsck.fat and
+// real card-write job and through the real program; the result is checked with fsck.fat and
 // mtools.
 
+#include "bootpartitioncustomizer.h"
 #include "fatimage.h"
 #include "imagefiles.h"
-#include "localfileextractthread.h"
+#include "imagewritejob.h"
+#include "jobrecorder.h"
 #include "loopdevice.h"
 #include "testenv.h"
 
 #include <QProcessEnvironment>
-#include <QSettings>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -24,25 +24,20 @@ const QByteArray kSystemdOptions = " systemd.run=/boot/firstrun.sh "
                                    "systemd.run_success_action=reboot "
                                    "systemd.unit=kernel-command-line.target";
 
-struct Customization {
-    QByteArray config, cmdline, firstrun, cloudinit, cloudinitNetwork, orlinit, initFormat;
-    QByteArray targetLabel;
-};
-
 struct JobOutcome {
     QStringList errors;
     QStringList statusLines;
+    QList<JobPhase> phases;
     int successes = 0;
-    int finalizings = 0;
     bool finished = false;
 };
 
-QByteArray fileUrl(const QString &path)
+Customization::InitFormat format(const QByteArray &name)
 {
-    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toLatin1();
+    return Customization::initFormatFromName(name);
 }
 
-// Writes the image onto a destination file through the real engine (with verification) and
+// Writes the image onto a destination file through the real job (with verification) and
 // returns what the job reported; the destination's bytes land in `written`.
 JobOutcome writeCustomized(const QString &image, const Customization &c, QByteArray &written)
 {
@@ -52,23 +47,16 @@ JobOutcome writeCustomized(const QString &image, const Customization &c, QByteAr
     if (!writeFile(dst, QByteArray()) || !QFile::resize(dst, QFileInfo(image).size()))
         return outcome;
 
-    LocalFileExtractThread job(fileUrl(image), dst.toLatin1());
-    job.setVerifyEnabled(true);
-    job.setImageCustomization(c.config, c.cmdline, c.firstrun, c.cloudinit, c.cloudinitNetwork,
-                              c.orlinit, c.initFormat, c.targetLabel);
-    QSignalSpy success(&job, &DownloadThread::success);
-    QSignalSpy error(&job, &DownloadThread::error);
-    QSignalSpy finalizing(&job, &DownloadThread::finalizing);
-    QSignalSpy status(&job, &DownloadThread::preparationStatusUpdate);
-    job.start();
-    outcome.finished = job.wait(60000);
-    QCoreApplication::processEvents();
-    outcome.successes = success.count();
-    outcome.finalizings = finalizing.count();
-    for (const QList<QVariant> &args : error)
-        outcome.errors << args.at(0).toString();
-    for (const QList<QVariant> &args : status)
-        outcome.statusLines << args.at(0).toString();
+    JobRequest request = driveRequest(image, dst);
+    request.options.verify = true;
+    request.customization = c;
+    ImageWriteJob job(request);
+    JobRecorder rec(job);
+    outcome.finished = rec.run();
+    outcome.successes = rec.successes();
+    outcome.errors = rec.errors();
+    outcome.statusLines = rec.statuses();
+    outcome.phases = rec.phases();
     written = readFile(dst);
     return outcome;
 }
@@ -117,10 +105,6 @@ class tst_Customization : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("XDG_CONFIG_HOME", _home.filePath("config").toLocal8Bit());
-        QCoreApplication::setOrganizationName("Orlith");
-        QCoreApplication::setApplicationName("q5-customization-tests");
-        QSettings().setValue("eject", false);
         Q5_REQUIRE_TOOL("mkfs.fat");
         Q5_REQUIRE_TOOL("fsck.fat");
         Q5_REQUIRE_TOOL("mtype");
@@ -248,13 +232,16 @@ private slots:
         c.cloudinit = "hostname: board\n";
         c.cloudinitNetwork = "version: 2\n";
         c.orlinit = "firstboot=1\nhostname=board\n";
-        c.initFormat = initFormat;
+        c.initFormat = format(initFormat);
         JobOutcome outcome;
         QVERIFY(customize(img, files, c, outcome));
         QCOMPARE(outcome.errors, QStringList());
         QCOMPARE(outcome.successes, 1);
-        QVERIFY(outcome.statusLines.contains("Customizing image"));
-        QCOMPARE(outcome.finalizings, 2); // data on the medium, then customization done
+        // An image without a method takes none of these payloads: there is nothing to change.
+        QCOMPARE(outcome.statusLines.contains("Customizing image"), !initFormat.isEmpty());
+        // The data is on the medium (and read back) before the customization begins.
+        QCOMPARE(outcome.phases, (QList<JobPhase>{JobPhase::Preparing, JobPhase::Writing,
+                                                  JobPhase::Verifying, JobPhase::Finishing}));
         verifyFsckClean(img);
         compareFiles(img, expected);
     }
@@ -266,7 +253,7 @@ private slots:
         Customization c;
         c.cmdline = " cfg80211.ieee80211_regdom=TR";
         c.firstrun = "#!/bin/sh\n";
-        c.initFormat = "systemd";
+        c.initFormat = Customization::InitFormat::Systemd;
         JobOutcome outcome;
         QVERIFY(customize(img, {{"cmdline.txt", "\n console=ttyS2 rootwait \n"}}, c, outcome));
         QCOMPARE(outcome.errors, QStringList());
@@ -275,36 +262,75 @@ private slots:
                                                kSystemdOptions}});
     }
 
-    void uniflashTargetBootsFromEmmc()
+    // A board that boots from its eMMC (network boot) finds uEnv.txt pointed there, also
+    // without any other payload.
+    void emmcTargetBootsFromEmmc()
     {
         FatImage img(FatImage::Options{32, 1, 2, FatImage::Table::Mbr, 0, 0, {}});
         QVERIFY2(img.ok(), qPrintable(img.error()));
-        const QByteArray uEnv = "bootpart=1:1\nroot=/dev/mmcblk1p2\nmmcdev=/dev/mmcblk1\n";
-        Customization c;
-        c.targetLabel = "uniflash";
-        JobOutcome outcome;
-        QVERIFY(customize(img, {{"uEnv.txt", uEnv}, {"cmdline.txt", "quiet\n"}}, c, outcome));
-        QCOMPARE(outcome.errors, QStringList());
-        QCOMPARE(outcome.successes, 1);
+        QVERIFY(img.mcopy("uEnv.txt", "bootpart=1:1\nroot=/dev/mmcblk1p2\nmmcdev=/dev/mmcblk1\n"));
+        QVERIFY(img.mcopy("cmdline.txt", "quiet\n"));
+        QFile file(img.path());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QStringList statuses;
+        BootPartitionCustomizer customizer(Customization(),
+                                           BootPartitionCustomizer::UEnv::PointAtEmmc,
+                                           [&](const QString &s) { statuses << s; });
+        QVERIFY(customizer.needed());
+        QCOMPARE(customizer.apply(file).message(), QString());
+        file.close();
+        QCOMPARE(statuses, QStringList{"Customizing image"});
         verifyFsckClean(img);
         compareFiles(img, {{"uEnv.txt", "bootpart=0:1\nroot=/dev/mmcblk0p2\nmmcdev=/dev/mmcblk0\n"},
                            {"cmdline.txt", "quiet\n"}});
     }
 
-    void imageIsUntouchedWithoutPayloads()
+    // Payloads the init format does not take leave the image as it was, not a byte changed.
+    void imageIsUntouchedWithoutPayloadsItTakes_data()
     {
+        QTest::addColumn<QByteArray>("initFormat");
+        QTest::addColumn<QByteArray>("firstrun");
+        QTest::addColumn<QByteArray>("cloudinit");
+        QTest::newRow("cloud-init files, systemd image")
+            << QByteArray("systemd") << QByteArray() << QByteArray("hostname: board\n");
+        QTest::newRow("first-run script, cloud-init image")
+            << QByteArray("cloudinit") << QByteArray("#!/bin/sh\n") << QByteArray();
+        QTest::newRow("nothing at all") << QByteArray() << QByteArray() << QByteArray();
+    }
+    void imageIsUntouchedWithoutPayloadsItTakes()
+    {
+        QFETCH(QByteArray, initFormat);
+        QFETCH(QByteArray, firstrun);
+        QFETCH(QByteArray, cloudinit);
         FatImage img(FatImage::Options{16, 1, 2, FatImage::Table::Mbr, 0, 0, {}});
         QVERIFY2(img.ok(), qPrintable(img.error()));
         QVERIFY(img.mcopy("cmdline.txt", "quiet\n"));
         const QByteArray before = img.readAll();
         Customization c;
-        c.cloudinitNetwork = "version: 2\n"; // alone it does not start the customization
-        c.initFormat = "cloudinit";
+        c.firstrun = firstrun;
+        c.cloudinit = cloudinit;
+        c.initFormat = format(initFormat);
         QByteArray written;
         const JobOutcome outcome = writeCustomized(img.path(), c, written);
         QCOMPARE(outcome.errors, QStringList());
         QVERIFY(!outcome.statusLines.contains("Customizing image"));
         QCOMPARE(written, before);
+    }
+
+    // The network configuration alone is a customization of a cloud-init image.
+    void networkConfigAloneIsWritten()
+    {
+        FatImage img(FatImage::Options{16, 1, 2, FatImage::Table::Mbr, 0, 0, {}});
+        QVERIFY2(img.ok(), qPrintable(img.error()));
+        Customization c;
+        c.cloudinitNetwork = "version: 2\n";
+        c.initFormat = Customization::InitFormat::CloudInit;
+        JobOutcome outcome;
+        QVERIFY(customize(img, {{"cmdline.txt", "quiet\n"}}, c, outcome));
+        QCOMPARE(outcome.errors, QStringList());
+        QCOMPARE(outcome.successes, 1);
+        verifyFsckClean(img);
+        compareFiles(img, {{"network-config", "version: 2\n"}, {"user-data", QVariant()}});
     }
 
     void failuresLeaveTheMediumWithoutPartitionTable_data()
@@ -339,7 +365,7 @@ private slots:
         const QByteArray image = img.readAll();
         Customization c;
         c.firstrun = firstrun;
-        c.initFormat = "systemd";
+        c.initFormat = Customization::InitFormat::Systemd;
         c.config = "dtoverlay=q5\n";
         QByteArray written;
         const JobOutcome outcome = writeCustomized(img.path(), c, written);

@@ -1,10 +1,15 @@
 // The download source against a local HTTP server: whole and compressed images written
 // byte-exact, resumes after dropped connections, the pause rule for two losses in a row, the
-// failure texts, response headers, proxies from the environment and the download cache.
+// failure texts, response headers, proxies from the environment, redirects and the download
+// cache.
 
-#include "downloadextractthread.h"
+#include "downloadsource.h"
+#include "filesink.h"
 #include "httpserver.h"
 #include "imagefiles.h"
+#include "imagewritejob.h"
+#include "jobrecorder.h"
+#include "pipelinejob.h"
 #include "testenv.h"
 
 #include <QElapsedTimer>
@@ -58,30 +63,46 @@ struct Outcome {
 };
 
 // Runs one job to its end within a time limit and collects what it reported.
-Outcome runJob(DownloadThread &job, int timeoutMs = 30000)
+Outcome runJob(Job &job, int timeoutMs = 30000)
 {
     Outcome outcome;
-    QSignalSpy success(&job, &DownloadThread::success);
-    QSignalSpy error(&job, &DownloadThread::error);
-    QSignalSpy cache(&job, &DownloadThread::cacheFileUpdated);
+    JobRecorder rec(job);
     takeLog();
-    job.setUserAgent(USER_AGENT);
-    job.start();
-    outcome.finished = job.wait(timeoutMs);
-    if (!outcome.finished) {
-        job.cancelDownload();
-        job.wait(10000);
-    }
-    if (auto *extract = qobject_cast<DownloadExtractThread *>(&job))
-        extract->waitForExtractThread();
-    QCoreApplication::processEvents();
-    outcome.successes = success.count();
-    for (const QList<QVariant> &args : error)
-        outcome.errors << args.at(0).toString();
-    for (const QList<QVariant> &args : cache)
-        outcome.cacheHashes << args.at(0).toByteArray();
+    outcome.finished = rec.run(timeoutMs);
+    outcome.successes = rec.successes();
+    outcome.errors = rec.errors();
+    outcome.cacheHashes = rec.cacheHashes();
     outcome.log = takeLog();
     return outcome;
+}
+
+// A job writing the download at `url` to the file `target`, with the tests' user agent.
+std::unique_ptr<ImageWriteJob> downloadJob(const QByteArray &url, const QString &target,
+                                           const QByteArray &hash = QByteArray(),
+                                           const QString &cacheFile = QString(),
+                                           quint64 cacheReserve = 0)
+{
+    JobRequest request = driveRequest(QString::fromLatin1(url), target, hash);
+    request.options.userAgent = USER_AGENT;
+    request.options.cacheFile = cacheFile;
+    request.options.cacheReserve = cacheReserve;
+    return std::make_unique<ImageWriteJob>(request);
+}
+
+// The download source alone, into a plain file, for what the image job cannot show.
+std::unique_ptr<PipelineJob> sourceJob(const QByteArray &url, const QString &target,
+                                       DownloadSource **source = nullptr)
+{
+    return std::make_unique<PipelineJob>(
+        [url, source](JobContext &c) {
+            DownloadSource::Options options;
+            options.userAgent = USER_AGENT;
+            auto s = std::make_unique<DownloadSource>(url, options, c);
+            if (source)
+                *source = s.get();
+            return s;
+        },
+        [target](JobContext &c) { return std::make_unique<FileSink>(target, c); });
 }
 
 int closedPort()
@@ -135,11 +156,7 @@ class tst_Download : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("XDG_CONFIG_HOME", _home.filePath("config").toLocal8Bit());
         qputenv("TMPDIR", _tmp.path().toLocal8Bit());
-        QCoreApplication::setOrganizationName("Orlith");
-        QCoreApplication::setApplicationName("Q5 Orlith Imager download tests");
-        QSettings().setValue("eject", false);
         qInstallMessageHandler(captureMessage);
         HttpServer::Options options;
         options.date = "Tue, 15 Nov 1994 08:12:31 GMT";
@@ -155,8 +172,8 @@ private slots:
 
     void cleanup()
     {
-        DownloadThread::setProxy(QByteArray());
-        DownloadThread::setLowSpeedTime(60);
+        DownloadSource::setProxy(QByteArray());
+        DownloadSource::setLowSpeedTime(60);
         qunsetenv("http_proxy");
     }
 
@@ -180,15 +197,14 @@ private slots:
         const QString target = dir.filePath("target.bin");
         const int before = _server->requests().size();
 
-        DownloadExtractThread job(url(path), target.toLatin1(), sha256Hex(raw));
-        const Outcome o = runJob(job);
+        const auto job = downloadJob(url(path), target, sha256Hex(raw));
+        const Outcome o = runJob(*job);
         QVERIFY(o.finished);
         QCOMPARE(o.errors, QStringList());
         QCOMPARE(o.successes, 1);
         QCOMPARE(readFile(target, 0, raw.size()), raw);
-        QCOMPARE(job.dlTotal(), quint64(served));
-        QCOMPARE(job.dlNow(), quint64(served));
-        QVERIFY(job.successfull());
+        QCOMPARE(job->downloadTotal(), quint64(served));
+        QCOMPARE(job->downloadedBytes(), quint64(served));
 
         const QList<QJsonObject> requests = _server->requests().mid(before);
         QCOMPARE(requests.size(), 1);
@@ -214,19 +230,18 @@ private slots:
         QTemporaryDir dir;
         const QString cache = dir.filePath("lastdownload.cache");
 
-        DownloadExtractThread job(url("/both.zip?rate=4000000"), dir.filePath("t.bin").toLatin1(),
-                                  sha256Hex(raw));
-        job.setCacheFile(cache, zip.size());
+        const auto job = downloadJob(url("/both.zip?rate=4000000"), dir.filePath("t.bin"),
+                                     sha256Hex(raw), cache, quint64(zip.size()));
         qint64 receivedAtSuccess = -1;
         qint64 cachedAtSuccess = -1;
         connect(
-            &job, &DownloadThread::success, &job,
-            [&]() {
-                receivedAtSuccess = qint64(job.dlNow());
+            job.get(), &Job::ended, job.get(),
+            [&](const JobResult &) {
+                receivedAtSuccess = qint64(job->downloadedBytes());
                 cachedAtSuccess = QFileInfo(cache).size();
             },
             Qt::DirectConnection);
-        const Outcome o = runJob(job);
+        const Outcome o = runJob(*job);
         QVERIFY(o.finished);
         QCOMPARE(o.errors, QStringList());
         QCOMPARE(o.successes, 1);
@@ -242,18 +257,17 @@ private slots:
         QByteArray raw;
         const QString path = serveImage("slow.img", "7z", 4 * MiB, raw, 73);
         QTemporaryDir dir;
-        DownloadExtractThread job(url(path + "?rate=400000"), dir.filePath("t.bin").toLatin1());
-        QSignalSpy error(&job, &DownloadThread::error);
-        QSignalSpy success(&job, &DownloadThread::success);
-        job.start();
-        QTRY_VERIFY_WITH_TIMEOUT(job.dlNow() >= 200000, 10000);
+        const auto job = downloadJob(url(path + "?rate=400000"), dir.filePath("t.bin"));
+        JobRecorder rec(*job);
+        job->start();
+        QTRY_VERIFY_WITH_TIMEOUT(job->downloadedBytes() >= 200000, 10000);
         QVERIFY(!spoolFiles().isEmpty());
-        job.cancelDownload();
-        QVERIFY(job.wait(10000));
-        QCoreApplication::processEvents();
-        QCOMPARE(error.count(), 0);
-        QCOMPARE(success.count(), 0);
+        job->cancel();
+        QVERIFY(job->wait(10000));
+        QVERIFY(rec.cancelled());
         QCOMPARE(spoolFiles(), QStringList());
+        // The drive was never touched: a 7-Zip image is whole on disk before it is written.
+        QVERIFY(!QFile::exists(dir.filePath("t.bin")));
     }
 
     void droppedConnectionsAreResumed_data()
@@ -281,17 +295,17 @@ private slots:
         const QString target = dir.filePath("target.bin");
         const int before = _server->requests().size();
 
-        DownloadExtractThread job(url(path + "?drop=" + offsets.join(',')), target.toLatin1(),
-                                  sha256Hex(raw));
+        const auto job =
+            downloadJob(url(path + "?drop=" + offsets.join(',')), target, sha256Hex(raw));
         QElapsedTimer timer;
         timer.start();
-        const Outcome o = runJob(job);
+        const Outcome o = runJob(*job);
         QVERIFY(o.finished);
         QCOMPARE(o.errors, QStringList());
         QCOMPARE(o.successes, 1);
         QCOMPARE(readFile(target, 0, raw.size()), raw);
-        QCOMPARE(job.dlTotal(), quint64(served));
-        QCOMPARE(job.dlNow(), quint64(served));
+        QCOMPARE(job->downloadTotal(), quint64(served));
+        QCOMPARE(job->downloadedBytes(), quint64(served));
 
         QCOMPARE(countLines(o.log, "HTTP connection lost. Time:"), drops.size());
         QCOMPARE(countLines(o.log, "Sleeping 5 seconds"), pause ? 1 : 0);
@@ -333,24 +347,23 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, message);
         _server->addFile("stall.img", randomBytes(MiB, 3));
-        DownloadThread::setLowSpeedTime(2);
+        DownloadSource::setLowSpeedTime(2);
         QTemporaryDir dir;
         const QString target = dir.filePath("target.bin");
-        DownloadExtractThread job(url(path), target.toLatin1());
-        const Outcome o = runJob(job);
+        const auto job = downloadJob(url(path), target);
+        const Outcome o = runJob(*job);
         QVERIFY(o.finished);
         QCOMPARE(o.errors, QStringList{message});
         QCOMPARE(o.successes, 0);
-        QVERIFY(!job.successfull());
     }
 
     void refusedConnection()
     {
         const int port = closedPort();
         QTemporaryDir dir;
-        DownloadExtractThread job(QString("http://127.0.0.1:%1/x.img").arg(port).toLatin1(),
-                                  dir.filePath("target.bin").toLatin1());
-        const Outcome o = runJob(job);
+        const auto job = downloadJob(QString("http://127.0.0.1:%1/x.img").arg(port).toLatin1(),
+                                     dir.filePath("target.bin"));
+        const Outcome o = runJob(*job);
         QCOMPARE(o.errors.size(), 1);
         QVERIFY2(
             o.errors.first().startsWith(
@@ -368,11 +381,12 @@ private slots:
             QVERIFY(f.setFileTime(modified, QFileDevice::FileModificationTime));
         }
         QTemporaryDir dir;
-        DownloadExtractThread job(url("/dated.img"), dir.filePath("t.bin").toLatin1());
-        const Outcome o = runJob(job);
+        DownloadSource *source = nullptr;
+        const auto job = sourceJob(url("/dated.img"), dir.filePath("t.bin"), &source);
+        const Outcome o = runJob(*job);
         QCOMPARE(o.successes, 1);
-        QCOMPARE(qint64(job.serverTime()), qint64(784887151));
-        QCOMPARE(qint64(job.lastModified()), qint64(1600000000));
+        QCOMPARE(qint64(source->serverTime()), qint64(784887151));
+        QCOMPARE(qint64(source->lastModified()), qint64(1600000000));
         QVERIFY(o.log.contains("Received header: \"Date: Tue, 15 Nov 1994 08:12:31 GMT\""));
     }
 
@@ -382,8 +396,8 @@ private slots:
         const QString path = serveImage("moved.img", "zst", MiB, raw, 21);
         QTemporaryDir dir;
         const QString target = dir.filePath("t.bin");
-        DownloadExtractThread job(url("/redirect?to=" + path), target.toLatin1(), sha256Hex(raw));
-        const Outcome o = runJob(job);
+        const auto job = downloadJob(url("/redirect?to=" + path), target, sha256Hex(raw));
+        const Outcome o = runJob(*job);
         QCOMPARE(o.errors, QStringList());
         QCOMPARE(readFile(target, 0, raw.size()), raw);
     }
@@ -391,9 +405,8 @@ private slots:
     void uncFileUrlsGetAFourthSlash()
     {
         QTemporaryDir dir;
-        DownloadExtractThread job("file://fileserver/share/image.img",
-                                  dir.filePath("t.bin").toLatin1());
-        const Outcome o = runJob(job);
+        const auto job = sourceJob("file://fileserver/share/image.img", dir.filePath("t.bin"));
+        const Outcome o = runJob(*job);
         QVERIFY(o.log.contains("Corrected UNC URL to: \"file:////fileserver/share/image.img\""));
         QCOMPARE(o.errors.size(), 1);
         QVERIFY(o.errors.first().startsWith("Error downloading: "));
@@ -408,9 +421,9 @@ private slots:
         QTemporaryDir dir;
         const QString target = dir.filePath("t.bin");
         const int before = _server->requests().size();
-        DownloadExtractThread job("http://images.example.invalid" + path.toLatin1(),
-                                  target.toLatin1(), sha256Hex(raw));
-        const Outcome o = runJob(job);
+        const auto job =
+            downloadJob("http://images.example.invalid" + path.toLatin1(), target, sha256Hex(raw));
+        const Outcome o = runJob(*job);
         QCOMPARE(o.errors, QStringList());
         QCOMPARE(readFile(target, 0, raw.size()), raw);
 
@@ -419,7 +432,7 @@ private slots:
                  qPrintable(o.log.join('\n')));
         for (const QString &line : o.log)
             QVERIFY2(!line.contains("secret"), qPrintable(line));
-        QCOMPARE(DownloadThread::proxy(),
+        QCOMPARE(DownloadSource::proxy(),
                  QString("http://u:secret@127.0.0.1:%1").arg(_server->port()).toLatin1());
         const QList<QJsonObject> requests = _server->requests().mid(before);
         QCOMPARE(requests.size(), 1);
@@ -434,13 +447,12 @@ private slots:
         const int port = closedPort();
         qputenv("http_proxy", QString("socks5://u:pw@127.0.0.1:%1").arg(port).toLatin1());
         QTemporaryDir dir;
-        DownloadExtractThread job("http://images.example.invalid/x.img",
-                                  dir.filePath("t.bin").toLatin1());
-        const Outcome o = runJob(job);
+        const auto job = downloadJob("http://images.example.invalid/x.img", dir.filePath("t.bin"));
+        const Outcome o = runJob(*job);
         QVERIFY2(
             o.log.contains(QString("Using proxy server: \"socks5h://127.0.0.1:%1\"").arg(port)),
             qPrintable(o.log.join('\n')));
-        QCOMPARE(DownloadThread::proxy(),
+        QCOMPARE(DownloadSource::proxy(),
                  QString("socks5h://u:pw@127.0.0.1:%1").arg(port).toLatin1());
         QCOMPARE(o.errors.size(), 1);
         QVERIFY(o.errors.first().startsWith("Error downloading: "));
@@ -465,10 +477,10 @@ private slots:
         const QString cache = dir.filePath("lastdownload.cache");
         const QByteArray hash = hashMatches ? sha256Hex(raw) : sha256Hex("something else");
 
-        DownloadExtractThread job(url(path + "?drop=100000"), dir.filePath("t.bin").toLatin1(),
-                                  hash);
-        job.setCacheFile(cache, reserveMore ? compressed.size() + 4096 : compressed.size());
-        const Outcome o = runJob(job);
+        const auto job =
+            downloadJob(url(path + "?drop=100000"), dir.filePath("t.bin"), hash, cache,
+                        quint64(reserveMore ? compressed.size() + 4096 : compressed.size()));
+        const Outcome o = runJob(*job);
         if (hashMatches) {
             QCOMPARE(o.errors, QStringList());
             QCOMPARE(o.cacheHashes, QList<QByteArray>{hash});
@@ -496,9 +508,8 @@ private slots:
         const QString path = serveImage("big.img", "img", 2 * MiB, raw, 51);
         const QString cache = small + "/lastdownload.cache";
         const QString target = dir.filePath("t.bin");
-        DownloadExtractThread job(url(path), target.toLatin1(), sha256Hex(raw));
-        job.setCacheFile(cache);
-        const Outcome o = runJob(job);
+        const auto job = downloadJob(url(path), target, sha256Hex(raw), cache);
+        const Outcome o = runJob(*job);
         QCOMPARE(o.errors, QStringList());
         QCOMPARE(o.successes, 1);
         QCOMPARE(readFile(target, 0, raw.size()), raw);
@@ -512,22 +523,17 @@ private slots:
         _server->addFile("slow.img", randomBytes(4 * MiB, 61));
         QTemporaryDir dir;
         const QString cache = dir.filePath("c.cache");
-        DownloadExtractThread job(url("/slow.img?rate=400000"), dir.filePath("t.bin").toLatin1(),
-                                  sha256Hex("x"));
-        job.setCacheFile(cache);
-        QSignalSpy error(&job, &DownloadThread::error);
-        QSignalSpy success(&job, &DownloadThread::success);
-        job.start();
+        const auto job =
+            downloadJob(url("/slow.img?rate=400000"), dir.filePath("t.bin"), sha256Hex("x"), cache);
+        JobRecorder rec(*job);
+        job->start();
         QDeadlineTimer deadline(10000);
-        while (job.dlNow() < 200000 && !deadline.hasExpired())
+        while (job->downloadedBytes() < 200000 && !deadline.hasExpired())
             QThread::msleep(10);
-        QVERIFY(job.dlNow() >= 200000);
-        job.cancelDownload();
-        QVERIFY(job.wait(10000));
-        job.waitForExtractThread();
-        QCoreApplication::processEvents();
-        QCOMPARE(error.count(), 0);
-        QCOMPARE(success.count(), 0);
+        QVERIFY(job->downloadedBytes() >= 200000);
+        job->cancel();
+        QVERIFY(job->wait(10000));
+        QVERIFY(rec.cancelled());
         QVERIFY(!QFile::exists(cache));
     }
 };

@@ -1,22 +1,23 @@
 // Multi-file archives end to end through the real program: a local zip of several files is
 // detected, the loop-device drive gets one fresh FAT partition, the files are extracted onto it
 // through the mounted file system (fusefat behind a mount shim), the zip's SHA-256 is checked,
-// the job's mount is undone. The card is read afterwards with mtools and fsck.fat. The job's
-// own ways of finding its file system run in this process against shims.
+// the job's mount is undone. The card is read afterwards with mtools and fsck.fat. The
+// extraction step's own ways of finding its file system run in this process against shims.
 
-#include "downloadextractthread.h"
 #include "fatmountshim.h"
 #include "httpserver.h"
 #include "imagefiles.h"
 #include "imagercli.h"
-#include "localfileextractthread.h"
+#include "job.h"
+#include "jobrecorder.h"
 #include "loopdevice.h"
 #include "shimdir.h"
+#include "sourcefor.h"
 #include "testenv.h"
+#include "ziptofatextractor.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -25,6 +26,36 @@ namespace
 {
 constexpr qint64 kCardSize = 64 * 1024 * 1024;
 constexpr quint64 kPartitionOffset = 4 * 1024 * 1024;
+
+// The extraction step alone, on a destination that is only a name: the drive's fresh file
+// system (the multi-file job's first step) is tested through the program.
+class ExtractionJob : public Job
+{
+public:
+    ExtractionJob(const QUrl &zip, const QString &device, const QByteArray &expectedHash)
+        : _zip(zip), _device(device), _expectedHash(expectedHash)
+    {
+    }
+    ~ExtractionJob() override { stopAndWait(); }
+
+protected:
+    JobResult execute() override
+    {
+        JobContext context = Job::context();
+        const std::unique_ptr<Source> source = sourceFor(ImageSource(_zip), JobOptions(), context);
+        JobError error = source->open();
+        if (!error)
+            error = ZipToFatExtractor(*source, _device, _expectedHash, context).run();
+        if (error)
+            return error;
+        return JobResult::success();
+    }
+
+private:
+    const QUrl _zip;
+    const QString _device;
+    const QByteArray _expectedHash;
+};
 
 struct Card {
     QString backing;
@@ -57,48 +88,28 @@ class TestMultiFile : public QObject
         QString error;
     };
 
-    // The same job with the zip downloaded from a local server, slowly enough that the
+    // The extraction with the zip downloaded from a local server, slowly enough that the
     // download is still running when the extraction gives up.
-    JobEnd runDownloadJob(const QByteArray &destination)
+    JobEnd runDownloadJob(const QString &destination)
     {
         q5test::HttpServer server;
         if (!server.isValid())
             return {};
         server.addFile("files.zip", q5test::readFile(_zip));
-        DownloadExtractThread job(server.url("/files.zip?rate=200000").toLatin1(), destination);
-        job.enableMultipleFileExtraction();
-        QSignalSpy error(&job, &DownloadThread::error);
-        job.start();
-        JobEnd end;
-        end.ended = job.wait(30000);
-        if (!end.ended) {
-            job.cancelDownload();
-            job.wait(10000);
-        }
-        job.waitForExtractThread();
-        QCoreApplication::processEvents();
-        if (!error.isEmpty())
-            end.error = error.at(0).at(0).toString();
-        return end;
+        return runJob(QUrl(server.url("/files.zip?rate=200000")), destination, QByteArray(), 30000);
     }
 
-    // Runs the multi-file job in this process on a destination that is only a name.
-    JobEnd runJob(const QByteArray &destination, const QByteArray &expectedHash = QByteArray())
+    // Runs the extraction in this process on a destination that is only a name.
+    JobEnd runJob(const QUrl &zip, const QString &destination,
+                  const QByteArray &expectedHash = QByteArray(), int timeoutMs = 60000)
     {
-        LocalFileExtractThread job(QUrl::fromLocalFile(_zip).toEncoded(), destination,
-                                   expectedHash);
-        job.enableMultipleFileExtraction();
-        QSignalSpy success(&job, &DownloadThread::success);
-        QSignalSpy error(&job, &DownloadThread::error);
-        job.start();
-        QDeadlineTimer deadline(60000);
-        while (success.isEmpty() && error.isEmpty() && !deadline.hasExpired())
-            QTest::qWait(20);
+        ExtractionJob job(zip, destination, expectedHash);
+        q5test::JobRecorder rec(job);
         JobEnd end;
-        end.ended = job.wait(60000);
-        end.succeeded = success.size() == 1 && error.isEmpty();
-        if (!error.isEmpty())
-            end.error = error.at(0).at(0).toString();
+        end.ended = rec.run(timeoutMs);
+        end.succeeded = rec.successes() == 1;
+        if (!rec.errors().isEmpty())
+            end.error = rec.errors().first();
         return end;
     }
 
@@ -277,7 +288,8 @@ private slots:
         shims.add("mount",
                   "echo \"mount $*\" >> '" + shims.logPath().toLocal8Bit() + "'\nexit 32\n");
 
-        const JobEnd end = runJob(disk.toLatin1(), q5test::sha256Hex(q5test::readFile(_zip)));
+        const JobEnd end =
+            runJob(QUrl::fromLocalFile(_zip), disk, q5test::sha256Hex(q5test::readFile(_zip)));
         const bool stillMounted = mountedAnywhere(mnt.path());
         QByteArray extracted = q5test::readFile(mnt.filePath("boot/CONFIG.TXT"));
         q5test::run("umount", {mnt.path()});
@@ -311,8 +323,8 @@ private slots:
         addLsblk(shims, QString(), QString());
         shims.add("mount",
                   "echo \"mount $*\" >> '" + shims.logPath().toLocal8Bit() + "'\n" + mountBody);
-        const JobEnd end =
-            overHttp ? runDownloadJob("/dev/q5-no-such-card") : runJob("/dev/q5-no-such-card");
+        const JobEnd end = overHttp ? runDownloadJob("/dev/q5-no-such-card")
+                                    : runJob(QUrl::fromLocalFile(_zip), "/dev/q5-no-such-card");
         QCOMPARE(end.error, error);
         // The download does not stay blocked behind the failed extraction: the job ends.
         QVERIFY(end.ended);

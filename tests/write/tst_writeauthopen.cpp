@@ -88,6 +88,30 @@ private slots:
         QVERIFY(names.indexOf("Eject") > names.indexOf("Rescan"));
     }
 
+    // "--disable-eject" holds for its own run: nothing of it is stored, and the next write
+    // (of the command line or of the window) ejects the drive again.
+    void disableEjectHoldsForOneRun()
+    {
+        const QString backing = _dir.filePath("ejected.img");
+        QVERIFY(q5test::writeFile(backing, QByteArray(kCardSize, '\x55')));
+        Q5_LOOP_OR_SKIP(loop, backing);
+        q5test::MockUDisks2 mock(*_bus, {"--device", loop.device()});
+        QVERIFY2(mock.isRunning(), qPrintable(mock.errorString()));
+        q5test::ImagerCli cli(kNobody, kNobody);
+        cli.setEnv("DBUS_SYSTEM_BUS_ADDRESS", _bus->address());
+
+        auto r =
+            cli.run({"--disable-eject", "--enable-writing-system-drives", _image, loop.device()});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(mock.callsOf("Eject").size(), 0);
+        const QString settings = cli.configHome() + "/Orlith/Q5 Orlith Imager.conf";
+        QVERIFY2(!q5test::readFile(settings).contains("eject"), qPrintable(settings));
+
+        r = cli.run({"--enable-writing-system-drives", _image, loop.device()});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(mock.callsOf("Eject").size(), 1);
+    }
+
     void refusalIsReported()
     {
         const QString backing = _dir.filePath("refused.img");

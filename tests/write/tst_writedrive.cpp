@@ -1,17 +1,16 @@
 // Drives that end before the image does, or that are still in use: the real program and the
 // write engine against loop devices.
 
-#include "downloadextractthread.h"
 #include "httpserver.h"
 #include "imagefiles.h"
 #include "imagercli.h"
+#include "imagewritejob.h"
+#include "jobrecorder.h"
 #include "loopdevice.h"
 #include "testenv.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fcntl.h>
@@ -74,15 +73,10 @@ class tst_WriteDrive : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir _home;
-
 private slots:
     void initTestCase()
     {
-        qputenv("XDG_CONFIG_HOME", _home.filePath("config").toLocal8Bit());
-        QCoreApplication::setOrganizationName("Orlith");
-        QCoreApplication::setApplicationName("Q5 Orlith Imager drive tests");
-        QSettings().setValue("eject", false);
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
         Q5_REQUIRE_TOOL("zstd");
     }
 
@@ -121,14 +115,12 @@ private slots:
         QVERIFY(server.isValid());
         server.addFile("os.img.zst", readFile(image.compressed));
 
-        DownloadExtractThread job(server.url("/os.img.zst").toLatin1(), loop.device().toLatin1());
-        QSignalSpy error(&job, &DownloadThread::error);
-        job.start();
-        QVERIFY(job.wait(60000));
+        ImageWriteJob job(driveRequest(server.url("/os.img.zst"), loop.device()));
+        JobRecorder rec(job);
+        QVERIFY(rec.run());
         QCOMPARE(openDescriptorsOf(loop.device()), 0);
-        QCoreApplication::processEvents();
-        QCOMPARE(error.count(), 1);
-        QCOMPARE(error.at(0).at(0).toString(), QStringLiteral("Error writing file to disk"));
+        QCOMPARE(rec.errors(), QStringList{"Error writing file to disk"});
+        QCOMPARE(rec.error().kind(), JobError::Kind::Write);
     }
 
     void driveInUseIsRefusedUntouched_data()

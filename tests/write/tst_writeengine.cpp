@@ -1,14 +1,20 @@
-// The write engine driven directly: device preparation, hold-back of the first block, hashing,
-// verification, cancel, and progress bounded by the kernel's own sector count.
+// The card-write job and the drive sink driven directly: device preparation, hold-back of the
+// first block, hashing, verification, cancel, progress bounded by the kernel's own sector count,
+// and a source that fails before the drive is touched.
 
-#include "downloadextractthread.h"
+#include "drivesink.h"
+#include "fakecard.h"
+#include "filesource.h"
 #include "httpserver.h"
 #include "imagefiles.h"
-#include "localfileextractthread.h"
+#include "imagewritejob.h"
+#include "jobrecorder.h"
 #include "loopdevice.h"
+#include "pipelinejob.h"
 #include "testenv.h"
 
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -18,27 +24,18 @@ using namespace q5test;
 namespace {
 constexpr qint64 MiB = 1024 * 1024;
 
-// Exposes the sector count the job started from, to bound its progress by the kernel's count.
-class ProbedJob : public LocalFileExtractThread
+// The local file trickling in, into a drive sink.
+std::unique_ptr<PipelineJob> slowJob(const QString &image, const QString &target)
 {
-public:
-    using LocalFileExtractThread::LocalFileExtractThread;
-    qint64 startSectors() const { return _startSectors; }
-};
-
-// A source that trickles, so that a cancel surely lands while blocks are still arriving.
-class SlowSourceJob : public LocalFileExtractThread
-{
-public:
-    using LocalFileExtractThread::LocalFileExtractThread;
-
-protected:
-    ssize_t _on_read(struct archive *a, const void **buff) override
-    {
-        QThread::msleep(2);
-        return LocalFileExtractThread::_on_read(a, buff);
-    }
-};
+    return std::make_unique<PipelineJob>(
+        [image](JobContext &c) {
+            return std::make_unique<SlowSource>(std::make_unique<FileSource>(image, c), 2);
+        },
+        [target](JobContext &c) {
+            return std::make_unique<DriveSink>(target, Customization(), DriveSink::AfterWrite::Keep,
+                                               c);
+        });
+}
 
 // Descriptors of this process that lead to the given file.
 int openDescriptorsOf(const QString &path)
@@ -50,30 +47,12 @@ int openDescriptorsOf(const QString &path)
     return count;
 }
 
-QByteArray fileUrl(const QString &path)
+JobRequest verifiedRequest(const QString &image, const QString &target,
+                           const QByteArray &hash = QByteArray())
 {
-    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toLatin1();
-}
-
-struct JobOutcome {
-    QStringList errors;
-    int successes = 0;
-    bool finished = false;
-};
-
-// Runs a job to its end (success or error signal, then thread end) within a time limit.
-JobOutcome runJob(DownloadThread &job, int timeoutMs = 60000)
-{
-    JobOutcome outcome;
-    QSignalSpy success(&job, &DownloadThread::success);
-    QSignalSpy error(&job, &DownloadThread::error);
-    job.start();
-    outcome.finished = job.wait(timeoutMs);
-    QCoreApplication::processEvents();
-    outcome.successes = success.count();
-    for (const QList<QVariant> &args : error)
-        outcome.errors << args.at(0).toString();
-    return outcome;
+    JobRequest request = driveRequest(image, target, hash);
+    request.options.verify = true;
+    return request;
 }
 } // namespace
 
@@ -84,11 +63,8 @@ class tst_WriteEngine : public QObject
 private slots:
     void initTestCase()
     {
-        // Keep the settings store of the job (the "eject" key) away from the user's.
-        static QTemporaryDir home;
-        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-        QCoreApplication::setOrganizationName("Orlith");
-        QCoreApplication::setApplicationName("Q5 Orlith Imager tests");
+        // The drive is ejected through the storage service: never the machine's own.
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
     }
 
     void progressNeverRunsAheadOfTheKernel()
@@ -101,28 +77,28 @@ private slots:
         QVERIFY(QFile::resize(backing, 80 * MiB));
         Q5_LOOP_OR_SKIP(loop, backing);
 
-        ProbedJob job(fileUrl(dir.filePath("disk.img")), loop.device().toLatin1(),
-                      sha256Hex(image));
-        QSignalSpy success(&job, &DownloadThread::success);
+        // The job zeroes the drive's first and last mebibyte, synced, before any image block.
+        const qint64 before = loop.sectorsWritten();
+        ImageWriteJob job(driveRequest(dir.filePath("disk.img"), loop.device(), sha256Hex(image)));
+        JobRecorder rec(job);
         job.start();
         int samples = 0;
         quint64 last = 0;
         while (!job.wait(2)) {
-            const quint64 reported = job.bytesWritten();
-            const qint64 start = job.startSectors();
-            const qint64 kernelNow = loop.sectorsWritten();
-            if (start < 0)
+            const quint64 reported = job.writtenBytes();
+            const qint64 imageBytesInKernel = (loop.sectorsWritten() - before) * 512 - 2 * MiB;
+            if (reported == 0)
                 continue;
             ++samples;
-            QVERIFY2(reported <= quint64(kernelNow - start) * 512,
-                     qPrintable(QString("reported %1, kernel %2").arg(reported).arg((kernelNow - start) * 512)));
+            QVERIFY2(qint64(reported) <= imageBytesInKernel,
+                     qPrintable(
+                         QString("reported %1, kernel %2").arg(reported).arg(imageBytesInKernel)));
             QVERIFY(reported >= last);
             last = reported;
         }
-        QCoreApplication::processEvents();
-        QCOMPARE(success.count(), 1);
+        QCOMPARE(rec.successes(), 1);
         QVERIFY(samples > 0);
-        QCOMPARE(job.bytesWritten(), quint64(image.size()));
+        QCOMPARE(job.writtenBytes(), quint64(image.size()));
         QCOMPARE(loop.read(0, image.size()), image);
     }
 
@@ -143,22 +119,24 @@ private slots:
         const QString target = dir.filePath("target.bin");
         QVERIFY(writeFile(target, QByteArray(3 * MiB, '\x5A')));
 
-        LocalFileExtractThread wrongHash(fileUrl(dir.filePath("disk.img")), target.toLatin1(),
-                                         sha256Hex(image));
-        JobOutcome outcome = runJob(wrongHash);
-        QVERIFY(outcome.finished);
-        if (size % 512)
-            QCOMPARE(outcome.errors, QStringList{"Download corrupt. Hash does not match"});
+        ImageWriteJob wrongHash(driveRequest(dir.filePath("disk.img"), target, sha256Hex(image)));
+        JobRecorder wrong(wrongHash);
+        QVERIFY(wrong.run());
+        if (size % 512) {
+            QCOMPARE(wrong.errors(), QStringList{"Download corrupt. Hash does not match"});
+            QCOMPARE(wrong.error().kind(), JobError::Kind::HashMismatch);
+        }
 
-        LocalFileExtractThread job(fileUrl(dir.filePath("disk.img")), target.toLatin1(),
-                                   sha256Hex(padded));
-        job.setVerifyEnabled(true);
-        outcome = runJob(job);
-        QCOMPARE(outcome.errors, QStringList());
-        QCOMPARE(outcome.successes, 1);
+        ImageWriteJob job(verifiedRequest(dir.filePath("disk.img"), target, sha256Hex(padded)));
+        JobRecorder rec(job);
+        QVERIFY(rec.run());
+        QCOMPARE(rec.errors(), QStringList());
+        QCOMPARE(rec.successes(), 1);
         QCOMPARE(readFile(target, 0, padded.size()), padded);
         QCOMPARE(job.verifyTotal(), quint64(padded.size()));
-        QCOMPARE(job.verifyNow(), quint64(padded.size()));
+        QCOMPARE(job.verifiedBytes(), quint64(padded.size()));
+        QCOMPARE(rec.phases(), (QList<JobPhase>{JobPhase::Preparing, JobPhase::Writing,
+                                                JobPhase::Verifying, JobPhase::Finishing}));
     }
 
     void smallDestinationOnlyZeroesItsStart()
@@ -169,11 +147,11 @@ private slots:
         const QString backing = dir.filePath("drive.bin");
         QVERIFY(writeFile(backing, QByteArray(MiB, '\x11')));
         Q5_LOOP_OR_SKIP(loop, backing);
-        LocalFileExtractThread job(fileUrl(dir.filePath("disk.img")), loop.device().toLatin1());
-        job.setVerifyEnabled(true);
-        JobOutcome outcome = runJob(job);
-        QCOMPARE(outcome.errors, QStringList());
-        QCOMPARE(outcome.successes, 1);
+        ImageWriteJob job(verifiedRequest(dir.filePath("disk.img"), loop.device()));
+        JobRecorder rec(job);
+        QVERIFY(rec.run());
+        QCOMPARE(rec.errors(), QStringList());
+        QCOMPARE(rec.successes(), 1);
         QCOMPARE(loop.read(0, MiB), image + QByteArray(MiB - image.size(), '\0'));
     }
 
@@ -182,14 +160,15 @@ private slots:
         QTemporaryDir dir;
         const QByteArray image = randomBytes(3 * MiB, 31);
         QVERIFY(writeFile(dir.filePath("disk.img"), image));
-        LocalFileExtractThread job(fileUrl(dir.filePath("disk.img")),
-                                   dir.filePath("t.bin").toLatin1());
-        JobOutcome outcome = runJob(job);
-        QCOMPARE(outcome.successes, 1);
-        QCOMPARE(job.verifyNow(), quint64(0));
+        ImageWriteJob job(driveRequest(dir.filePath("disk.img"), dir.filePath("t.bin")));
+        JobRecorder rec(job);
+        QVERIFY(rec.run());
+        QCOMPARE(rec.successes(), 1);
+        QCOMPARE(job.verifiedBytes(), quint64(0));
         QCOMPARE(job.verifyTotal(), quint64(0));
-        QCOMPARE(job.dlNow(), quint64(image.size()));
-        QCOMPARE(job.dlTotal(), quint64(image.size()));
+        QCOMPARE(job.downloadedBytes(), quint64(image.size()));
+        QCOMPARE(job.downloadTotal(), quint64(image.size()));
+        QVERIFY(!rec.phases().contains(JobPhase::Verifying));
     }
 
     void cancelEndsWithoutMessageOrPartitionTable()
@@ -198,17 +177,16 @@ private slots:
         const QByteArray image = randomBytes(64 * MiB, 37);
         QVERIFY(writeFile(dir.filePath("disk.img"), image));
         const QString target = dir.filePath("t.bin");
-        SlowSourceJob job(fileUrl(dir.filePath("disk.img")), target.toLatin1());
-        QSignalSpy success(&job, &DownloadThread::success);
-        QSignalSpy error(&job, &DownloadThread::error);
-        job.start();
-        QTRY_VERIFY_WITH_TIMEOUT(job.dlNow() > 4 * MiB, 10000);
-        job.cancelDownload();
-        QVERIFY(job.wait(30000));
-        QCoreApplication::processEvents();
-        QCOMPARE(error.count(), 0);
-        QCOMPARE(success.count(), 0);
+        const auto job = slowJob(dir.filePath("disk.img"), target);
+        JobRecorder rec(*job);
+        job->start();
+        QTRY_VERIFY_WITH_TIMEOUT(job->downloadedBytes() > 4 * MiB, 10000);
+        job->cancel();
+        QVERIFY(job->wait(30000));
+        QVERIFY(rec.cancelled());
+        QCOMPARE(rec.errors(), QStringList());
         QCOMPARE(readFile(target, 0, MiB), QByteArray(MiB, '\0'));
+        QCOMPARE(openDescriptorsOf(target), 0);
     }
 
     // A download cancelled while blocks are written: the download thread does not close the
@@ -221,37 +199,131 @@ private slots:
         server.addFile("os.img", randomBytes(32 * MiB, 41));
         QTemporaryDir dir;
         const QString target = dir.filePath("t.bin");
-        DownloadExtractThread job(server.url("/os.img?rate=8000000").toLatin1(), target.toLatin1());
-        QSignalSpy success(&job, &DownloadThread::success);
-        QSignalSpy error(&job, &DownloadThread::error);
+        ImageWriteJob job(driveRequest(server.url("/os.img?rate=8000000"), target));
+        JobRecorder rec(job);
         job.start();
-        QTRY_VERIFY_WITH_TIMEOUT(job.bytesWritten() > 2 * MiB, 20000);
-        job.cancelDownload();
+        QTRY_VERIFY_WITH_TIMEOUT(job.writtenBytes() > 2 * MiB, 20000);
+        job.cancel();
         QVERIFY(job.wait(10000));
         QCOMPARE(openDescriptorsOf(target), 0);
-        QCoreApplication::processEvents();
-        QCOMPARE(error.count(), 0);
-        QCOMPARE(success.count(), 0);
+        QVERIFY(rec.cancelled());
         QCOMPARE(readFile(target, 0, MiB), QByteArray(MiB, '\0'));
     }
 
-    void missingImageFileAfterPreparation()
+    // The source is opened, and the image's first block decoded, before anything is done to
+    // the drive: a source that fails leaves every byte of it as it was.
+    void failingSourceLeavesTheDriveAlone_data()
     {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("missing file") << "absent.img"
+                                      << "Error opening image file" << int(JobError::Kind::Source);
+        QTest::newRow("directory") << "directory.img"
+                                   << "Error opening image file" << int(JobError::Kind::Source);
+        // Opens, and fails at the first read (EIO at address 0).
+        QTest::newRow("unreadable file")
+            << "/proc/self/mem"
+            << "Error extracting archive: read error" << int(JobError::Kind::Source);
+        QTest::newRow("broken archive at its start")
+            << "broken.img.xz"
+            << "Error extracting archive: Lzma library error:" << int(JobError::Kind::Source);
+        QTest::newRow("404") << "http:/missing.img"
+                             << "Error downloading: The requested URL returned error: 404 - "
+                                "Server IP: 127.0.0.1"
+                             << int(JobError::Kind::Source);
+        QTest::newRow("server gone") << "http:closed"
+                                     << "Error downloading: Failed to connect to 127.0.0.1 port"
+                                     << int(JobError::Kind::Source);
+    }
+    void failingSourceLeavesTheDriveAlone()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, message);
+        QFETCH(int, kind);
+        HttpServer server;
+        QVERIFY(server.isValid());
         QTemporaryDir dir;
-        const QString target = dir.filePath("t.bin");
-        LocalFileExtractThread job(fileUrl(dir.filePath("absent.img")), target.toLatin1());
-        JobOutcome outcome = runJob(job);
-        QCOMPARE(outcome.errors, QStringList{"Error opening image file"});
-        // The destination was prepared (zeroed) before the source was opened.
-        QCOMPARE(readFile(target), QByteArray(MiB, '\0'));
+        QVERIFY(QDir(dir.path()).mkdir("directory.img"));
+        QVERIFY(writeFile(dir.filePath("broken.img.xz"), QByteArray("\xFD"
+                                                                    "7zXZ\0",
+                                                                    6) +
+                                                             randomBytes(4096, 3)));
+        QString url = source.startsWith('/') ? source : dir.filePath(source);
+        if (source == "http:closed") {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            url = QString("http://127.0.0.1:%1/x.img").arg(probe.serverPort());
+        } else if (source.startsWith("http:")) {
+            url = server.url(source.mid(5));
+        }
+        const QString target = dir.filePath("card.bin");
+        const QByteArray card = randomBytes(4 * MiB, 5);
+        QVERIFY(writeFile(target, card));
+
+        ImageWriteJob job(driveRequest(url, target));
+        JobRecorder rec(job);
+        QVERIFY(rec.run());
+        QCOMPARE(rec.errors().size(), 1);
+        QVERIFY2(rec.errors().first().startsWith(message), qPrintable(rec.errors().first()));
+        QCOMPARE(int(rec.error().kind()), kind);
+        QVERIFY(!rec.statuses().contains("opening drive"));
+        QCOMPARE(readFile(target), card);
     }
 
     void openFailureNamesTheDevice()
     {
-        LocalFileExtractThread job(fileUrl("/dev/null"), "/nonexistent-dir/drive");
-        JobOutcome outcome = runJob(job);
-        QCOMPARE(outcome.errors,
-                 QStringList{"Cannot open storage device '/nonexistent-dir/drive'."});
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("disk.img"), randomBytes(MiB, 9)));
+        ImageWriteJob job(driveRequest(dir.filePath("disk.img"), "/nonexistent-dir/drive"));
+        JobRecorder rec(job);
+        QVERIFY(rec.run());
+        QCOMPARE(rec.errors(), QStringList{"Cannot open storage device '/nonexistent-dir/drive'."});
+        QCOMPARE(rec.error().kind(), JobError::Kind::Device);
+    }
+
+    // "Skip verification" switches verification off from the window's thread while the job's
+    // thread reads the medium back: the read-back ends early and the job finishes as it would
+    // have without it. The card reads slowly (through FUSE), so that the switch lands mid-way.
+    void verificationSwitchedOffDuringReadBack()
+    {
+        Q5_REQUIRE_ROOT();
+        FakeCard card(40 * MiB, FakeCard::Wrap, 40 * MiB);
+        QVERIFY(card.isValid());
+        QTemporaryDir dir;
+        const QByteArray image = randomBytes(32 * MiB, 43);
+        QVERIFY(writeFile(dir.filePath("disk.img"), image));
+        ImageWriteJob job(verifiedRequest(dir.filePath("disk.img"), card.path(), sha256Hex(image)));
+        JobRecorder rec(job);
+        job.start();
+        while (job.verifiedBytes() <= MiB && !job.isFinished())
+            QThread::usleep(100);
+        job.setVerifyEnabled(false);
+        QVERIFY(rec.waitForEnd());
+        QCOMPARE(rec.errors(), QStringList());
+        QCOMPARE(rec.successes(), 1);
+        QVERIFY(job.verifiedBytes() < job.verifyTotal());
+        QCOMPARE(readFile(card.path(), 0, image.size()), image);
+    }
+
+    // A cancel while the medium is read back ends the job without its first block.
+    void cancelDuringReadBackLeavesNoPartitionTable()
+    {
+        Q5_REQUIRE_ROOT();
+        FakeCard card(40 * MiB, FakeCard::Wrap, 40 * MiB);
+        QVERIFY(card.isValid());
+        QTemporaryDir dir;
+        const QByteArray image = randomBytes(32 * MiB, 47);
+        QVERIFY(writeFile(dir.filePath("disk.img"), image));
+        ImageWriteJob job(verifiedRequest(dir.filePath("disk.img"), card.path(), sha256Hex(image)));
+        JobRecorder rec(job);
+        job.start();
+        while (job.verifiedBytes() <= MiB && !job.isFinished())
+            QThread::usleep(100);
+        job.cancel();
+        QVERIFY(rec.waitForEnd(10000));
+        QVERIFY(rec.cancelled());
+        QCOMPARE(readFile(card.path(), 0, MiB), QByteArray(MiB, '\0'));
     }
 };
 

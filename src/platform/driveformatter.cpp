@@ -1,4 +1,4 @@
-#include "driveformatthread.h"
+#include "driveformatter.h"
 
 #include "mountutils.h"
 #include "udisks2api.h"
@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <cctype>
 #include <unistd.h>
 
@@ -34,29 +35,28 @@ bool exitedCleanly(const QProcess &process)
 }
 } // namespace
 
-DriveFormatThread::DriveFormatThread(const QByteArray &device, QObject *parent)
-    : QThread(parent), _device(device)
+DriveFormatter::DriveFormatter(const QByteArray &device, const std::atomic<bool> &cancelled)
+    : _device(device), _cancelled(cancelled)
 {
 }
 
-DriveFormatThread::~DriveFormatThread()
-{
-    wait();
-}
-
-QByteArray DriveFormatThread::firstPartitionPath(const QByteArray &device)
+QByteArray DriveFormatter::firstPartitionPath(const QByteArray &device)
 {
     const bool endsInDigit = !device.isEmpty() && std::isdigit(uchar(device.back()));
     return device + (endsInDigit ? "p1" : "1");
 }
 
-void DriveFormatThread::cancel()
+JobError DriveFormatter::format()
 {
-    _cancelled = true;
+    if (_cancelled)
+        return JobError::cancelled();
+    if (::access(_device.constData(), W_OK) != 0)
+        return _formatThroughStorageService();
+    return _formatWithTools();
 }
 
 // Waits for a tool in short slices so that a cancel ends it within a moment.
-bool DriveFormatThread::_waitForTool(QProcess &tool, int timeoutMs)
+bool DriveFormatter::_waitForTool(QProcess &tool, int timeoutMs)
 {
     for (int waited = 0; waited < timeoutMs; waited += kCancelCheckMs) {
         if (_cancelled) {
@@ -72,34 +72,25 @@ bool DriveFormatThread::_waitForTool(QProcess &tool, int timeoutMs)
     return false;
 }
 
-void DriveFormatThread::run()
-{
-    if (_cancelled)
-        return;
-    if (::access(_device.constData(), W_OK) != 0)
-        _formatThroughStorageService();
-    else
-        _formatWithTools();
-}
-
-void DriveFormatThread::_formatThroughStorageService()
+JobError DriveFormatter::_formatThroughStorageService()
 {
     UDisks2Api udisks;
     const bool formatted = udisks.formatDrive(QString::fromUtf8(_device), true);
     if (_cancelled)
-        return;
+        return JobError::cancelled();
     if (formatted)
-        emit success();
-    else
-        emit error(tr("Error formatting (through udisks2)"));
+        return JobError();
+    return JobError(JobError::Kind::Device, tr("Error formatting (through udisks2)"));
 }
 
-void DriveFormatThread::_formatWithTools()
+JobError DriveFormatter::_formatWithTools()
 {
     const QByteArray partition = firstPartitionPath(_device);
     unmount_disk(_device.constData());
-    if (_cancelled || !_partition())
-        return;
+    if (_cancelled)
+        return JobError::cancelled();
+    if (JobError e = _partition())
+        return e;
 
     // Only the repartitioned drive is re-read: probing every disk could disturb the partitions
     // of disks in use.
@@ -109,44 +100,40 @@ void DriveFormatThread::_formatWithTools()
         qDebug() << "partprobe did not finish";
     stopIfRunning(partprobe);
     if (_cancelled)
-        return;
+        return JobError::cancelled();
 
     if (!_waitForPartitionNode(partition)) {
         if (_cancelled)
-            return;
-        emit error(tr("Partitioning did not create expected FAT partition %1")
-                       .arg(QString::fromUtf8(partition)));
-        return;
+            return JobError::cancelled();
+        return JobError(JobError::Kind::Device,
+                        tr("Partitioning did not create expected FAT partition %1")
+                            .arg(QString::fromUtf8(partition)));
     }
-    if (_makeFileSystem(partition) && !_cancelled)
-        emit success();
+    return _makeFileSystem(partition);
 }
 
-bool DriveFormatThread::_partition()
+JobError DriveFormatter::_partition()
 {
     QProcess sfdisk;
     sfdisk.setProcessChannelMode(QProcess::MergedChannels);
     sfdisk.start(QStringLiteral("sfdisk"), {QStringLiteral("-uS"), QString::fromUtf8(_device)});
-    if (!sfdisk.waitForStarted(kToolTimeoutMs)) {
-        emit error(tr("Error starting sfdisk"));
-        return false;
-    }
+    if (!sfdisk.waitForStarted(kToolTimeoutMs))
+        return JobError(JobError::Kind::Device, tr("Error starting sfdisk"));
     sfdisk.write(kSfdiskScript);
     sfdisk.closeWriteChannel();
     const bool finished = _waitForTool(sfdisk, kToolTimeoutMs);
     stopIfRunning(sfdisk);
     if (_cancelled)
-        return false;
+        return JobError::cancelled();
     const QByteArray output = sfdisk.readAll();
     qDebug() << "sfdisk:" << output;
-    if (!finished || !exitedCleanly(sfdisk)) {
-        emit error(tr("Error partitioning: %1").arg(QString::fromUtf8(output)));
-        return false;
-    }
-    return true;
+    if (!finished || !exitedCleanly(sfdisk))
+        return JobError(JobError::Kind::Device,
+                        tr("Error partitioning: %1").arg(QString::fromUtf8(output)));
+    return JobError();
 }
 
-bool DriveFormatThread::_waitForPartitionNode(const QByteArray &partition)
+bool DriveFormatter::_waitForPartitionNode(const QByteArray &partition)
 {
     for (int check = 0; check < kNodeChecks && !_cancelled; ++check) {
         if (QFile::exists(QString::fromUtf8(partition)))
@@ -156,24 +143,21 @@ bool DriveFormatThread::_waitForPartitionNode(const QByteArray &partition)
     return false;
 }
 
-bool DriveFormatThread::_makeFileSystem(const QByteArray &partition)
+JobError DriveFormatter::_makeFileSystem(const QByteArray &partition)
 {
     QProcess mkfs;
     mkfs.setProcessChannelMode(QProcess::MergedChannels);
     mkfs.start(QStringLiteral("mkfs.fat"), {QString::fromUtf8(partition)});
-    if (!mkfs.waitForStarted(kToolTimeoutMs)) {
-        emit error(tr("Error starting mkfs.fat"));
-        return false;
-    }
+    if (!mkfs.waitForStarted(kToolTimeoutMs))
+        return JobError(JobError::Kind::Device, tr("Error starting mkfs.fat"));
     const bool finished = _waitForTool(mkfs, kToolTimeoutMs);
     stopIfRunning(mkfs);
     if (_cancelled)
-        return false;
+        return JobError::cancelled();
     const QByteArray output = mkfs.readAll();
     qDebug() << "mkfs.fat:" << output;
-    if (!finished || !exitedCleanly(mkfs)) {
-        emit error(tr("Error running mkfs.fat: %1").arg(QString::fromUtf8(output)));
-        return false;
-    }
-    return true;
+    if (!finished || !exitedCleanly(mkfs))
+        return JobError(JobError::Kind::Device,
+                        tr("Error running mkfs.fat: %1").arg(QString::fromUtf8(output)));
+    return JobError();
 }

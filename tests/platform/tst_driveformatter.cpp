@@ -1,8 +1,11 @@
-// DriveFormatThread: the system-tool route on loop devices and files (checked with sfdisk -d and
-// fsck.fat), its failure texts, and the storage-service route through a mock UDisks2.
+// Formatting a drive, as the erase job does it: the system-tool route on loop devices and files
+// (checked with sfdisk -d and fsck.fat), its failure texts, and the storage-service route through
+// a mock UDisks2.
 
-#include "driveformatthread.h"
+#include "driveformatter.h"
+#include "erasejob.h"
 #include "imagefiles.h"
+#include "jobrecorder.h"
 #include "loopdevice.h"
 #include "mockudisks2.h"
 #include "privatebus.h"
@@ -10,7 +13,6 @@
 #include "testenv.h"
 
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,20 +30,21 @@ struct Outcome {
 
 Outcome format(const QByteArray &device, const std::function<void()> &whileRunning = {})
 {
-    DriveFormatThread thread(device);
-    QSignalSpy succeeded(&thread, &DriveFormatThread::success);
-    QSignalSpy failed(&thread, &DriveFormatThread::error);
-    thread.start();
+    JobRequest request;
+    request.destination = Destination::erase(QString::fromLocal8Bit(device));
+    EraseJob job(request);
+    q5test::JobRecorder rec(job);
+    job.start();
     if (whileRunning)
         whileRunning();
     QDeadlineTimer deadline(kJobTimeoutMs);
-    while (succeeded.isEmpty() && failed.isEmpty() && !deadline.hasExpired())
+    while (!rec.ended() && !deadline.hasExpired())
         QTest::qWait(50);
-    thread.wait(kJobTimeoutMs);
+    job.wait(kJobTimeoutMs);
     Outcome outcome;
-    outcome.succeeded = succeeded.size() == 1 && failed.isEmpty();
-    if (!failed.isEmpty())
-        outcome.error = failed.constFirst().constFirst().toString();
+    outcome.succeeded = rec.successes() == 1;
+    if (!rec.errors().isEmpty())
+        outcome.error = rec.errors().constFirst();
     return outcome;
 }
 
@@ -52,7 +55,7 @@ bool makeSparseFile(const QString &path, qint64 size)
 }
 } // namespace
 
-class TestDriveFormatThread : public QObject
+class TestDriveFormatter : public QObject
 {
     Q_OBJECT
 
@@ -80,7 +83,7 @@ private slots:
     {
         QFETCH(QByteArray, device);
         QFETCH(QByteArray, partition);
-        QCOMPARE(DriveFormatThread::firstPartitionPath(device), partition);
+        QCOMPARE(DriveFormatter::firstPartitionPath(device), partition);
     }
 
     void formatsALoopDevice()
@@ -201,5 +204,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDriveFormatThread)
-#include "tst_driveformatthread.moc"
+QTEST_GUILESS_MAIN(TestDriveFormatter)
+#include "tst_driveformatter.moc"

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "joberror.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <archive.h>
+#include <atomic>
+#include <memory>
+
+class ImageDecoder;
+class QTemporaryFile;
+class Source;
+
+// The image inside a source's bytes. Its first bytes tell the format: .xz, .zst and .gz are
+// decoded straight into the caller's blocks (.xz on every core), anything else goes through the
+// archive library (a zip or 7-Zip holding one image, the other compression filters, or a plain
+// image, which a local file hands over without a copy). A 7-Zip archive keeps its index at its
+// end, so one that arrives over the network is first spooled to the temporary directory.
+// Decoding::None passes the bytes on as they are (boot files).
+class ImageStream
+{
+    Q_DECLARE_TR_FUNCTIONS(DownloadExtractThread)
+public:
+    enum class Decoding { Image, None };
+
+    ImageStream(Source &source, Decoding decoding, const std::atomic<bool> &cancelled);
+    ~ImageStream();
+    ImageStream(const ImageStream &) = delete;
+    ImageStream &operator=(const ImageStream &) = delete;
+
+    // Recognises the format and sets up its decoder; the source must be open.
+    JobError open();
+    // Fills `out` with up to `length` bytes of the image: fewer only at its end, 0 after it.
+    // Throws std::runtime_error with the decoder's text.
+    size_t read(char *out, size_t length);
+    // Reads what is left of the input (a zip's central directory, a trailer) so that the whole
+    // download has arrived, as its cached copy and its hash need.
+    void drain();
+    // Why reading failed, after read() threw: a cancel, the source's own failure (a failed
+    // download), or else the decoder's text.
+    JobError failure(const QString &decoderText) const;
+
+private:
+    qint64 _nextPiece(const void **data);
+    bool _peek(size_t wanted);
+    JobError _spoolSevenZip();
+    JobError _openArchive();
+    size_t _readPlain(char *out, size_t length);
+    size_t _readArchive(char *out, size_t length);
+    size_t _readAsIs(char *out, size_t length);
+    static ssize_t _archiveRead(struct archive *, void *self, const void **buffer);
+    static la_int64_t _archiveSeek(struct archive *, void *self, la_int64_t offset, int whence);
+
+    Source &_source;
+    const Decoding _decoding;
+    const std::atomic<bool> &_cancelled;
+    // Input taken to look at the format, handed out before the rest.
+    QByteArray _head;
+    QByteArray _current;
+    qint64 _currentOffset = 0;
+    std::unique_ptr<QTemporaryFile> _spool;
+    std::unique_ptr<ImageDecoder> _decoder;
+    struct archive *_archive = nullptr;
+    bool _plain = false;
+    bool _inputEnded = false;
+};

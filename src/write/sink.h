@@ -1,0 +1,26 @@
+#pragma once
+
+#include "joberror.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstddef>
+
+// Where a pipeline puts the image. prepare() readies the destination once the source is open and
+// the image's first bytes are in hand; write() takes the image's blocks in order, on the writer
+// thread; finish() completes the destination once every block was written and the image's hash
+// is right. After a failure or a cancel, abandon() lets go of the destination as it is.
+class Sink
+{
+public:
+    virtual ~Sink() = default;
+
+    virtual JobError prepare() = 0;
+    virtual JobError write(const char *data, size_t length) = 0;
+    // `writtenDigest` is the raw SHA-256 of every byte written, in order: what reading the
+    // destination back must give.
+    virtual JobError finish(const QByteArray &writtenDigest) = 0;
+    virtual void abandon() {}
+    // What the user reads when the image is not the one its hash names.
+    virtual QString hashMismatchMessage() const;
+};
