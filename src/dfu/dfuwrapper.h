@@ -5,18 +5,19 @@
 #include "usbport.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 struct libusb_context;
 struct dfu_interface;
 struct dfu_status;
 struct dfu_dnload_report;
+class DfuStream;
 
 // How the last whole-file download (downloadFile) ended, for a caller that acts on the reason
 // rather than shows it.
@@ -89,12 +90,6 @@ private:
     int _bringToIdle();
     QString _downloadFailure(int result, const dfu_dnload_report &report) const;
     bool _failRequest(const QString &message, int result);
-    bool _sendOneBlock(const char *data, int length);
-    void _reportBlockSent(int length);
-    bool _waitForDeviceIdle(dfu_status *status);
-    bool _waitForManifest();
-    bool _pollDelay(const dfu_status &status, unsigned int minimumMs, const QElapsedTimer &busy);
-    bool _endStream();
     void _abandonStream();
 
     libusb_context *_context = nullptr;
@@ -104,13 +99,7 @@ private:
     QString _lastError;
     DfuTransferResult _result;
     QByteArray _altName;
-    int _blockSize = 0;
-    qint64 _declaredTotal = 0;
-    qint64 _sent = 0;
-    quint16 _blockNumber = 0;
-    bool _staleRestartDone = false;
-    bool _streaming = false;
-    QByteArray _pendingBlock;
+    std::unique_ptr<DfuStream> _stream;
     bool _boardFilter = false;
     UsbLocation _requiredLocation;
 };
