@@ -40,7 +40,8 @@ public:
     // Reads the named files from the FAT first partition of an image file; throws
     // std::runtime_error with the reason.
     static QList<QByteArray> readBootBinaries(const QString &imagePath, const QStringList &names);
-    // Takes the SHA-256 of each boot file the boot list names; false when it lists no files.
+    // Takes the SHA-256 of each boot file the boot list names with one; false, and no hash
+    // changed, when the list is not a JSON object with a "files" array.
     static bool takeBootListHashes(const QByteArray &list, QByteArray (&hashes)[3]);
     static QSet<QString> listUmsDisks();
 
@@ -115,6 +116,8 @@ private:
     const JobRequest _request;
     JobContext _context;
     QString _bootFiles[3];
+    // Where each boot file came from, as the user reads it: a path, the image, a URL.
+    QString _bootSources[3];
     QByteArray _bootHashes[3];
     QString _tempImagePath;
     ActiveDfuDevice _device;
