@@ -111,6 +111,8 @@ private:
 
     // Mass storage (dfuthreadums.cpp).
     Delivery switchToMassStorage(QString &disk);
+    bool _waitForBoardDisk(const QSet<QString> &before, QString &disk);
+    void _logDisks(QSet<QString> &logged);
     void _runMassStorageWrite(const QString &disk);
 
     const JobRequest _request;

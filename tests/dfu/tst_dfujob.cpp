@@ -10,9 +10,11 @@
 #include "logcapture.h"
 #include "loopdevice.h"
 #include "shimdir.h"
+#include "usbdiskport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -20,6 +22,8 @@
 #include <QtEndian>
 
 #include <libusb.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace simusb;
 using namespace q5test;
@@ -84,6 +88,23 @@ QStringList bootStageLines()
             QStringLiteral("65 Sending u-boot.img..."),
             QStringLiteral("75 u-boot.img sent"),
             QStringLiteral("77 Waiting for device to enter DFU mode...")};
+}
+
+// A sysfs tree of the test's own in which the block device at devicePath hangs off the USB
+// device named usbName ("1-1", "1-4"), as a disk of a USB mass-storage gadget does.
+bool placeOnUsb(const QString &root, const QString &devicePath, const QString &usbName)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(devicePath).constData(), &st) != 0)
+        return false;
+    const QString device = QStringLiteral("devices/pci0000:00/0000:00:14.0/usb1/%1/%1:1.0/host6/"
+                                          "target6:0:0/6:0:0:0/block/%2")
+                               .arg(usbName, QFileInfo(devicePath).canonicalFilePath().mid(5));
+    const QString link =
+        QStringLiteral("sys/dev/block/%1:%2").arg(major(st.st_rdev)).arg(minor(st.st_rdev));
+    return QDir(root).mkpath(QStringLiteral("sys/") + device) &&
+           QDir(root).mkpath(QStringLiteral("sys/dev/block")) &&
+           QFile::link(QStringLiteral("../../") + device, root + QLatin1Char('/') + link);
 }
 
 const QString SUCCESS_LINE = QStringLiteral("100 Image written to eMMC successfully! Power off the "
@@ -641,17 +662,22 @@ private slots:
     void massStorageMode_data()
     {
         QTest::addColumn<bool>("customized");
-        QTest::newRow("as it comes") << false;
-        QTest::newRow("customised on the board's disk") << true;
+        QTest::addColumn<QString>("alongside");
+        QTest::newRow("as it comes") << false << QString();
+        QTest::newRow("customised on the board's disk") << true << QString();
+        QTest::newRow("another board's disk appears too") << false << "1-4";
+        QTest::newRow("a disk on a port that cannot be read") << false << "unknown";
     }
 
     // U-Boot offering "ums": the board becomes a USB disk (a loop device over its eMMC, listed by
     // lsblk as "UMS disk" on USB) and the write engine writes it like a card, verified and, when
-    // asked, with the first-boot files in its boot partition; another UMS disk that was there
-    // before is never taken.
+    // asked, with the first-boot files in its boot partition. Only the disk on the board's own
+    // USB port is taken: not a UMS disk that was there before, not another one that appears at the
+    // same moment on another port (sorted first), and none whose port cannot be told.
     void massStorageMode()
     {
         QFETCH(bool, customized);
+        QFETCH(QString, alongside);
         Q5_REQUIRE_ROOT();
         Q5_REQUIRE_TOOL("mtype");
         Q5_REQUIRE_TOOL("fsck.fat");
@@ -660,6 +686,24 @@ private slots:
         const QString disk = _dir.filePath(QStringLiteral("ums-disk"));
         QFile::remove(disk);
         QVERIFY(QFile::link(loop.device(), disk));
+        QTemporaryDir sysfs;
+        UsbDiskPort::setSysfsRoot(sysfs.path());
+        const auto sysfsBack = qScopeGuard([] { UsbDiskPort::setSysfsRoot(QStringLiteral("/")); });
+        const bool boardPlaced = alongside == QLatin1String("unknown") ||
+                                 placeOnUsb(sysfs.path(), disk, QStringLiteral("1-1"));
+        QVERIFY(boardPlaced);
+        // The other disk, sorted before the board's.
+        const QString otherEmmc = _dir.filePath(QStringLiteral("other-emmc.bin"));
+        QVERIFY(writeFile(otherEmmc, QByteArray(MiB, '\x5a')));
+        std::unique_ptr<LoopDevice> otherLoop;
+        const QString otherDisk = _dir.filePath(QStringLiteral("ums-another"));
+        QFile::remove(otherDisk);
+        if (alongside == QLatin1String("1-4")) {
+            otherLoop = std::make_unique<LoopDevice>(otherEmmc);
+            QVERIFY2(otherLoop->isValid(), qPrintable(otherLoop->error()));
+            QVERIFY(QFile::link(otherLoop->device(), otherDisk));
+            QVERIFY(placeOnUsb(sysfs.path(), otherDisk, alongside));
+        }
         const QString report = _dir.filePath(QStringLiteral("lsblk.json"));
         const auto entry = [](const QString &path, const QString &model) {
             return QStringLiteral("{\"kname\": \"%1\", \"type\": \"disk\", \"subsystems\": "
@@ -670,17 +714,20 @@ private slots:
                 .arg(EMMC_SIZE)
                 .arg(model);
         };
-        const QString other =
+        const QString before =
             entry(QStringLiteral("/nonexistent/other-ums"), QStringLiteral("ums disk 9"));
-        QVERIFY(writeFile(report, "{\"blockdevices\": [" + other.toUtf8() + "]}"));
+        QVERIFY(writeFile(report, "{\"blockdevices\": [" + before.toUtf8() + "]}"));
         ShimDir shims;
         shims.add(QStringLiteral("lsblk"), "cat '" + report.toLocal8Bit() + "'\n");
 
         BoardSpec spec = board();
         spec.ums = true;
         spec.onMassStorage = [&]() {
-            writeFile(report, "{\"blockdevices\": [" + other.toUtf8() + ", " +
-                                  entry(disk, QStringLiteral("UMS disk 0")).toUtf8() + "]}");
+            QString disks = before;
+            if (otherLoop)
+                disks += QStringLiteral(", ") + entry(otherDisk, QStringLiteral("UMS disk 0"));
+            disks += QStringLiteral(", ") + entry(disk, QStringLiteral("UMS disk 0"));
+            writeFile(report, "{\"blockdevices\": [" + disks.toUtf8() + "]}");
         };
         DevicePtr dev = attachBoard(spec);
 
@@ -699,6 +746,21 @@ private slots:
         thread->setVerifyEnabled(true);
         Recorder rec(thread.get());
         thread->start();
+        if (alongside == QLatin1String("unknown")) {
+            QVERIFY(runToEnd(thread.get(), rec));
+            QCOMPARE(
+                rec.errors,
+                QStringList{
+                    QStringLiteral(
+                        "The board switched to USB mass storage mode, but the USB port of the "
+                        "disk that appeared (%1) cannot be read, so it cannot be told from "
+                        "another board's disk and was not written.<br><br>Power off the board, "
+                        "set the boot switches to DFU mode again, restore power and retry.")
+                        .arg(disk)});
+            loop.detach();
+            QCOMPARE(emmc(MiB), QByteArray(MiB, '\0'));
+            return;
+        }
         // The controller asks for the disk's progress at every tick; the board leaves USB once
         // its disk was ejected.
         QElapsedTimer waited;
@@ -738,6 +800,10 @@ private slots:
         QVERIFY(log.contains(
             QStringLiteral("Verify hash: \"%1\"").arg(QString::fromLatin1(sha256Hex(image)))));
         loop.detach();
+        if (otherLoop) {
+            otherLoop->detach();
+            QCOMPARE(readFile(otherEmmc), QByteArray(MiB, '\x5a'));
+        }
 
         const QByteArray written = emmc(image.size());
         if (!customized) {
