@@ -188,10 +188,12 @@ JobError DfuStreamSink::_send(const char *data, qint64 length)
         return JobError();
     if (_context.cancelled)
         return JobError::cancelled();
-    const QString reason = _device ? _device->lastError() : QStringLiteral("transfer was not open");
-    return JobError(JobError::Kind::Board,
-                    tr("DFU transfer failed: %1")
-                        .arg(reason.isEmpty() ? QStringLiteral("unknown error") : reason));
+    if (!_device)
+        return JobError(JobError::Kind::Board,
+                        tr("DFU transfer failed: %1").arg(QStringLiteral("transfer was not open")));
+    const QString reason = _device->lastError();
+    _boardError = reason.isEmpty() ? QStringLiteral("unknown error") : reason;
+    return JobError(JobError::Kind::Board, tr("DFU transfer failed: %1").arg(_boardError));
 }
 
 JobError DfuStreamSink::finish(const QByteArray &)
@@ -205,9 +207,13 @@ JobError DfuStreamSink::finish(const QByteArray &)
     const bool finished = _device && _device->finishStream();
     const QString reason = _device ? _device->lastError() : QStringLiteral("transfer was not open");
     _closeStream();
-    if (!finished)
+    if (!finished && _context.cancelled)
+        return JobError::cancelled();
+    if (!finished) {
+        _boardError = reason;
         return JobError(JobError::Kind::Board,
                         tr("DFU transfer failed at the end of the image: %1").arg(reason));
+    }
     return _context.cancelled ? JobError::cancelled() : JobError();
 }
 

@@ -73,19 +73,32 @@ private:
         int percent;
     };
     enum class Delivery { Stream, MassStorage, Failed };
+    // How the last attempt of a transfer ended.
+    struct DfuAttempt {
+        DfuTransferResult result;
+        QString error;
+    };
 
     // Flow (dfuthread.cpp).
     void _runFlow();
     void _runStreamMode();
+    bool _streamImage();
+    JobError _streamImageOnce(QString &boardError);
     void _runTempFileMode();
     bool _writeTempImage();
     bool _customizeTempImage();
     bool prepareDeviceForImage();
     bool sendBootloaderFiles();
+    bool _sendToBootRom(const BootStage &stage);
+    bool _failBootRomRefuses(int attempts, const QString &lastError);
     bool romStillWaiting();
     bool boardOffers(const QString &alt);
     bool runDfu(const QString &alt, const QString &path, bool bootStage);
+    bool _transferWithRetries(const QString &alt, const QString &path, bool bootStage,
+                              DfuAttempt &last);
+    bool _failTransfer(const QString &alt, const QString &error);
     bool waitForBoardToLeaveUsb(bool massStorage);
+    bool _bootRomIsBack();
     void _finishSuccessfully();
     bool _fail(const QString &message, JobError::Kind kind = JobError::Kind::Board);
     bool _fail(const JobError &error);

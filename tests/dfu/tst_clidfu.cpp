@@ -242,6 +242,54 @@ private slots:
                                 "serial console and wait until write activity stops."));
     }
 
+    void boardsAsTheyBehave_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("loader stalls tispl.bin once on its first block")
+            << "Q5_SIMBOARD_STALL"
+            << "tispl.bin:0" << QString();
+        QTest::newRow("U-Boot stalls the image's stream once") << "Q5_SIMBOARD_STALL"
+                                                               << "rawemmc:300" << QString();
+        QTest::newRow("U-Boot resets to the boot ROM after the image") << "Q5_SIMBOARD_UBOOT_RESETS"
+                                                                       << "1" << QString();
+        QTest::newRow("boot ROM refuses tiboot3.bin")
+            << "Q5_SIMBOARD_ROM_REJECTS"
+            << "10"
+            << "Error: The board's boot ROM did not accept tiboot3.bin (3 attempts): the file does "
+               "not match the board's security type (GP, HS-FS or HS-SE).<br>The file came from "
+               "%1/tiboot3.bin.<br><br>Use the tiboot3.bin made for this board's security type, "
+               "then power off the board, set the boot switches to DFU mode again, restore power "
+               "and retry.";
+    }
+
+    // Boards as they are: a stage stalled once is sent again, a U-Boot that resets after the
+    // image has finished, and a boot ROM that refuses tiboot3.bin gets a message that says why.
+    void boardsAsTheyBehave()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, value);
+        QFETCH(QString, error);
+        const QByteArray image = randomBytes(2 * MiB, 39);
+        const QString path = _dir.filePath(QStringLiteral("behave.img"));
+        QVERIFY(writeFile(path, image));
+        ImagerCli cli;
+        cli.setEnv(variable, value);
+        const ImagerCli::Result r =
+            flash(cli, {QStringLiteral("--sha256"), QString::fromLatin1(sha256Hex(image)), path,
+                        QStringLiteral("dfu")});
+        if (!error.isEmpty()) {
+            QCOMPARE(r.exitCode, 1);
+            QCOMPARE(lines(r.err).last(), error.arg(_bootDir));
+            QCOMPARE(emmc(MiB), QByteArray(MiB, '\0'));
+            return;
+        }
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(emmc(image.size()), image);
+        QCOMPARE(flashingLines(r.err).last(), QString::fromLatin1(SUCCESS_LINE));
+    }
+
     // The boot list gives the hashes; verified copies are kept and used on the next run, and a
     // copy that no longer matches is replaced, never sent.
     void bootFilesFromTheRepositoryServer()
