@@ -10,7 +10,6 @@ namespace
 
 constexpr qint64 MiB = 1048576;
 constexpr qint64 STATUS_LINE_INTERVAL = 10 * MiB;
-constexpr unsigned int STREAM_REQUEST_TIMEOUT_MS = 300000;
 constexpr uint16_t DETACH_TIMEOUT_MS = 1000;
 constexpr int STATUS_READ_RETRIES = 3;
 constexpr unsigned long STATUS_RETRY_DELAY_MS = 100;
@@ -32,12 +31,12 @@ bool worthReadingAgain(int result)
 } // namespace
 
 DfuStream::DfuStream(dfu_interface *interface, const std::atomic<bool> &cancelled, qint64 total,
-                     int blockSize, Reports reports)
+                     int blockSize, unsigned int requestTimeoutMs, Reports reports)
     : _interface(interface), _cancelled(cancelled), _reports(std::move(reports)),
       _blockSize(blockSize), _declaredTotal(total)
 {
     _pendingBlock.reserve(_blockSize);
-    dfu_set_timeout(STREAM_REQUEST_TIMEOUT_MS);
+    dfu_set_timeout(requestTimeoutMs);
 }
 
 DfuStream::~DfuStream()

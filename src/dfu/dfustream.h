@@ -26,10 +26,13 @@ public:
         std::function<void(qint64 sent, qint64 total)> progress;
     };
 
+    // A single block may take long while the eMMC erases.
+    static constexpr unsigned int REQUEST_TIMEOUT_MS = 300000;
+
     // Opens the stream on an interface that is claimed and idle, and raises the request time-out
-    // for the length of the stream: a single block may take long while the eMMC erases.
+    // to requestTimeoutMs for the length of the stream.
     DfuStream(dfu_interface *interface, const std::atomic<bool> &cancelled, qint64 total,
-              int blockSize, Reports reports);
+              int blockSize, unsigned int requestTimeoutMs, Reports reports);
     // Sets the request time-out back; a stream not finished is abandoned as it stands.
     ~DfuStream();
     DfuStream(const DfuStream &) = delete;

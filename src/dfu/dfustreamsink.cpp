@@ -64,7 +64,8 @@ JobError DfuStreamSink::prepare()
     for (int i = 1; i <= STREAM_SEARCHES && !_context.cancelled; i++) {
         if (_device->findDevice(VENDOR_ID, PRODUCT_ID, QStringLiteral("rawemmc"), SEARCH_RETRIES)) {
             // The pipeline pads the last block with zeros to a whole sector.
-            if (_device->beginStream(roundUp(_setup.imageSize, 512)))
+            if (_device->beginStream(roundUp(_setup.imageSize, 512),
+                                     DfuThread::timings().streamRequestMs))
                 return JobError();
             return JobError(JobError::Kind::Board,
                             tr("Failed to start the DFU transfer: %1").arg(_device->lastError()));

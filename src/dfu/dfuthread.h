@@ -59,7 +59,8 @@ public:
         int umsLeaveLimitMs = 120000;
         int umsDiskLimitMs = 30000;
         int successPauseMs = 1000;
-        int listTimeoutMs = 30000; // boot list request
+        int listTimeoutMs = 30000;                                    // boot list request
+        unsigned int streamRequestMs = DfuStream::REQUEST_TIMEOUT_MS; // a request of the stream
     };
     static Timings &timings();
 

@@ -214,7 +214,7 @@ bool DfuWrapper::downloadFile(const QString &path, bool detach)
     return ok;
 }
 
-bool DfuWrapper::beginStream(qint64 totalBytes)
+bool DfuWrapper::beginStream(qint64 totalBytes, unsigned int requestTimeoutMs)
 {
     const CoreSession session(_context, &_cancelled);
     if (!_hasOpenDevice()) {
@@ -232,7 +232,7 @@ bool DfuWrapper::beginStream(qint64 totalBytes)
     reports.status = [this](const QString &message) { emit statusMessage(message); };
     reports.progress = [this](qint64 sent, qint64 total) { emit streamProgress(sent, total); };
     _stream = std::make_unique<DfuStream>(_interface, _cancelled, totalBytes, getTransferSize(),
-                                          std::move(reports));
+                                          requestTimeoutMs, std::move(reports));
     emit statusMessage(
         tr("Streaming %1 MB to device (this may take several minutes)...").arg(totalBytes / MiB));
     return true;

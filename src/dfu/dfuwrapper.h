@@ -2,6 +2,7 @@
 // Talks to one board's DFU interface: finds it by alternate-setting name, claims it, and either
 // downloads a whole file into it or streams an image of declared size block by block.
 
+#include "dfustream.h"
 #include "usbport.h"
 
 #include <QByteArray>
@@ -17,7 +18,6 @@ struct libusb_context;
 struct dfu_interface;
 struct dfu_status;
 struct dfu_dnload_report;
-class DfuStream;
 
 // How the last whole-file download (downloadFile) ended, for a caller that acts on the reason
 // rather than shows it.
@@ -49,7 +49,8 @@ public:
     bool findDevice(int vendorId, int productId, const QString &altName, int retries);
     bool claimInterface();
     bool downloadFile(const QString &path, bool detach);
-    bool beginStream(qint64 totalBytes);
+    bool beginStream(qint64 totalBytes,
+                     unsigned int requestTimeoutMs = DfuStream::REQUEST_TIMEOUT_MS);
     bool streamChunk(const char *data, qint64 length);
     bool finishStream();
     bool downloadFileStreaming(const QString &path);

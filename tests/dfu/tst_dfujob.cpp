@@ -509,10 +509,27 @@ private slots:
         QCOMPARE(rec.successes, 0);
     }
 
-    void boardUnpluggedMidStream()
+    void boardLostMidStream_data()
     {
+        QTest::addColumn<bool>("unplugged");
+        QTest::newRow("unplugged") << true;
+        QTest::newRow("stops answering") << false;
+    }
+
+    // A board unplugged, or a U-Boot that stops answering for a whole request time-out, is not
+    // sent the image again: the user reads what to do.
+    void boardLostMidStream()
+    {
+        QFETCH(bool, unplugged);
         BoardSpec spec = board();
-        spec.disconnectAfterImageBytes = MiB;
+        if (unplugged)
+            spec.disconnectAfterImageBytes = MiB;
+        else
+            spec.hangAfterImageBytes = MiB;
+        DfuThread::Timings &t = DfuThread::timings();
+        const auto timeoutBack =
+            qScopeGuard([&t, saved = t.streamRequestMs] { t.streamRequestMs = saved; });
+        t.streamRequestMs = 200;
         attachBoard(spec);
         const QByteArray image = randomBytes(3 * MiB, 13);
         auto thread = job(imageFile(image), sha256Hex(image), image.size());
@@ -522,7 +539,6 @@ private slots:
         QCOMPARE(rec.errors.size(), 1);
         QVERIFY2(rec.errors.first().startsWith(QLatin1String("DFU transfer failed: ")),
                  qPrintable(rec.errors.first()));
-        // Gone from the bus: no second stream is tried, and the user reads what to do.
         QVERIFY2(rec.errors.first().endsWith(QLatin1String(
                      "<br><br>The board's eMMC holds part of the image only. Power off the board, "
                      "set the boot switches to DFU mode again, restore power and write the image "
