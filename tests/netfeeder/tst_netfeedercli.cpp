@@ -72,6 +72,9 @@ void TstNetfeederCli::initTestCase()
     QFile f(QDir(_served).filePath("tiboot3.bin"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(3000, 'b'));
+    QFile later(QDir(_served).filePath("u-boot.img"));
+    QVERIFY(later.open(QIODevice::WriteOnly));
+    later.write(QByteArray(3000, 'u'));
 }
 
 void TstNetfeederCli::init()
@@ -124,7 +127,7 @@ void TstNetfeederCli::fallsBackOnInvalidValues_data()
                                 << 512;
     QTest::newRow("block size not a number")
         << QStringList{"--blocksize", "big"}
-        << QByteArray("Blocksize is not valid (big) using default blocksize 512") << 69 << 512;
+        << QByteArray("Blocksize is not valid (big) using default blocksize") << 69 << 512;
     QTest::newRow("block size zero")
         << QStringList{"-b", "0"} << QByteArray("Blocksize is not valid (0)") << 69 << 512;
     QTest::newRow("other block size")
@@ -145,9 +148,10 @@ void TstNetfeederCli::fallsBackOnInvalidValues()
                         QStringList{"-i", pair.serverIf(), "-t", _served} + arguments);
     QVERIFY2(feeder.waitForServing(), feeder.log().constData());
     QVERIFY2(feeder.log().contains(logLine), feeder.log().constData());
+    // A file after the first stage, which always goes in 512-byte blocks.
     QByteArray content;
-    const QList<int> blocks = fetchBlocks(pair, "tiboot3.bin", quint16(port), blockSize, &content);
-    QCOMPARE(content, QByteArray(3000, 'b'));
+    const QList<int> blocks = fetchBlocks(pair, "u-boot.img", quint16(port), blockSize, &content);
+    QCOMPARE(content, QByteArray(3000, 'u'));
     QCOMPARE(blocks.first(), blockSize);
 }
 
