@@ -131,7 +131,7 @@ void TstNetfeederCli::fallsBackOnInvalidValues_data()
     QTest::newRow("block size zero")
         << QStringList{"-b", "0"} << QByteArray("Blocksize is not valid (0)") << 69 << 512;
     QTest::newRow("other block size")
-        << QStringList{"--blocksize", "1024"} << QByteArray("blocksize 1024") << 69 << 1024;
+        << QStringList{"--blocksize", "1024"} << QByteArray("blocksize up to 1024") << 69 << 1024;
     QTest::newRow("single run accepted")
         << QStringList{"-sr", "tiboot3.bin"} << QByteArray("Main loop started!") << 69 << 512;
 }
