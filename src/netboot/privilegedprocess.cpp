@@ -123,7 +123,7 @@ bool PrivilegedProcess::waitForConnection(int timeoutMs)
             return false;
         if (_server->waitForNewConnection(int(qMin<qint64>(deadline.remainingTime(), waitSliceMs))))
             break;
-        if (_started && _process.state() == QProcess::NotRunning) {
+        if (_started && !isRunning()) {
             qDebug() << "netfeeder ended before connecting, exit code" << exitCode();
             return false;
         }
@@ -133,8 +133,11 @@ bool PrivilegedProcess::waitForConnection(int timeoutMs)
     return _connection != nullptr;
 }
 
-bool PrivilegedProcess::isRunning() const
+// Looks at the child itself: the state QProcess keeps changes only when events are processed.
+bool PrivilegedProcess::isRunning()
 {
+    if (_process.state() != QProcess::NotRunning)
+        _process.waitForFinished(0);
     return _process.state() != QProcess::NotRunning;
 }
 
@@ -159,7 +162,7 @@ QByteArray PrivilegedProcess::waitForFileNotice(int timeoutMs)
 }
 
 std::optional<PrivilegedProcess::LinkChange> PrivilegedProcess::setLinkSpeed(LinkSpeed speed,
-                                                                          int timeoutMs)
+                                                                             int timeoutMs)
 {
     const std::optional<QByteArray> value =
         _value(speed == LinkSpeed::Mbit1000 ? P::linkSpeed1000 : P::linkSpeed100, timeoutMs);

@@ -48,7 +48,7 @@ public:
     // Waits for netfeeder to connect; false when the time ran out, the child ended or the wait
     // was cancelled.
     bool waitForConnection(int timeoutMs);
-    bool isRunning() const;
+    bool isRunning();
     // Of a child that has ended: its exit code, or -1 after a crash.
     int exitCode() const;
 
