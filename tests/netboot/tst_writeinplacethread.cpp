@@ -4,11 +4,11 @@
 
 #include "fatimage.h"
 #include "httpserver.h"
-#include "privatebus.h"
 #include "imagefiles.h"
+#include "privatebus.h"
+#include "shimdir.h"
 #include "simam67board.h"
 #include "testenv.h"
-#include "shimdir.h"
 #include "writeinplacethread.h"
 
 #include <QDir>
@@ -84,8 +84,7 @@ private slots:
     void cancels();
 
 private:
-    void serveBootFiles(HttpServer &http, const QStringList &skip = {},
-                        int linuxStageSize = 0);
+    void serveBootFiles(HttpServer &http, const QStringList &skip = {}, int linuxStageSize = 0);
     QString makeImage(qint64 size);
     std::unique_ptr<WriteInPlaceThread> makeJob(const QString &url, const SimAm67Board &board,
                                                 const QString &bootFileServer,
@@ -104,6 +103,7 @@ private:
     QTemporaryDir _tmp;
     QTemporaryDir _xdgCache;
     QTemporaryDir _runtime;
+    std::unique_ptr<PrivateBus> _bus;
     std::unique_ptr<FatImage> _image;
 };
 
@@ -118,7 +118,10 @@ void tst_writeinplacethread::initTestCase()
     qputenv("TMPDIR", _tmp.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", _runtime.path().toLocal8Bit());
     qputenv("XDG_CACHE_HOME", _xdgCache.path().toLocal8Bit());
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
+    // A system bus of the test's own, without NetworkManager unless a test starts its mock: the
+    // bus address is read once per process, so the bus comes before the first job.
+    _bus = std::make_unique<PrivateBus>();
+    QVERIFY2(_bus->isValid(), qPrintable(_bus->errorString()));
     QVERIFY2(QFileInfo(QCoreApplication::applicationDirPath() + "/netfeeder").isExecutable(),
              "netfeeder must lie beside the test program");
 }
@@ -586,8 +589,8 @@ void tst_writeinplacethread::endsTheImagePhase_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
-    QTest::newRow("board stalls")
-        << "stall after part 2" << "The board stopped receiving (last part 2 at 30 %).";
+    QTest::newRow("board stalls") << "stall after part 2"
+                                  << "The board stopped receiving (last part 2 at 30 %).";
     QTest::newRow("board never acknowledges the last block")
         << "withhold the final acknowledgement"
         << "TFTP server failed to send image file! uniflash9 did not reach the board.";
@@ -608,7 +611,12 @@ void tst_writeinplacethread::endsTheImagePhase()
     HttpServer http;
     QVERIFY(http.isValid());
     auto job = makePlainImageJob(board, http);
-    job->setTimeLimits(shortLimits());
+    WriteInPlaceThread::TimeLimits limits = shortLimits();
+    // netfeeder gives up a block after three tries of 2 s: a board that stops answering at the
+    // last block must be told by that, not by the job's stall limit.
+    if (fault.startsWith(QLatin1String("withhold")))
+        limits.imageStallBaseMs = 30000;
+    job->setTimeLimits(limits);
     SimAm67Board::Options options;
     options.stallAfterPart = fault.startsWith(QLatin1String("stall")) ? 2 : -1;
     options.withholdFinalAck = fault.startsWith(QLatin1String("withhold"));
@@ -629,9 +637,11 @@ void tst_writeinplacethread::endsTheImagePhase()
         QVERIFY(run(QStringLiteral("kill"), {QStringLiteral("-9"), pids.first().trimmed()}).ok());
         QVERIFY(job->wait(30000));
         QTest::qWait(50);
-        QVERIFY2(board.pkexecCalls().last().endsWith(
-                     QStringLiteral(" --interface %1 --restore-interface").arg(board.ethernetPort())),
-                 qPrintable(board.pkexecCalls().join('\n')));
+        // The stand-in also logs the tools netfeeder runs.
+        const QString restore = QCoreApplication::applicationDirPath() +
+                                QStringLiteral("/netfeeder --interface %1 --restore-interface")
+                                    .arg(board.ethernetPort());
+        QVERIFY2(board.pkexecCalls().contains(restore), qPrintable(board.pkexecCalls().join('\n')));
     } else {
         outcome = runJob(*job);
     }
@@ -648,17 +658,18 @@ void tst_writeinplacethread::offersTheLinkEveryMode()
     HttpServer http;
     QVERIFY(http.isValid());
     const QString ethtool = QDir(board.toolShimDirectory()).filePath(QStringLiteral("ethtool"));
-    QVERIFY(writeFile(ethtool, "#!/bin/sh\n"
-                               "if [ \"$1\" != -s ]; then\n"
-                               "  printf 'Settings for %s:\\n\\tSupported link modes:   10baseT/Half "
-                               "10baseT/Full\\n\\t                        100baseT/Half "
-                               "100baseT/Full\\n\\t                        1000baseT/Full\\n' \"$1\"\n"
-                               "  exit 0\nfi\n"
-                               "case \"$*\" in *'autoneg on'*) ;; *) exit 0;; esac\n"
-                               "mask=$(echo \"$*\" | sed -n 's/.*advertise \\(0x[0-9a-f]*\\).*/\\1/p')\n"
-                               "# The partner takes 100 Mbit/s at most: a link needs one of its modes.\n"
-                               "if [ -z \"$mask\" ] || [ $((mask & 0xc)) -eq 0 ]; then\n"
-                               "  ip link set \"$3\" down\nfi\n"));
+    QVERIFY(writeFile(ethtool,
+                      "#!/bin/sh\n"
+                      "if [ \"$1\" != -s ]; then\n"
+                      "  printf 'Settings for %s:\\n\\tSupported link modes:   10baseT/Half "
+                      "10baseT/Full\\n\\t                        100baseT/Half "
+                      "100baseT/Full\\n\\t                        1000baseT/Full\\n' \"$1\"\n"
+                      "  exit 0\nfi\n"
+                      "case \"$*\" in *'autoneg on'*) ;; *) exit 0;; esac\n"
+                      "mask=$(echo \"$*\" | sed -n 's/.*advertise \\(0x[0-9a-f]*\\).*/\\1/p')\n"
+                      "# The partner takes 100 Mbit/s at most: a link needs one of its modes.\n"
+                      "if [ -z \"$mask\" ] || [ $((mask & 0xc)) -eq 0 ]; then\n"
+                      "  ip link set \"$3\" down\nfi\n"));
     QVERIFY(QFile::setPermissions(ethtool, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
                                                QFile::ExeOther));
     auto job = makePlainImageJob(board, http);
@@ -695,17 +706,17 @@ void tst_writeinplacethread::keepsNetworkManagerOff()
     QFETCH(QStringList, sets);
     SimAm67Board board;
     QVERIFY2(board.isValid(), qPrintable(board.error()));
-    PrivateBus bus;
-    QVERIFY2(bus.isValid(), qPrintable(bus.errorString()));
     QTemporaryDir dir;
     const QString devices = dir.filePath(QStringLiteral("devices.json"));
     const QString log = dir.filePath(QStringLiteral("nm.log"));
-    const QJsonArray list{QJsonObject{
-        {"interface", board.ethernetPort()}, {"managed", true}, {"method", method}}};
+    const QJsonArray list{
+        QJsonObject{{"interface", board.ethernetPort()}, {"managed", true}, {"method", method}}};
     QVERIFY(writeFile(devices, QJsonDocument(list).toJson()));
-    QVERIFY2(bus.startService(PrivateBus::mockPath(QStringLiteral("mock_networkmanager.py")),
-                              {QStringLiteral("--devices"), devices, QStringLiteral("--log"), log}),
-             qPrintable(bus.errorString()));
+    QVERIFY2(
+        _bus->startService(PrivateBus::mockPath(QStringLiteral("mock_networkmanager.py")),
+                           {QStringLiteral("--devices"), devices, QStringLiteral("--log"), log}),
+        qPrintable(_bus->errorString()));
+    const auto stopNetworkManager = qScopeGuard([this] { _bus->stopServices(); });
     HttpServer http;
     QVERIFY(http.isValid());
     auto job = makePlainImageJob(board, http);
