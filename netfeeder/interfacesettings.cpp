@@ -143,7 +143,8 @@ bool hasCarrier(const QString &interface)
     const QByteArray name = interface.toLocal8Bit();
     std::memcpy(request.ifr_name, name.constData(),
                 std::min(size_t(name.size()), sizeof request.ifr_name - 1));
-    const bool running = ioctl(fd, SIOCGIFFLAGS, &request) == 0 && (request.ifr_flags & IFF_RUNNING);
+    const bool running =
+        ioctl(fd, SIOCGIFFLAGS, &request) == 0 && (request.ifr_flags & IFF_RUNNING);
     ::close(fd);
     return running;
 }
@@ -169,16 +170,15 @@ bool waitForCarrier(const QString &interface, int timeoutMs)
 // When none comes up, the link goes back to how the set-up made it.
 LinkChange raiseLinkSpeed(const QString &interface, const QString &serverIp)
 {
-    const QStringList arguments = {"ethtool", "-s",      interface,
-                                   "autoneg", "on",      "advertise",
-                                   advertisedModes(interface)};
+    const QStringList arguments = {
+        "ethtool", "-s", interface, "autoneg", "on", "advertise", advertisedModes(interface)};
     qDebug() << arguments;
     PrivilegedCommand command(arguments);
     command.wait();
     if (waitForCarrier(interface, carrierWaitMs))
         return LinkChange::Raised;
-    qWarning().noquote() << "[netfeeder] no link on" << interface
-                         << "after auto-negotiation, going back to 100 Mbit/s";
+    qWarning().noquote() << "[netfeeder] no link on"
+                         << interface << "after auto-negotiation, going back to 100 Mbit/s";
     if (setInterfaceSettings(interface, serverIp, QStringLiteral("100"), QStringLiteral("full")) &&
         waitForCarrier(interface, carrierWaitMs))
         return LinkChange::FellBack;

@@ -14,10 +14,10 @@
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <net/if.h>
-#include <sys/ioctl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/fsuid.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -303,7 +303,8 @@ void TFTP::recordFailure(const QByteArray &name)
 {
     QMutexLocker locker(&_failureLock);
     if (_failedTransfer.isEmpty())
-        _failedTransfer = NetfeederProtocol::escapedForLog(name.isEmpty() ? QByteArray("\"\"") : name);
+        _failedTransfer =
+            NetfeederProtocol::escapedForLog(name.isEmpty() ? QByteArray("\"\"") : name);
 }
 
 int TFTP::start()
@@ -330,11 +331,12 @@ int TFTP::start()
     }
     _socket->flush();
     _linkBlockLimit = linkBlockLimit(int(_socket->socketDescriptor()), _interface);
-    logTagged(QStringLiteral("Started on port %1, blocksize up to %2, window up to %3, directory %4")
-                  .arg(_port)
-                  .arg(std::min(_blockSize, _linkBlockLimit))
-                  .arg(_windowSizeLimit)
-                  .arg(_directory.absolutePath()));
+    logTagged(
+        QStringLiteral("Started on port %1, blocksize up to %2, window up to %3, directory %4")
+            .arg(_port)
+            .arg(std::min(_blockSize, _linkBlockLimit))
+            .arg(_windowSizeLimit)
+            .arg(_directory.absolutePath()));
     return 0;
 }
 
@@ -494,8 +496,8 @@ bool TFTP::negotiateOptions(const QByteArray &fileName)
         } else if (name == "windowsize" && ok && value >= 1 && value <= maxWindowSize &&
                    !firstStage) {
             _transferWindowSize = std::min(value, _windowSizeLimit);
-            oack += "windowsize" + QByteArray(1, '\0') + QByteArray::number(_transferWindowSize) +
-                    '\0';
+            oack +=
+                "windowsize" + QByteArray(1, '\0') + QByteArray::number(_transferWindowSize) + '\0';
         } else if (name == "tsize" && transferSize() > 0) {
             // Left out for an empty file: curl takes a size of 0 for a broken OACK.
             oack += "tsize" + QByteArray(1, '\0') + QByteArray::number(transferSize()) + '\0';

@@ -84,10 +84,10 @@ QStringList BoardEnvironment::serialPortNames() const
     QStringList ports;
     QStringList names;
     const QDir ttys(root + QStringLiteral("/sys/class/tty"));
-    for (const QString &name : ttys.entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot,
-                                              QDir::Name)) {
-        const QString device = QFileInfo(ttys.filePath(name + QStringLiteral("/device")))
-                                   .canonicalFilePath();
+    for (const QString &name :
+         ttys.entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString device =
+            QFileInfo(ttys.filePath(name + QStringLiteral("/device"))).canonicalFilePath();
         if (!device.contains(QLatin1String("/usb")))
             continue;
         // The USB device lies one (an ACM interface) or two (a USB serial converter's port)
@@ -101,8 +101,7 @@ QStringList BoardEnvironment::serialPortNames() const
                                                : QString();
         };
         names << name;
-        ports << portLabel(name, attribute("product"), attribute("manufacturer"),
-                           byId.value(name));
+        ports << portLabel(name, attribute("product"), attribute("manufacturer"), byId.value(name));
     }
     if (!root.isEmpty())
         return ports;

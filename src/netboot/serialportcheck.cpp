@@ -34,8 +34,8 @@ QString SerialPortCheck::problemWith(const QString &port)
     if (device.isEmpty())
         return tr("The serial port %1 was not found. Is the board's USB serial adapter plugged in?")
             .arg(port.section(QLatin1Char(' '), 0, 0));
-    const int fd = ::open(QFile::encodeName(device).constData(),
-                          O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         qWarning() << "Cannot open" << device << ":" << strerror(error);
@@ -46,7 +46,8 @@ QString SerialPortCheck::problemWith(const QString &port)
         if (error == EBUSY)
             return tr("The serial port %1 is in use by another program. Close it and retry.")
                 .arg(port);
-        return tr("The serial port %1 cannot be opened: %2").arg(port, QString::fromLocal8Bit(strerror(error)));
+        return tr("The serial port %1 cannot be opened: %2")
+            .arg(port, QString::fromLocal8Bit(strerror(error)));
     }
     ::close(fd);
     // The transfers open it as QSerialPort does, which also honours the lock of another program.

@@ -130,8 +130,8 @@ WriteInPlaceThread::WriteInPlaceThread(const JobRequest &request, QObject *paren
     : Job(parent), _request(request), _serialPort(request.destination.serialPort()),
       _ethernetPort(request.destination.ethernetPort()),
       _serialBaudRate(request.destination.serialBaudRate()),
-      _boardName(request.destination.boardName()), _bootFileServer(request.options.repositoryServer),
-      _limits(defaultTimeLimits())
+      _boardName(request.destination.boardName()),
+      _bootFileServer(request.options.repositoryServer), _limits(defaultTimeLimits())
 {
     _verify = request.options.verify;
 }
@@ -544,7 +544,8 @@ bool WriteInPlaceThread::_sendSerialStage(NetworkBootJob &job, const QString &fi
     const qint64 limitMs =
         _limits.serialStartMs + serialStageSlackMs + size * 1000 / serialFloorBytesPerSecond;
     sendFileViaXModem(&transfer, job.filePath(fileName));
-    const bool sent = waitForSendFileViaXModemCompleted(&transfer, int(std::min<qint64>(limitMs, INT_MAX)));
+    const bool sent =
+        waitForSendFileViaXModemCompleted(&transfer, int(std::min<qint64>(limitMs, INT_MAX)));
     if (!sent && transfer.isRunning()) {
         const QString reason = _transferEnded ? _transferFailureReason : tr("Timeout");
         transfer.cancel();
@@ -648,9 +649,9 @@ bool WriteInPlaceThread::_followImageTransfer(NetworkBootJob &job)
         if (stallDeadline.hasExpired()) {
             // The part the last acknowledged byte belongs to (progress is told in millionths).
             const qint64 millionths = qRound64(progress * 1e6);
-            const int part = int(std::clamp<qint64>(
-                (millionths * NetfeederProtocol::imagePartCount - 1) / 1000000, 0,
-                NetfeederProtocol::imagePartCount - 1));
+            const int part = int(
+                std::clamp<qint64>((millionths * NetfeederProtocol::imagePartCount - 1) / 1000000,
+                                   0, NetfeederProtocol::imagePartCount - 1));
             qWarning() << "No progress for" << stallLimitMs << "ms at" << progress;
             _fail(tr("The board stopped receiving (last part %1 at %2 %).")
                       .arg(part)
@@ -682,9 +683,9 @@ bool WriteInPlaceThread::_failIfNetfeederGone(NetworkBootJob &job)
                           .arg(code);
     if (!PrivilegedProcess::restoreInterface(job.netfeederProgram, _ethernetPort,
                                              [this] { return bool(_cancelled); }))
-        message += QLatin1Char(' ') +
-                   tr("To give the interface back, run: sudo ip addr del %1 dev %2")
-                       .arg(serverAddressWithPrefix, _ethernetPort);
+        message +=
+            QLatin1Char(' ') + tr("To give the interface back, run: sudo ip addr del %1 dev %2")
+                                   .arg(serverAddressWithPrefix, _ethernetPort);
     _fail(message);
     return true;
 }

@@ -26,10 +26,10 @@ public:
     // How long the job waits for what comes from outside. Each has its reason at its default
     // (writeinplacethread.cpp); tests shorten them.
     struct TimeLimits {
-        int authorisationMs;   // the password prompt and netfeeder's set-up, until it connects
-        int boardAskMs;        // for the board's BOOTP request once it is awaited
-        int serialStartMs;     // for the receiver's first byte of a serial stage
-        int imageStallBaseMs;  // without progress in the image phase, plus a part's writing
+        int authorisationMs;  // the password prompt and netfeeder's set-up, until it connects
+        int boardAskMs;       // for the board's BOOTP request once it is awaited
+        int serialStartMs;    // for the receiver's first byte of a serial stage
+        int imageStallBaseMs; // without progress in the image phase, plus a part's writing
     };
     static TimeLimits defaultTimeLimits();
 

@@ -128,7 +128,8 @@ private slots:
             return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
         };
         // A CH340 converter: no serial number, its port one level below the interface.
-        QVERIFY(write(usb + "/1-1/idVendor", "1a86\n") && write(usb + "/1-1/product", "USB2.0-Serial\n"));
+        QVERIFY(write(usb + "/1-1/idVendor", "1a86\n") &&
+                write(usb + "/1-1/product", "USB2.0-Serial\n"));
         QVERIFY(QDir().mkpath(usb + "/1-1/1-1:1.0/ttyUSB0"));
         // An ACM board console with everything.
         QVERIFY(write(usb + "/1-2/idVendor", "0451\n") && write(usb + "/1-2/product", "XDS110\n") &&
@@ -147,19 +148,21 @@ private slots:
         QVERIFY(QDir().mkpath(root.filePath("dev/serial/by-id")));
         QVERIFY(QFile::link("../../ttyUSB0",
                             root.filePath("dev/serial/by-id/usb-1a86_USB2.0-Serial-if00-port0")));
-        QVERIFY(QFile::link("../../ttyACM0",
-                            root.filePath("dev/serial/by-id/usb-Texas_Instruments_XDS110_L1100-if00")));
+        QVERIFY(
+            QFile::link("../../ttyACM0",
+                        root.filePath("dev/serial/by-id/usb-Texas_Instruments_XDS110_L1100-if00")));
 
         BoardEnvironment::setSystemRoot(root.path());
         Repository repository;
         BoardEnvironment environment(repository);
         const QStringList ports = environment.serialPortNames();
         BoardEnvironment::setSystemRoot(QString());
-        QCOMPARE(ports, (QStringList{
-                            QString::fromUtf8("ttyACM0 \u2014 XDS110 (Texas Instruments) \u2014 "
-                                              "/dev/serial/by-id/usb-Texas_Instruments_XDS110_L1100-if00"),
-                            QString::fromUtf8("ttyUSB0 \u2014 USB2.0-Serial \u2014 "
-                                              "/dev/serial/by-id/usb-1a86_USB2.0-Serial-if00-port0")}));
+        QCOMPARE(ports,
+                 (QStringList{
+                     QString::fromUtf8("ttyACM0 \u2014 XDS110 (Texas Instruments) \u2014 "
+                                       "/dev/serial/by-id/usb-Texas_Instruments_XDS110_L1100-if00"),
+                     QString::fromUtf8("ttyUSB0 \u2014 USB2.0-Serial \u2014 "
+                                       "/dev/serial/by-id/usb-1a86_USB2.0-Serial-if00-port0")}));
     }
 
     void boardGoesOnlineWithItsFirstAddress()

@@ -232,10 +232,11 @@ void TstNetfeederControl::changesLinkSpeed()
 void TstNetfeederControl::reportsTheBoardsBootRequest()
 {
     QCOMPARE(exchange("hasBoardAsked", 2), (QList<QByteArray>{"ok", "nok"}));
-    const q5test::CommandResult r = _pair->runInBoard(
-        "busybox", {"udhcpc", "-f", "-q", "-n", "-t", "3", "-T", "1", "-V", "TI K3 Bootp Boot",
-                    "-i", _pair->boardIf(), "-s", "/bin/true"},
-        20000);
+    const q5test::CommandResult r =
+        _pair->runInBoard("busybox",
+                          {"udhcpc", "-f", "-q", "-n", "-t", "3", "-T", "1", "-V",
+                           "TI K3 Bootp Boot", "-i", _pair->boardIf(), "-s", "/bin/true"},
+                          20000);
     QVERIFY2(r.ok(), r.out + r.err);
     QCOMPARE(exchange("hasBoardAsked", 2), (QList<QByteArray>{"ok", "ok"}));
 }

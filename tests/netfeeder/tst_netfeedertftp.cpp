@@ -340,10 +340,11 @@ void TstNetfeederTftp::clientNegotiatesWindowSize()
 {
     const QString out = QDir(_received).filePath("file100000");
     QFile::remove(out);
-    const q5test::CommandResult r = _pair->runInBoard(
-        "atftp", {"--trace", "--option", "blksize 1468", "--option", "windowsize 8", "--get", "-r",
-                  "file100000", "-l", out, server},
-        20000);
+    const q5test::CommandResult r =
+        _pair->runInBoard("atftp",
+                          {"--trace", "--option", "blksize 1468", "--option", "windowsize 8",
+                           "--get", "-r", "file100000", "-l", out, server},
+                          20000);
     QVERIFY2(r.ok(), r.out + r.err);
     expectSameAsServed(out, "file100000");
     const QByteArray trace = r.out + r.err;
