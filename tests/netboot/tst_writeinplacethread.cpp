@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -72,6 +73,7 @@ private slots:
     void failsToStartTheServer();
     void failsAtTheBoard_data();
     void failsAtTheBoard();
+    void refusesATooLargeImageFirst();
     void takesASlowSerialLine();
     void reportsABoardThatDoesNotAsk();
     void endsTheImagePhase_data();
@@ -428,6 +430,10 @@ void tst_writeinplacethread::failsToStartTheServer_data()
         << "The network-boot server could not open the BOOTP/DHCP port on q5srv0 (exit code 8): "
            "is another DHCP server running on this computer?"
         << true;
+    // Another program holds the port (a terminal left open on the console, say).
+    QTest::newRow("serial port busy")
+        << "serial port busy"
+        << "The serial port %1 is in use by another program. Close it and retry." << false;
     QTest::newRow("serial port missing")
         << "serial port missing"
         << "The serial port /nonexistent/ttyQ5 was not found. Is the board's USB serial adapter "
@@ -459,6 +465,7 @@ void tst_writeinplacethread::failsToStartTheServer()
     QTemporaryDir emptyAppDir;
     std::unique_ptr<QProcess> squatter;
     std::unique_ptr<ShimDir> refusingPkexec;
+    QSerialPort holder;
     const QByteArray tmpdir = qgetenv("TMPDIR");
     const QString longRuntime = _tmp.filePath(QString(100, QLatin1Char('r')));
     if (fault == QLatin1String("socket path too long")) {
@@ -475,6 +482,10 @@ void tst_writeinplacethread::failsToStartTheServer()
         refusingPkexec->add(QStringLiteral("pkexec"), "echo refused > '" +
                                                           refusingPkexec->logPath().toLocal8Bit() +
                                                           "'\nexit 126\n");
+    } else if (fault == QLatin1String("serial port busy")) {
+        holder.setPortName(board.serialPort());
+        QVERIFY(holder.open(QIODevice::ReadWrite));
+        message = message.arg(board.serialPort());
     } else if (fault == QLatin1String("DHCP port taken")) {
         // Another DHCP server of this computer holds port 67 on the interface's side.
         squatter = board.network().startInServer(
@@ -485,6 +496,7 @@ void tst_writeinplacethread::failsToStartTheServer()
         QVERIFY(squatter->waitForReadyRead(10000));
     }
     const JobOutcome outcome = runJob(*job);
+    holder.close();
     if (squatter) {
         squatter->kill();
         squatter->waitForFinished(5000);
@@ -537,6 +549,35 @@ void tst_writeinplacethread::failsAtTheBoard()
     const JobOutcome outcome = runJob(*job);
     QCOMPARE(outcome.errors, QStringList{message});
     QVERIFY2(board.log().contains("TFTP tiboot3.bin"), board.log().constData());
+    verifyCleanedUp(&board);
+}
+
+// An image whose size is known and larger than the board takes is refused before the server is
+// started and before a byte of it is downloaded.
+void tst_writeinplacethread::refusesATooLargeImageFirst()
+{
+    SimAm67Board board;
+    QVERIFY2(board.isValid(), qPrintable(board.error()));
+    HttpServer http;
+    QVERIFY(http.isValid());
+    serveBootFiles(http);
+    http.addFile(QStringLiteral("os/image.img"), plainDiskImage());
+    JobRequest request;
+    request.source = ImageSource(QUrl(http.url(QStringLiteral("/os/image.img"))));
+    request.source.extractedLength = 40ull * 1024 * 1024 * 1024 + 1;
+    request.destination =
+        Destination::networkBoard(board.serialPort(), board.ethernetPort(), boardName, 921600);
+    request.options.repositoryServer = http.baseUrl();
+    WriteInPlaceThread job(request);
+
+    const JobOutcome outcome = runJob(job);
+    QCOMPARE(outcome.errors.size(), 1);
+    QVERIFY2(outcome.errors.first().startsWith(
+                 QStringLiteral("The image is too large for network boot: ")),
+             qPrintable(outcome.errors.first()));
+    QVERIFY(board.pkexecCalls().isEmpty());
+    for (const QJsonObject &r : http.requests())
+        QVERIFY2(!r.value("path").toString().startsWith("/os/"), "image downloaded");
     verifyCleanedUp(&board);
 }
 
