@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <grp.h>
 #include <memory>
+#include <net/if.h>
 #include <unistd.h>
 
 namespace
@@ -144,8 +145,17 @@ int main(int argc, char *argv[])
         setgroups(0, nullptr);
 
     if (parser.isSet(options.restoreInterface)) {
-        // What a netfeeder that was killed left on the interface; nothing else is touched.
-        revertInterfaceSettings(parser.value(options.interface), parser.value(options.serverIp));
+        // What a netfeeder that was killed left on the interface; nothing else is touched, and
+        // only an interface that exists is (its name goes to ip and ethtool).
+        const QString interface = parser.value(options.interface);
+        if (interface.isEmpty() || interface.startsWith(QLatin1Char('-')) ||
+            if_nametoindex(interface.toLocal8Bit().constData()) == 0) {
+            qWarning().noquote() << "[netfeeder] no interface"
+                                 << NetfeederProtocol::escapedForLog(interface.toLocal8Bit())
+                                 << "to restore";
+            return refusedExitCode;
+        }
+        revertInterfaceSettings(interface, parser.value(options.serverIp));
         return 0;
     }
 

@@ -49,6 +49,8 @@ private slots:
     void servesFromProgramDirectory_data();
     void servesFromProgramDirectory();
     void configuresAndRevertsInterface();
+    void restoresTheInterfaceOfAKilledServer_data();
+    void restoresTheInterfaceOfAKilledServer();
     void endsWithSetupFailureCode_data();
     void endsWithSetupFailureCode();
     void endsWithoutMainProgram();
@@ -209,6 +211,40 @@ void TstNetfeederCli::configuresAndRevertsInterface()
     QCOMPARE(QSet<QString>(calls.begin() + 4, calls.end()),
              QSet<QString>(revertCalls.begin(), revertCalls.end()));
     QVERIFY(!addressShown().contains("10.42.0.11"));
+}
+
+void TstNetfeederCli::restoresTheInterfaceOfAKilledServer_data()
+{
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("the board's interface") << QString() << 0;
+    QTest::newRow("no such interface") << QString("q5none0") << 10;
+    // Would be read by ip and ethtool as an option.
+    QTest::newRow("an option for a name") << QString("-all") << 10;
+}
+
+// What the program asks for when netfeeder was killed: the address off, auto-negotiation back
+// on, and nothing else; no tool is run for an interface that does not exist.
+void TstNetfeederCli::restoresTheInterfaceOfAKilledServer()
+{
+    QFETCH(QString, interface);
+    QFETCH(int, exitCode);
+    NetnsPair pair(boardWithAddress());
+    QVERIFY2(pair.isValid(), qPrintable(pair.error()));
+    QVERIFY(pair.runInServer("ip", {"addr", "add", "10.42.0.11/24", "dev", pair.serverIf()}).ok());
+    if (interface.isEmpty())
+        interface = pair.serverIf();
+    NetfeederRun restore(NETFEEDER_PATH, pair.serverNs(),
+                         {"--interface", interface, "--restore-interface"});
+    QVERIFY(restore.waitForExit(60000));
+    QCOMPARE(restore.exitCode(), exitCode);
+    const QStringList calls = _shims.loggedCalls();
+    const bool restored = exitCode == 0;
+    QCOMPARE(QSet<QString>(calls.begin(), calls.end()),
+             restored ? QSet<QString>(revertCalls.begin(), revertCalls.end()) : QSet<QString>());
+    const QByteArray addresses =
+        pair.runInServer("ip", {"-4", "addr", "show", "dev", pair.serverIf()}).out;
+    QCOMPARE(addresses.contains("10.42.0.11"), !restored);
 }
 
 void TstNetfeederCli::endsWithSetupFailureCode_data()
