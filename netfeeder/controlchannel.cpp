@@ -205,10 +205,14 @@ bool ControlChannel::execute(QLocalSocket &socket, const QByteArray &command)
         return false;
     }
     if (command == P::linkSpeed1000) {
-        const bool ok = changeSpeedTo1000MBit(_interface);
-        log(ok ? QStringLiteral("[ipc] Speed 1000MB")
-               : QStringLiteral("[ipc] set interface speed to 1000MB failed!"));
-        sendLine(socket, okOrNok(ok));
+        const LinkChange change = raiseLinkSpeed(_interface, _serverIp);
+        if (change == LinkChange::Raised) {
+            log(QStringLiteral("[ipc] Speed 1000MB"));
+            sendLine(socket, P::ok);
+        } else {
+            log(QStringLiteral("[ipc] set interface speed to 1000MB failed!"));
+            sendLine(socket, change == LinkChange::FellBack ? P::nok : P::linkDown);
+        }
     } else if (command == P::linkSpeed100) {
         const bool ok = setInterfaceSettings(_interface, _serverIp, QStringLiteral("100"),
                                              QStringLiteral("full"));
@@ -230,11 +234,14 @@ bool ControlChannel::execute(QLocalSocket &socket, const QByteArray &command)
         // Only a file completed after this command is announced.
         _flags.fileSent = false;
         _flags.fileNotificationWanted = true;
-        _server.setError(false);
+        _server.clearFailedTransfer();
     } else if (command == P::getFileSendProgress) {
         sendLine(socket, QByteArray::number(_server.imageProgress(), 'f', 6));
     } else if (command == P::isFileTransferOk) {
-        sendLine(socket, okOrNok(!_server.hasError()));
+        const QByteArray failed = _server.takeFailedTransfer();
+        sendLine(socket, failed.isEmpty() ? P::ok : P::nok + ' ' + failed);
+    } else if (command == P::hasBoardAsked) {
+        sendLine(socket, okOrNok(_flags.boardAnswered));
     }
     return true;
 }

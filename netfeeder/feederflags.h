@@ -15,6 +15,8 @@ struct FeederFlags {
     std::atomic<bool> fileNotificationWanted{false};
     std::atomic<bool> quit{false};
     std::atomic<bool> fileSent{false};
+    // The board's BOOTP/DHCP request has been answered.
+    std::atomic<bool> boardAnswered{false};
 
     // Lines for the program (already in the channel's form), sent between commands.
     void addWarning(const QByteArray &line)

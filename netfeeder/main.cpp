@@ -1,5 +1,6 @@
 // netfeeder: BOOTP/DHCP and TFTP server for network-booting a board on one Ethernet interface.
 
+#include "interfacesettings.h"
 #include "invoker.h"
 #include "netfeeder.h"
 #include "netfeederprotocol.h"
@@ -14,16 +15,18 @@
 #include <QTimer>
 #include <grp.h>
 #include <memory>
+#include <net/if.h>
 #include <unistd.h>
 
 namespace
 {
 
 constexpr quint16 defaultPort = 69;
-constexpr int defaultBlockSize = 512;
 // RFC 2348 range; a block size of 0 would never end a transfer.
 constexpr int minBlockSize = 8;
 constexpr int maxBlockSize = 65464;
+// A client gets the block size it asks for, up to what fits one frame of the link.
+constexpr int defaultBlockSize = maxBlockSize;
 constexpr quint32 commandWaitTimeoutMs = 100;
 
 QString tr(const char *text)
@@ -58,6 +61,9 @@ struct Options {
         {"t", "target-directory"}, tr("Copy all source files into <directory>."), "directory"};
     QCommandLineOption singleRun{
         {"sr", "single-run"}, tr("Serve only <filename> and exit."), "filename"};
+    QCommandLineOption restoreInterface{
+        QString::fromLatin1(NetfeederProtocol::optionRestoreInterface).mid(2),
+        tr("Take the server address off the interface, turn auto-negotiation back on and exit.")};
     QCommandLineOption controlSocket{
         QString::fromLatin1(NetfeederProtocol::optionControlSocket).mid(2),
         tr("Full path of the main program's control socket (in a directory only the invoking user "
@@ -67,7 +73,8 @@ struct Options {
     void addTo(QCommandLineParser &parser) const
     {
         parser.addOptions({interface, speed, duplex, serverIp, offeredIp, serverName, bootFile,
-                           blockSize, port, targetDirectory, singleRun, controlSocket});
+                           blockSize, port, targetDirectory, singleRun, controlSocket,
+                           restoreInterface});
     }
 };
 
@@ -136,6 +143,21 @@ int main(int argc, char *argv[])
     // Root's own groups open nothing here: files are opened as the invoking user.
     if (geteuid() == 0)
         setgroups(0, nullptr);
+
+    if (parser.isSet(options.restoreInterface)) {
+        // What a netfeeder that was killed left on the interface; nothing else is touched, and
+        // only an interface that exists is (its name goes to ip and ethtool).
+        const QString interface = parser.value(options.interface);
+        if (interface.isEmpty() || interface.startsWith(QLatin1Char('-')) ||
+            if_nametoindex(interface.toLocal8Bit().constData()) == 0) {
+            qWarning().noquote() << "[netfeeder] no interface"
+                                 << NetfeederProtocol::escapedForLog(interface.toLocal8Bit())
+                                 << "to restore";
+            return refusedExitCode;
+        }
+        revertInterfaceSettings(interface, parser.value(options.serverIp));
+        return 0;
+    }
 
     const quint16 port = portFrom(parser, options.port);
     const int blockSize = blockSizeFrom(parser, options.blockSize);

@@ -80,6 +80,8 @@ public:
     {
         dhcpServerRun(_socket, _settings.offeredIp, _settings.bootFile, _settings.serverIp,
                       _settings.serverName, _board);
+        if (_board.known)
+            _flags.boardAnswered = true;
     }
     void watchReplies()
     {

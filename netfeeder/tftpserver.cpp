@@ -13,9 +13,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <linux/openat2.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/fsuid.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -32,6 +34,10 @@ constexpr int standardBlockSize = 512;
 // RFC 2348's range of block sizes.
 constexpr int minBlockSize = 8;
 constexpr int maxBlockSize = 65464;
+// RFC 7440's range of window sizes.
+constexpr int maxWindowSize = 65535;
+// IPv4 and UDP headers and the DATA packet's own four bytes, within the link's MTU.
+constexpr int packetOverhead = 20 + 8 + 4;
 // RFC 2347 keeps a request with its options within 512 bytes; longer ones are cut.
 constexpr int maxRequestSize = 1024;
 constexpr int sendTries = 3;
@@ -74,6 +80,23 @@ int partIndexOf(const QByteArray &requested)
     bool ok = false;
     const int index = digits > 0 && digits <= 9 ? rest.left(digits).toInt(&ok) : -1;
     return ok && index < partCount ? index : -1;
+}
+
+// The largest data block whose datagram fits one frame of the interface (1468 bytes on Ethernet's
+// 1500), so that no block is fragmented; without an interface, RFC 2348's largest.
+int linkBlockLimit(int socket, const QString &interface)
+{
+    const QByteArray name = interface.toLocal8Bit();
+    ifreq request{};
+    if (name.isEmpty() || size_t(name.size()) >= sizeof request.ifr_name)
+        return maxBlockSize;
+    std::memcpy(request.ifr_name, name.constData(), size_t(name.size()));
+    if (ioctl(socket, SIOCGIFMTU, &request) != 0) {
+        qWarning().noquote() << "[feedertftp] cannot read the MTU of" << interface << ":"
+                             << strerror(errno);
+        return standardBlockSize;
+    }
+    return std::clamp(request.ifr_mtu - packetOverhead, standardBlockSize, maxBlockSize);
 }
 
 QString printable(const QByteArray &bytes)
@@ -234,9 +257,14 @@ void TFTP::setTftpBlockSize(int blockSize)
 {
     _requestedBlockSize = blockSize;
 }
-void TFTP::setError(bool error)
+void TFTP::setWindowSizeLimit(int blocks)
 {
-    _error = error;
+    _windowSizeLimit = std::clamp(blocks, 1, maxWindowSize);
+}
+void TFTP::clearFailedTransfer()
+{
+    QMutexLocker locker(&_failureLock);
+    _failedTransfer.clear();
 }
 void TFTP::setProgressUpdateCallback(std::function<void(float)> hook)
 {
@@ -262,9 +290,21 @@ bool TFTP::isTiboot3BinSent()
 {
     return _tiboot3Sent.exchange(false);
 }
-bool TFTP::hasError()
+QByteArray TFTP::takeFailedTransfer()
 {
-    return _error.exchange(false);
+    QMutexLocker locker(&_failureLock);
+    return std::exchange(_failedTransfer, QByteArray());
+}
+
+// Only what the board needs counts: a transfer that started and broke off, or a refused request
+// for a part of the image. A refused request for anything else (a PXE client's probe, U-Boot's
+// own boot files) is no reason to give up the job. The first failure is kept until it is taken.
+void TFTP::recordFailure(const QByteArray &name)
+{
+    QMutexLocker locker(&_failureLock);
+    if (_failedTransfer.isEmpty())
+        _failedTransfer =
+            NetfeederProtocol::escapedForLog(name.isEmpty() ? QByteArray("\"\"") : name);
 }
 
 int TFTP::start()
@@ -290,10 +330,13 @@ int TFTP::start()
         return -5;
     }
     _socket->flush();
-    logTagged(QStringLiteral("Started on port %1, blocksize %2, directory %3")
-                  .arg(_port)
-                  .arg(_blockSize)
-                  .arg(_directory.absolutePath()));
+    _linkBlockLimit = linkBlockLimit(int(_socket->socketDescriptor()), _interface);
+    logTagged(
+        QStringLiteral("Started on port %1, blocksize up to %2, window up to %3, directory %4")
+            .arg(_port)
+            .arg(std::min(_blockSize, _linkBlockLimit))
+            .arg(_windowSizeLimit)
+            .arg(_directory.absolutePath()));
     return 0;
 }
 
@@ -393,11 +436,14 @@ int TFTP::parseRq()
     const quint16 opcode = _lastDatagramLength >= 2 ? readNumber(_packetBuffer.constData()) : 0;
     switch (opcode) {
     case RRQ: {
-        if (!parseRrq(requestedFileName()))
+        const QByteArray name = requestedFileName();
+        if (!parseRrq(name))
             return 0;
         _stopped = false;
-        const int result = negotiateOptions() ? processRead() : -1;
+        const int result = negotiateOptions(name) ? processRead() : -1;
         onClose();
+        if (result < 0 && !_stopped)
+            recordFailure(name);
         return result;
     }
     case WRQ:
@@ -423,10 +469,16 @@ qint64 TFTP::transferSize() const
 
 // Options follow the mode as name/value pairs, names in any case (RFC 2347). Known ones are
 // confirmed in an OACK that the client acknowledges with block 0; unknown ones are left out of
-// it. Without a known option there is no OACK, and the transfer starts with 512-byte blocks.
-bool TFTP::negotiateOptions()
+// it. Without a known option there is no OACK, and the transfer starts with 512-byte blocks sent
+// one at a time. The first stage goes as the boot ROM has always taken it: 512-byte blocks, one
+// at a time. Every later file gets the block size the client asks for (up to what fits in one
+// Ethernet frame of the link and the configured largest) and the window it asks for (RFC 7440).
+bool TFTP::negotiateOptions(const QByteArray &fileName)
 {
     _transferBlockSize = standardBlockSize;
+    _transferWindowSize = 1;
+    const bool firstStage = fileName == tiboot3FileName;
+    const int largestBlock = firstStage ? standardBlockSize : std::min(_blockSize, _linkBlockLimit);
     const QList<QByteArray> fields =
         _packetBuffer.left(int(_lastDatagramLength)).mid(2).split('\0');
     QByteArray oack(2, '\0');
@@ -439,8 +491,13 @@ bool TFTP::negotiateOptions()
         bool ok = false;
         const int value = fields.at(i + 1).toInt(&ok);
         if (name == "blksize" && ok && value >= minBlockSize && value <= maxBlockSize) {
-            _transferBlockSize = std::min(value, _blockSize);
+            _transferBlockSize = std::min(value, largestBlock);
             oack += "blksize" + QByteArray(1, '\0') + QByteArray::number(_transferBlockSize) + '\0';
+        } else if (name == "windowsize" && ok && value >= 1 && value <= maxWindowSize &&
+                   !firstStage) {
+            _transferWindowSize = std::min(value, _windowSizeLimit);
+            oack +=
+                "windowsize" + QByteArray(1, '\0') + QByteArray::number(_transferWindowSize) + '\0';
         } else if (name == "tsize" && transferSize() > 0) {
             // Left out for an empty file: curl takes a size of 0 for a broken OACK.
             oack += "tsize" + QByteArray(1, '\0') + QByteArray::number(transferSize()) + '\0';
@@ -449,6 +506,8 @@ bool TFTP::negotiateOptions()
         }
         taken << name;
     }
+    if (_packetBuffer.size() < headerSize + _transferBlockSize)
+        _packetBuffer.resize(headerSize + _transferBlockSize);
     if (taken.isEmpty())
         return true;
     logTagged("options: " + printable(oack.mid(2)));
@@ -459,8 +518,9 @@ bool TFTP::parseRrq(const QByteArray &fileName)
 {
     if (onRead(fileName.constData()) < 0) {
         logTagged("failed to open file " + printable(fileName) + " for reading");
-        // Set before the board hears of it, so a query that follows the refusal sees it.
-        _error = true;
+        // Recorded before the board hears of it, so a query that follows the refusal sees it.
+        if (fileName.contains(splitFileName))
+            recordFailure(fileName);
         sendError(1, QByteArrayLiteral("cannot open file"));
         return false;
     }
@@ -626,43 +686,102 @@ qint64 TFTP::readBlockInto(char *data, qint64 bytesSent)
     return std::max<qint64>(onReadData(data, wanted), 0);
 }
 
+// Sends the file in windows of the negotiated number of blocks (one, unless the client asked for
+// more): the client acknowledges the last block of a window, or the last one it got in order,
+// and the next window starts after it. A window that draws no acknowledgement is sent again from
+// its first unacknowledged block, three times in all.
 int TFTP::processRead()
 {
     log(QStringLiteral("process read loop started"));
     const bool splitTransfer = _splitMode;
     _fileSize = _file.size();
     const qint64 partOffset = splitTransfer ? _splitModeSize * _partIndex : 0;
-    quint16 blockNumber = 1;
-    qint64 bytesSent = 0;
     _stallDeadline.setRemainingTime(_stallLimitMs);
     _bytesAtStallMark = 0;
+    std::deque<OutgoingBlock> window;
+    size_t sentInWindow = 0;
+    quint16 nextNumber = 1;
+    qint64 bytesRead = 0;
+    qint64 bytesAcknowledged = 0;
+    bool lastQueued = false;
+    int tries = 1;
     for (;;) {
-        char *packet = _packetBuffer.data();
-        writeNumber(packet, DATA);
-        writeNumber(packet + 2, blockNumber);
-        const qint64 dataLength = readBlockInto(packet + headerSize, bytesSent);
-        const bool lastBlock = dataLength < _transferBlockSize;
+        while (!lastQueued && window.size() < size_t(_transferWindowSize)) {
+            window.push_back(nextBlock(nextNumber++, bytesRead));
+            bytesRead = window.back().endOffset;
+            lastQueued = window.back().last;
+        }
+        for (; sentInWindow < window.size(); ++sentInWindow) {
+            if (stopRequested() || !sendDatagram(window[sentInWindow].packet))
+                return -1;
+        }
 
-        // A part of the image counts only when the board acknowledged every block of it.
-        if (!sendBlock(QByteArray::fromRawData(packet, int(headerSize + dataLength)),
-                       lastBlock && !splitTransfer, blockNumber))
+        quint16 acknowledged = window.back().number;
+        const Ack ack = waitForAck(acknowledged);
+        if (ack == Ack::TransferEnded)
             return -1;
-        if (splitTransfer)
-            recordPartDelivery(bytesSent + dataLength, lastBlock);
-        if (!lastBlock && stalled(bytesSent + dataLength)) {
+        size_t count = ack == Ack::Received ? acknowledgedCount(window, acknowledged) : 0;
+        if (count == 0) {
+            log(QStringLiteral("No ack/wrong ack, retrying"));
+            if (_tiMode && !splitTransfer && window.size() == 1 && window.front().last) {
+                log(QStringLiteral("TI Mode skipping last ack!"));
+                count = 1;
+            } else if (++tries > sendTries) {
+                return -1;
+            } else {
+                sentInWindow = 0;
+                continue;
+            }
+        }
+
+        tries = 1;
+        // An acknowledgement short of the last block sent means the client missed the one after
+        // it: everything from there goes again.
+        sentInWindow = 0;
+        for (; count > 0; --count) {
+            const OutgoingBlock block = std::move(window.front());
+            window.pop_front();
+            bytesAcknowledged = block.endOffset;
+            if (splitTransfer)
+                recordPartDelivery(block.endOffset, block.last);
+            if (_progressHook)
+                _progressHook(_progress);
+            _progress = progressAfter(partOffset + block.endOffset);
+            if (block.last) {
+                finishTransfer(block.endOffset);
+                return 0;
+            }
+        }
+        if (stalled(bytesAcknowledged)) {
             sendError(0, QByteArrayLiteral("transfer too slow"));
             return -1;
         }
-
-        if (_progressHook)
-            _progressHook(_progress);
-        bytesSent += dataLength;
-        _progress = progressAfter(partOffset + bytesSent);
-        if (lastBlock)
-            break;
-        ++blockNumber;
     }
-    finishTransfer(bytesSent);
+}
+
+TFTP::OutgoingBlock TFTP::nextBlock(quint16 number, qint64 bytesRead)
+{
+    OutgoingBlock block;
+    block.number = number;
+    block.packet.resize(headerSize + _transferBlockSize);
+    writeNumber(block.packet.data(), DATA);
+    writeNumber(block.packet.data() + 2, number);
+    const qint64 length = readBlockInto(block.packet.data() + headerSize, bytesRead);
+    block.packet.resize(int(headerSize + length));
+    block.endOffset = bytesRead + length;
+    block.last = length < _transferBlockSize;
+    return block;
+}
+
+// How many blocks at the front of the window an acknowledgement of `number` covers; 0 when it
+// names none of them (an old or repeated acknowledgement).
+size_t TFTP::acknowledgedCount(const std::deque<OutgoingBlock> &window, quint16 number)
+{
+    for (size_t i = 0; i < window.size(); ++i) {
+        if (window[i].number == number)
+            return i + 1;
+    }
+    logTagged(QStringLiteral("received ack not in order"));
     return 0;
 }
 
@@ -683,7 +802,6 @@ bool TFTP::stalled(qint64 bytesAcknowledged)
         logTagged(QStringLiteral("transfer stalled: %1 bytes acknowledged in %2 ms, ending it")
                       .arg(bytesAcknowledged - _bytesAtStallMark)
                       .arg(_stallLimitMs));
-        _error = true;
         return true;
     }
     _bytesAtStallMark = bytesAcknowledged;
@@ -691,18 +809,26 @@ bool TFTP::stalled(qint64 bytesAcknowledged)
     return false;
 }
 
+bool TFTP::sendDatagram(const QByteArray &packet)
+{
+    const qint64 sent = _socket->writeDatagram(packet, _peerAddress, _peerPort);
+    if (sent != packet.size()) {
+        logPacketState(packet, sent);
+        return false;
+    }
+    return true;
+}
+
+// One packet that the client acknowledges by itself (the option acknowledgement, answered with
+// block 0), sent up to three times.
 bool TFTP::sendBlock(const QByteArray &packet, bool lastBlock, quint16 blockNumber)
 {
     for (int attempt = 1; attempt <= sendTries; ++attempt) {
-        if (stopRequested())
+        if (stopRequested() || !sendDatagram(packet))
             return false;
-        const qint64 sent = _socket->writeDatagram(packet, _peerAddress, _peerPort);
-        if (sent != packet.size()) {
-            logPacketState(packet, sent);
-            return false;
-        }
-        const Ack ack = waitForAck(blockNumber);
-        if (ack == Ack::Received)
+        quint16 acknowledged = blockNumber;
+        const Ack ack = waitForAck(acknowledged);
+        if (ack == Ack::Received && acknowledged == blockNumber)
             return true;
         if (ack == Ack::TransferEnded)
             return false;
@@ -729,7 +855,10 @@ void TFTP::logPacketState(const QByteArray &packet, qint64 sent) const
     qWarning().noquote() << "[feedertftp]" << _socket->errorString();
 }
 
-TFTP::Ack TFTP::waitForAck(quint16 blockNumber)
+// Waits for the client's next acknowledgement: Received with its block number in `number`
+// (which holds the last block sent when called; a packet that is no acknowledgement counts as
+// one for that block). Missing when none came in time.
+TFTP::Ack TFTP::waitForAck(quint16 &number)
 {
     const QDeadlineTimer deadline(ackTimeoutMs);
     for (;;) {
@@ -778,10 +907,7 @@ TFTP::Ack TFTP::waitForAck(quint16 blockNumber)
             sendError(0, QByteArrayLiteral("incorrect ack"));
             return Ack::Received;
         }
-        if (readNumber(ack + 2) != blockNumber) {
-            logTagged(QStringLiteral("received ack not in order"));
-            return Ack::Missing;
-        }
+        number = readNumber(ack + 2);
         return Ack::Received;
     }
 }

@@ -6,8 +6,10 @@
 // A transfer belongs to the address and port that requested it (its transfer identifier); packets
 // from anyone else get ERROR 5 and change nothing, and a new request waits for the transfer's end.
 // Blocks are 512 bytes unless the client asked for another size (RFC 2347/2348 option negotiation),
-// and never larger than the configured block size; the transfer size (RFC 2349 "tsize") is reported
-// when asked for.
+// never larger than the configured block size nor than one frame of the link; a client may ask for
+// several blocks per acknowledgement (RFC 7440 "windowsize"); the transfer size (RFC 2349 "tsize")
+// is reported when asked for. The first stage ("tiboot3.bin") always goes in 512-byte blocks, one
+// at a time, as the boot ROM takes it.
 //
 // TI mode counts a last block whose acknowledgement never comes as delivered (the boot ROM does
 // not always send it). A request for "uniflash<N>" serves part N of ten of the file "uniflash";
@@ -26,6 +28,7 @@
 #include <QMutex>
 #include <QString>
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,10 +66,13 @@ public:
     // ends the running transfer. May be called on the serving thread only.
     void setStopCheck(std::function<bool()> check);
     void setTIMode(bool on);
-    // The largest block size a client may negotiate. Safe to call from another thread: the new
-    // size is taken up before the next request.
+    // The largest block size a client may negotiate (besides the link's MTU). Safe to call from
+    // another thread: the new size is taken up before the next request.
     void setTftpBlockSize(int blockSize);
-    void setError(bool error);
+    // The largest window (RFC 7440) a client may negotiate; 1 sends every block alone.
+    void setWindowSizeLimit(int blocks);
+    // Forgets a failed transfer not yet taken.
+    void clearFailedTransfer();
     void setProgressUpdateCallback(std::function<void(float)> hook);
     void setOnReadSuccess(std::function<void(const QByteArray &)> hook);
 
@@ -81,7 +87,9 @@ public:
     bool hasWaitingRequest() const;
     QByteArray getLastFileName() const;
     bool isTiboot3BinSent(); // read and clear
-    bool hasError();         // read and clear
+    // The name of the first file whose transfer to the client failed since the last call
+    // (escaped for a log), empty when none did: read and clear.
+    QByteArray takeFailedTransfer();
 
     int start();
     // 0 when a request was handled or refused, -12 when nothing arrived in time, -1 when the
@@ -98,6 +106,12 @@ protected:
 private:
     enum Opcode : quint16 { RRQ = 1, WRQ = 2, DATA = 3, ACK = 4, ERROR = 5, OACK = 6 };
     enum class Ack { Received, Missing, TransferEnded };
+    struct OutgoingBlock {
+        QByteArray packet;
+        quint16 number = 0;
+        qint64 endOffset = 0; // bytes of the transfer up to the end of this block
+        bool last = false;
+    };
     struct SideSocket {
         int fd;
         std::function<void()> onReadable;
@@ -108,11 +122,14 @@ private:
     int parseRq();
     bool parseRrq(const QByteArray &fileName);
     bool parseWrq(const QByteArray &fileName);
-    bool negotiateOptions();
+    bool negotiateOptions(const QByteArray &fileName);
     int processRead();
+    OutgoingBlock nextBlock(quint16 number, qint64 bytesRead);
+    static size_t acknowledgedCount(const std::deque<OutgoingBlock> &window, quint16 number);
     qint64 readBlockInto(char *data, qint64 bytesSent);
+    bool sendDatagram(const QByteArray &packet);
     bool sendBlock(const QByteArray &packet, bool lastBlock, quint16 blockNumber);
-    Ack waitForAck(quint16 blockNumber);
+    Ack waitForAck(quint16 &number);
     bool stopRequested();
     bool stalled(qint64 bytesAcknowledged);
     bool fromClient(const QHostAddress &address);
@@ -125,6 +142,7 @@ private:
     void sendErrorTo(quint16 code, const QByteArray &message, const QHostAddress &address,
                      quint16 port);
     void finishTransfer(qint64 bytesSent);
+    void recordFailure(const QByteArray &name);
     float progressAfter(qint64 bytesSent) const;
     int openSplitPart(const QByteArray &requestedName);
     int openPlainFile(const QByteArray &requestedName);
@@ -161,6 +179,9 @@ private:
     int _blockSize; // the largest a client may negotiate
     int _bufferSize;
     int _transferBlockSize = 512; // of the running transfer
+    int _transferWindowSize = 1;  // of the running transfer
+    int _windowSizeLimit = 16;    // the largest window a client may negotiate
+    int _linkBlockLimit = 65464;  // the largest block that fits the link's MTU
     std::atomic<int> _requestedBlockSize;
     qint64 _splitModeSize = 1073741824;
     quint32 _commandWaitTimeout = 30000;
@@ -169,7 +190,8 @@ private:
     std::atomic<bool> _tiboot3Sent{false};
     std::atomic<float> _progress{0.0f};
     int _partIndex = 0;
-    std::atomic<bool> _error{false};
+    mutable QMutex _failureLock;
+    QByteArray _failedTransfer;
     mutable QMutex _lastFileNameLock;
     QByteArray _lastFileName;
     mutable QMutex _deliveryLock;

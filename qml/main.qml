@@ -676,7 +676,7 @@ ApplicationWindow {
                         "icons/emmc-bootmode.svg")
             return
         } else if (isUniflashMode) {
-            text = qsTr("<b>%1</b> has been written to <b>%2</b><br><br>The process is complete. You can connect to the board via the serial port.").arg(osbutton.text).arg(dstbutton.text)
+            text = qsTr("<b>%1</b> has been sent to <b>%2</b><br><br>The board has received the whole image; wait for it to finish writing before powering off. You can follow it on the serial port.").arg(osbutton.text).arg(dstbutton.text)
         } else if (boardName === "Q5-ORL-O1" || imageWriter.srcFileName().indexOf("q5-orl-o1") >= 0) {
             title = qsTr("Boot Mode Switch")
             image = "icons/sd-card-bootmode.svg"

@@ -19,15 +19,21 @@ namespace NetfeederProtocol
 
 // Commands, program -> netfeeder.
 inline const QByteArray quit = QByteArrayLiteral("quit");
-// value: ok/nok after the change, which can take netfeeder up to 30 s.
+// value, after the change (which can take netfeeder up to a minute): ok when the link came up
+// again with every mode the interface supports offered to the other end (up to 1000 Mbit/s),
+// nok when it did not and netfeeder went back to the link as it was, which came up, and
+// linkDown when no link came up at all.
 inline const QByteArray linkSpeed1000 = QByteArrayLiteral("1000MB");
 inline const QByteArray linkSpeed100 = QByteArrayLiteral("100MB");
 // value: ok when the board fetched its first stage completely since the last question.
 inline const QByteArray isSblUartReady = QByteArrayLiteral("isSblUartReady");
 // No value; the next file sent completely is announced by its name.
 inline const QByteArray notifyFileSend = QByteArrayLiteral("notifyFileSend");
-// value: nok when a transfer failed since the last question.
+// value: `nok <file>` when a transfer of a file the board needs failed since the last question
+// (a transfer that broke off, or a refused request for a part of the image), else ok.
 inline const QByteArray isFileTransferOk = QByteArrayLiteral("isFileTransferOk");
+// value: ok once the board's BOOTP/DHCP request has been answered.
+inline const QByteArray hasBoardAsked = QByteArrayLiteral("hasBoardAsked");
 // value: the share of the image the board has received, "%f" (0.000000 to 1.000000).
 inline const QByteArray getFileSendProgress = QByteArrayLiteral("getFileSendProgress");
 // value: ok. Lets the board negotiate TFTP blocks of up to 1468 bytes.
@@ -37,6 +43,7 @@ inline const QByteArray notifyDhcp = QByteArrayLiteral("notifyDHCP");
 // Replies.
 inline const QByteArray ok = QByteArrayLiteral("ok");
 inline const QByteArray nok = QByteArrayLiteral("nok");
+inline const QByteArray linkDown = QByteArrayLiteral("linkDown");
 
 // Unsolicited warnings: `warning <kind> <detail>`, the detail an interface name or an address.
 inline const QByteArray warningPrefix = QByteArrayLiteral("warning ");
@@ -53,6 +60,9 @@ inline const char *const optionInterface = "--interface";
 inline const char *const optionTargetDirectory = "--target-directory";
 inline const char *const optionSingleRun = "--single-run";
 inline const char *const optionControlSocket = "--control-socket";
+// With --interface only: takes the server address off the interface and turns auto-negotiation
+// back on, then ends; for a netfeeder that was killed before it could do so itself.
+inline const char *const optionRestoreInterface = "--restore-interface";
 
 // The board's first stage, named in the BOOTP reply.
 inline const QByteArray firstStageFile = QByteArrayLiteral("tiboot3.bin");

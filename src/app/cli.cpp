@@ -308,12 +308,15 @@ void Cli::onError(QVariant msg)
     _app->exit(1);
 }
 
+// A short status stays on the progress line; a longer one (a warning, the board's last word)
+// would be cut by the next line, so it keeps a line of its own.
 void Cli::onPreparationStatusUpdate(QVariant msg)
 {
     if (_quiet)
         return;
     _clearLine();
-    std::fprintf(stderr, "  %s\r", msg.toString().toUtf8().constData());
+    const QByteArray text = msg.toString().toUtf8();
+    std::fprintf(stderr, "  %s%c", text.constData(), text.size() > 40 ? '\n' : '\r');
     std::fflush(stderr);
 }
 

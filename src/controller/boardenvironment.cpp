@@ -7,8 +7,11 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QMap>
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
 #include <QNetworkReply>
@@ -25,6 +28,20 @@ constexpr int TIME_SYNC_DELAY_MS = 100;
 constexpr int TIME_SYNC_RETRY_MS = 3000;
 constexpr int TIME_SYNC_TIMEOUT_MS = 10000;
 constexpr int SPANNING_TREE_DELAY_THRESHOLD = 5;
+
+QString portLabel(const QString &name, const QString &description, const QString &manufacturer,
+                  const QString &byIdPath)
+{
+    QStringList parts{name};
+    QString what = description;
+    if (!manufacturer.isEmpty() && !description.contains(manufacturer))
+        what += QStringLiteral(" (%1)").arg(manufacturer);
+    if (!what.trimmed().isEmpty())
+        parts << what.trimmed();
+    if (!byIdPath.isEmpty())
+        parts << byIdPath;
+    return parts.join(QStringLiteral(" \u2014 "));
+}
 
 QString platformName()
 {
@@ -51,14 +68,48 @@ bool BoardEnvironment::hasMouse() const
     return !_embeddedMode || QFile::exists(QStringLiteral("/dev/input/mouse0"));
 }
 
+// Every USB serial adapter (many name no serial number, and some no maker), then the other
+// ports the system lists. Each entry starts with the port's name, which is what the job takes
+// from it; its description and its stable name under /dev/serial/by-id follow.
 QStringList BoardEnvironment::serialPortNames() const
 {
+    const QString root = board_system_root();
+    QMap<QString, QString> byId; // port name -> its /dev/serial/by-id path
+    const QDir byIdDir(root + QStringLiteral("/dev/serial/by-id"));
+    for (const QFileInfo &link : byIdDir.entryInfoList(QDir::System | QDir::Files)) {
+        if (link.isSymLink())
+            byId.insert(QFileInfo(link.symLinkTarget()).fileName(),
+                        QStringLiteral("/dev/serial/by-id/") + link.fileName());
+    }
     QStringList ports;
+    QStringList names;
+    const QDir ttys(root + QStringLiteral("/sys/class/tty"));
+    for (const QString &name :
+         ttys.entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString device =
+            QFileInfo(ttys.filePath(name + QStringLiteral("/device"))).canonicalFilePath();
+        if (!device.contains(QLatin1String("/usb")))
+            continue;
+        // The USB device lies one (an ACM interface) or two (a USB serial converter's port)
+        // levels above the tty's device.
+        QDir usb(device);
+        for (int up = 0; up < 3 && !usb.exists(QStringLiteral("idVendor")); ++up)
+            usb.cdUp();
+        const auto attribute = [&usb](const char *file) {
+            QFile f(usb.filePath(QString::fromLatin1(file)));
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed()
+                                               : QString();
+        };
+        names << name;
+        ports << portLabel(name, attribute("product"), attribute("manufacturer"), byId.value(name));
+    }
+    if (!root.isEmpty())
+        return ports;
     const auto infos = QSerialPortInfo::availablePorts();
     for (const QSerialPortInfo &info : infos) {
-        if (!info.description().isEmpty() && !info.manufacturer().isEmpty() &&
-            !info.serialNumber().isEmpty() && info.productIdentifier() != 0)
-            ports.append(info.portName());
+        if (!names.contains(info.portName()))
+            ports << portLabel(info.portName(), info.description(), info.manufacturer(),
+                               byId.value(info.portName()));
     }
     return ports;
 }

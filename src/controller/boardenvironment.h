@@ -31,8 +31,9 @@ public:
     bool isOnline() const { return _online || !_embeddedMode; }
     QString networkStatus() const { return _networkStatus; }
 
-    // The machine's ports at the time of asking: USB serial adapters that name themselves, and
-    // Ethernet interfaces other than loopback.
+    // The machine's ports at the time of asking: every serial port, USB adapters first (each as
+    // "<name> — <description> — <by-id path>", the name first), and Ethernet interfaces other
+    // than loopback.
     Q_INVOKABLE QStringList serialPortNames() const;
     Q_INVOKABLE QStringList ethernetPortNames() const;
 

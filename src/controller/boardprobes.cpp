@@ -84,6 +84,11 @@ bool mountReadOnly(const QString &device, const QString &mountPoint)
 }
 } // namespace
 
+QString board_system_root()
+{
+    return systemRoot();
+}
+
 void board_set_system_root(const QString &rootPrefix)
 {
     systemRoot() = rootPrefix;

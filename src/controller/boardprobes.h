@@ -8,6 +8,7 @@
 // for "/" where /proc, /sys, /dev and /media are read (empty: the real root); the clock setter
 // replaces settimeofday.
 void board_set_system_root(const QString &rootPrefix);
+QString board_system_root();
 void board_set_clock_setter(std::function<bool(qint64 secondsSinceEpoch)> setter);
 bool board_set_clock(qint64 secondsSinceEpoch);
 

@@ -28,6 +28,9 @@ constexpr int killWaitMs = 1000;
 // the interface on its way out.
 constexpr int lateConnectionWaitMs = 5000;
 const QString socketName = QStringLiteral("control");
+constexpr int restoreWaitMs = 120000;
+constexpr int pkexecDismissed = 126;
+constexpr int pkexecNotAuthorised = 127;
 
 // $XDG_RUNTIME_DIR when it is what the specification promises (absolute, this user's, 0700),
 // else /tmp; the socket's own directory is always made fresh inside.
@@ -120,7 +123,7 @@ bool PrivilegedProcess::waitForConnection(int timeoutMs)
             return false;
         if (_server->waitForNewConnection(int(qMin<qint64>(deadline.remainingTime(), waitSliceMs))))
             break;
-        if (_started && _process.state() == QProcess::NotRunning) {
+        if (_started && !isRunning()) {
             qDebug() << "netfeeder ended before connecting, exit code" << exitCode();
             return false;
         }
@@ -130,8 +133,11 @@ bool PrivilegedProcess::waitForConnection(int timeoutMs)
     return _connection != nullptr;
 }
 
-bool PrivilegedProcess::isRunning() const
+// Looks at the child itself: the state QProcess keeps changes only when events are processed.
+bool PrivilegedProcess::isRunning()
 {
+    if (_process.state() != QProcess::NotRunning)
+        _process.waitForFinished(0);
     return _process.state() != QProcess::NotRunning;
 }
 
@@ -155,9 +161,18 @@ QByteArray PrivilegedProcess::waitForFileNotice(int timeoutMs)
     return _receive(timeoutMs);
 }
 
-std::optional<bool> PrivilegedProcess::setLinkSpeed(LinkSpeed speed, int timeoutMs)
+std::optional<PrivilegedProcess::LinkChange> PrivilegedProcess::setLinkSpeed(LinkSpeed speed,
+                                                                             int timeoutMs)
 {
-    return _okOrNok(speed == LinkSpeed::Mbit1000 ? P::linkSpeed1000 : P::linkSpeed100, timeoutMs);
+    const std::optional<QByteArray> value =
+        _value(speed == LinkSpeed::Mbit1000 ? P::linkSpeed1000 : P::linkSpeed100, timeoutMs);
+    if (value == P::ok)
+        return LinkChange::Changed;
+    if (value == P::nok)
+        return LinkChange::KeptAsItWas;
+    if (value == P::linkDown)
+        return LinkChange::Down;
+    return std::nullopt;
 }
 
 std::optional<double> PrivilegedProcess::imageProgress()
@@ -170,9 +185,50 @@ std::optional<double> PrivilegedProcess::imageProgress()
     return ok ? qBound(0.0, progress, 1.0) : 0.0;
 }
 
-std::optional<bool> PrivilegedProcess::isFileTransferOk()
+std::optional<QByteArray> PrivilegedProcess::failedTransfer()
 {
-    return _okOrNok(P::isFileTransferOk, exchangeTimeoutMs);
+    const std::optional<QByteArray> value = _value(P::isFileTransferOk, exchangeTimeoutMs);
+    if (!value)
+        return std::nullopt;
+    if (*value == P::ok)
+        return QByteArray();
+    if (*value == P::nok)
+        return QByteArrayLiteral("?");
+    if (value->startsWith(P::nok + ' '))
+        return P::escapedForLog(value->mid(P::nok.size() + 1));
+    return std::nullopt;
+}
+
+std::optional<bool> PrivilegedProcess::hasBoardAsked()
+{
+    return _okOrNok(P::hasBoardAsked, exchangeTimeoutMs);
+}
+
+bool PrivilegedProcess::restoreInterface(const QString &program, const QString &interface,
+                                         const std::function<bool()> &cancelled)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(QStringLiteral("pkexec"),
+                  {program, QString::fromLatin1(P::optionInterface), interface,
+                   QString::fromLatin1(P::optionRestoreInterface)});
+    // A person may have to answer the prompt; the tools themselves take seconds.
+    const QDeadlineTimer deadline(restoreWaitMs);
+    while (!process.waitForFinished(waitSliceMs)) {
+        if (process.state() == QProcess::NotRunning)
+            break;
+        if (!deadline.hasExpired() && !(cancelled && cancelled()))
+            continue;
+        process.kill();
+        process.waitForFinished(killWaitMs);
+        return false;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+bool PrivilegedProcess::isAuthorisationRefusal(int exitCode)
+{
+    return exitCode == pkexecDismissed || exitCode == pkexecNotAuthorised;
 }
 
 bool PrivilegedProcess::allowLargerTftpBlocks()

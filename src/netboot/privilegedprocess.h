@@ -24,6 +24,8 @@ class PrivilegedProcess : public QObject
     Q_OBJECT
 public:
     enum class LinkSpeed { Mbit100, Mbit1000 };
+    // What became of the link after a speed change.
+    enum class LinkChange { Changed, KeptAsItWas, Down };
     enum class WarningKind { DefaultRoute, OtherDhcpServer };
     struct Warning {
         WarningKind kind;
@@ -46,7 +48,7 @@ public:
     // Waits for netfeeder to connect; false when the time ran out, the child ended or the wait
     // was cancelled.
     bool waitForConnection(int timeoutMs);
-    bool isRunning() const;
+    bool isRunning();
     // Of a child that has ended: its exit code, or -1 after a crash.
     int exitCode() const;
 
@@ -54,17 +56,27 @@ public:
     bool notifyFileSend();
     // The name netfeeder announces after notifyFileSend(); empty when none came in time.
     QByteArray waitForFileNotice(int timeoutMs);
-    // The link's new state: true when netfeeder changed it (it may take up to 30 s).
-    std::optional<bool> setLinkSpeed(LinkSpeed speed, int timeoutMs);
+    // The link's new state (netfeeder may take up to a minute to tell).
+    std::optional<LinkChange> setLinkSpeed(LinkSpeed speed, int timeoutMs);
     // The share of the image the board has received, 0 to 1.
     std::optional<double> imageProgress();
-    std::optional<bool> isFileTransferOk();
+    // The file whose transfer to the board failed since the last question; empty when none did.
+    std::optional<QByteArray> failedTransfer();
+    // Whether the board's BOOTP/DHCP request has been answered.
+    std::optional<bool> hasBoardAsked();
     bool allowLargerTftpBlocks();
     // Warnings netfeeder sent since the last call.
     QList<Warning> takeWarnings();
 
     // Tells netfeeder to quit, waits up to 3 s for it to end, else kills it (and waits 1 s).
     void stop();
+    // What a netfeeder that was killed could not do itself: `program` run once more through
+    // pkexec takes the server address off `interface`. True when that ended in success.
+    // Bounded (a person may have to answer the prompt); the cancel check ends it early.
+    static bool restoreInterface(const QString &program, const QString &interface,
+                                 const std::function<bool()> &cancelled);
+    // pkexec's exit codes when the user dismissed the prompt or was not authorised.
+    static bool isAuthorisationRefusal(int exitCode);
 
     static constexpr int exchangeTimeoutMs = 1000;
     static constexpr int connectionTimeoutMs = 10000;

@@ -8,6 +8,10 @@
 #include <QSerialPort>
 #include <QSerialPortInfo>
 #include <QtDebug>
+#include <cerrno>
+#include <cstring>
+#include <linux/serial.h>
+#include <sys/ioctl.h>
 
 namespace
 {
@@ -26,6 +30,48 @@ constexpr int replyTimeoutMs = 5000;
 constexpr int maxRefusalsPerBlock = 10;
 // Waits are cut into slices so that cancel() takes effect quickly.
 constexpr int waitSliceMs = 100;
+// How much of the console's output before the start of a transfer is kept to show the user.
+constexpr int consoleTailSize = 200;
+
+// Console output as one line the user can read in a message: printable ASCII as it is, line
+// breaks as spaces, everything else (and mark-up characters) as \xNN.
+QByteArray printableConsoleText(const QByteArray &bytes)
+{
+    static const char hex[] = "0123456789abcdef";
+    QByteArray text;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\r' || byte == '\n') {
+            if (!text.endsWith(' ') && !text.isEmpty())
+                text += ' ';
+        } else if (byte >= 0x20 && byte < 0x7f && !QByteArray("<>&\\\"").contains(c)) {
+            text += c;
+        } else {
+            text += "\\x";
+            text += hex[byte >> 4];
+            text += hex[byte & 0xf];
+        }
+    }
+    return text.trimmed();
+}
+
+// USB-serial bridges hold received bytes back for a latency timer (16 ms on FTDI chips) unless
+// the port asks for low latency: every XMODEM block waits for its one-byte answer, so the timer
+// alone would cap a transfer at about 8 KiB/s. Drivers without the flag (and ptys) keep going.
+void requestLowLatency(QSerialPort &port)
+{
+    serial_struct settings{};
+    const int fd = port.handle();
+    if (ioctl(fd, TIOCGSERIAL, &settings) != 0) {
+        qDebug() << "Transfer: the port offers no low-latency flag:" << strerror(errno);
+        return;
+    }
+    if (settings.flags & ASYNC_LOW_LATENCY)
+        return;
+    settings.flags |= ASYNC_LOW_LATENCY;
+    if (ioctl(fd, TIOCSSERIAL, &settings) != 0)
+        qDebug() << "Transfer: cannot set the port's low-latency flag:" << strerror(errno);
+}
 
 QByteArray checkField(const QByteArray &data, Transfer::CheckMode mode)
 {
@@ -174,6 +220,7 @@ bool Transfer::_openPort(QSerialPort &port)
     // Not every line has modem-control signals (a pty has none); the transfer works without.
     if (!port.setDataTerminalReady(true) || !port.setRequestToSend(true))
         qDebug() << "Transfer: cannot assert DTR/RTS on" << _portLocation << port.errorString();
+    requestLowLatency(port);
     port.clearError();
     return true;
 }
@@ -259,19 +306,36 @@ std::optional<char> Transfer::_exchange(QSerialPort &port, const QByteArray &pac
     return _readByte(port, replyTimeoutMs);
 }
 
+// A board's console may carry other bytes before the receiver asks for the first block: stale
+// bytes in the adapter's buffer, a loader's banner, a running kernel's messages. They are skipped
+// until 'C' or NAK comes; the last of them are shown when it never does.
 std::optional<Transfer::CheckMode> Transfer::_waitForStartByte(QSerialPort &port)
 {
-    const std::optional<char> start = _readByte(port, _startTimeoutMs);
-    if (!start) {
-        _failUnlessCancelled(tr("Timeout"));
+    const QDeadlineTimer deadline(_startTimeoutMs);
+    QByteArray seen;
+    for (;;) {
+        const std::optional<char> byte = _readByte(port, int(deadline.remainingTime()));
+        if (!byte)
+            break;
+        if (*byte == CRC_REQUEST)
+            return CheckMode::Crc;
+        if (*byte == NAK)
+            return CheckMode::Checksum;
+        seen.append(*byte);
+        if (seen.size() > consoleTailSize)
+            seen.remove(0, seen.size() - consoleTailSize);
+    }
+    if (_cancelled) {
+        _failed = true;
         return std::nullopt;
     }
-    if (*start == CRC_REQUEST)
-        return CheckMode::Crc;
-    if (*start == NAK)
-        return CheckMode::Checksum;
-    const QString hex = QString::number(static_cast<unsigned char>(*start), 16);
-    _fail(tr("Incorrect start of XMODEM transmission (0x%1)").arg(hex));
+    if (seen.isEmpty()) {
+        _fail(tr("Timeout"));
+    } else {
+        qDebug() << "Transfer: no XMODEM start, the line carried" << seen.toHex(' ');
+        _fail(tr("Timeout: the board printed: \"%1\"; is it in network-boot mode?")
+                  .arg(QString::fromLatin1(printableConsoleText(seen))));
+    }
     return std::nullopt;
 }
 

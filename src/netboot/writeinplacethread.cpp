@@ -4,7 +4,9 @@
 #include "imagepipeline.h"
 #include "netfeederprotocol.h"
 #include "networkbootimagesink.h"
+#include "networkmanagerhandover.h"
 #include "privilegedprocess.h"
+#include "serialportcheck.h"
 #include "sourcefor.h"
 #include "transfer.h"
 
@@ -21,8 +23,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <climits>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -31,14 +35,37 @@ namespace
 {
 
 constexpr int bootFileWaitMs = 10000;
-constexpr int serialTransferWaitMs = 50000;
 constexpr int transferEndWaitMs = 1000;
 constexpr int cancelledTransferEndWaitMs = 10000;
 constexpr int fileNoticeWaitMs = 10000;
-// The server may take up to 30 s to change the link speed before it answers.
-constexpr int linkSpeedAnswerWaitMs = 35000;
+// netfeeder offers the board every mode of the link, waits for it to come up (15 s), and when it
+// does not, goes back to 100 Mbit/s and waits again; each tool it runs has 30 s.
+constexpr int linkSpeedAnswerWaitMs = 90000;
 constexpr int progressPollMs = 1000;
+constexpr int boardAskPollMs = 500;
 constexpr int waitSliceMs = 50;
+
+// A person types the password, then netfeeder sets the interface up (each of its four tools may
+// take up to 30 s on a slow driver).
+constexpr int authorisationWaitMs = 180000;
+// The user powers the board on after reading that it is awaited.
+constexpr int boardAskWaitMs = 120000;
+// The loader prints its request for the first block within seconds of its start.
+constexpr int serialStartWaitMs = 60000;
+// A serial stage may go as slowly as this and still end in time: a quarter of the slowest rate
+// measured (about 7 KiB/s, a USB bridge holding every answer for its 16 ms latency timer where
+// the driver offers no low-latency flag). A stalled receiver still ends the stage within seconds
+// (its missing answer to a block).
+constexpr qint64 serialFloorBytesPerSecond = 2048;
+constexpr int serialStageSlackMs = 5000;
+// The image phase: the board's Linux stage boots (up to about a minute on a slow eMMC), then
+// fetches the ten parts one after the other and writes each part to its eMMC before asking for
+// the next, during which no byte moves. A part's writing is allowed this slow a rate: the
+// slowest eMMC in write-through mode stays above it.
+constexpr int imageStallBaseWaitMs = 120000;
+constexpr qint64 emmcFloorBytesPerSecond = 4 * 1024 * 1024;
+// Where the program gives the interface back itself when netfeeder could not.
+const QString serverAddressWithPrefix = QStringLiteral("10.42.0.11/24");
 
 constexpr qint64 leftoverAgeSeconds = 12 * 3600;
 
@@ -68,11 +95,15 @@ const BootFile bootFiles[] = {
 // the server told to quit (and killed when it does not), the download threads stopped, and the
 // boot-file directory with the user's image removed.
 struct NetworkBootJob {
+    // Handed back to NetworkManager last, once netfeeder has restored the interface.
+    std::unique_ptr<NetworkManagerHandover> handover;
     std::unique_ptr<QTemporaryDir> bootDir;
     std::vector<std::unique_ptr<FileDownloadJob>> bootDownloads;
     std::array<std::atomic<bool>, std::size(bootFiles)> bootFileArrived{};
     std::unique_ptr<PrivilegedProcess> netfeeder;
+    QString netfeederProgram;
     QString imagePath;
+    qint64 imageSize = 0;
 
     QString filePath(const QString &name) const { return bootDir->filePath(name); }
 
@@ -99,9 +130,20 @@ WriteInPlaceThread::WriteInPlaceThread(const JobRequest &request, QObject *paren
     : Job(parent), _request(request), _serialPort(request.destination.serialPort()),
       _ethernetPort(request.destination.ethernetPort()),
       _serialBaudRate(request.destination.serialBaudRate()),
-      _boardName(request.destination.boardName()), _bootFileServer(request.options.repositoryServer)
+      _boardName(request.destination.boardName()),
+      _bootFileServer(request.options.repositoryServer), _limits(defaultTimeLimits())
 {
     _verify = request.options.verify;
+}
+
+WriteInPlaceThread::TimeLimits WriteInPlaceThread::defaultTimeLimits()
+{
+    return {authorisationWaitMs, boardAskWaitMs, serialStartWaitMs, imageStallBaseWaitMs};
+}
+
+void WriteInPlaceThread::setTimeLimits(const TimeLimits &limits)
+{
+    _limits = limits;
 }
 
 WriteInPlaceThread::~WriteInPlaceThread()
@@ -178,6 +220,9 @@ bool WriteInPlaceThread::_failIfCancelled()
     return true;
 }
 
+// Everything that can fail without the board (the boot files, the image's size where it is known,
+// the serial port, NetworkManager, the authorisation and netfeeder's set-up) is settled before the
+// image is downloaded, which can take long; the board is awaited only once the image is ready.
 bool WriteInPlaceThread::_runJob(NetworkBootJob &job)
 {
     if (_boardName.isEmpty()) {
@@ -185,7 +230,7 @@ bool WriteInPlaceThread::_runJob(NetworkBootJob &job)
                  "configuration!"));
         return false;
     }
-    if (!_downloadBootFiles(job) || !_startNetfeeder(job))
+    if (!_downloadBootFiles(job))
         return false;
     for (const QString &name : {firstStageFile, emmcBootFile, linuxStageFile}) {
         if (!QFileInfo(job.filePath(name)).isFile()) {
@@ -193,9 +238,70 @@ bool WriteInPlaceThread::_runJob(NetworkBootJob &job)
             return false;
         }
     }
-    return _downloadImage(job) && _awaitBoard(job) && _sendSerialStage(job, emmcBootFile) &&
-           _raiseLinkSpeed(job) && _sendSerialStage(job, linuxStageFile) &&
-           _followImageTransfer(job);
+    if (!_checkImageSize(qint64(_request.source.extractedLength)) || !_checkSerialPort() ||
+        !_handOverInterface(job) || !_startNetfeeder(job) || !_waitForNetfeeder(job) ||
+        !_downloadImage(job))
+        return false;
+    job.imageSize = QFileInfo(job.imagePath).size();
+    if (!_checkImageSize(job.imageSize))
+        return false;
+    if (!_awaitBoard(job) || !_sendSerialStage(job, emmcBootFile) || !_raiseLinkSpeed(job) ||
+        !_sendSerialStage(job, linuxStageFile) || !_followImageTransfer(job))
+        return false;
+    const QString done = tr("The board has received the whole image; wait for it to finish "
+                            "writing before powering off.");
+    qInfo().noquote() << done;
+    emit statusChanged(done);
+    return true;
+}
+
+// The board loads the image in ten parts and keeps each part's size in 32 bits.
+bool WriteInPlaceThread::_checkImageSize(qint64 size)
+{
+    if (size <= NetfeederProtocol::maxImageSize)
+        return true;
+    qDebug() << "Image of" << size << "bytes, the board takes at most"
+             << NetfeederProtocol::maxImageSize;
+    _fail(tr("The image is too large for network boot: the board loads it in ten parts of "
+             "less than 4 GiB each, so it takes at most %1 bytes (40 GiB).")
+              .arg(NetfeederProtocol::maxImageSize),
+          JobError::Kind::Source);
+    return false;
+}
+
+bool WriteInPlaceThread::_checkSerialPort()
+{
+    const QString problem = SerialPortCheck::problemWith(_serialPort);
+    if (problem.isEmpty())
+        return true;
+    _fail(problem, JobError::Kind::Device);
+    return false;
+}
+
+bool WriteInPlaceThread::_handOverInterface(NetworkBootJob &job)
+{
+    job.handover = std::make_unique<NetworkManagerHandover>();
+    switch (job.handover->release(_ethernetPort)) {
+    case NetworkManagerHandover::Outcome::Shared:
+        _fail(tr("%1 shares this computer's network connection (NetworkManager's \"Shared\" "
+                 "mode), which runs a DHCP server of its own on it. Choose another interface, or "
+                 "set the connection's IPv4 method to \"Disabled\" or \"Manual\" and retry.")
+                  .arg(_ethernetPort),
+              JobError::Kind::Device);
+        return false;
+    case NetworkManagerHandover::Outcome::Refused: {
+        const QString text = tr("Warning: NetworkManager manages %1 and would not leave it "
+                                "alone; it may take the interface back during the flash.")
+                                 .arg(_ethernetPort);
+        qWarning().noquote() << text;
+        emit statusChanged(text);
+        return true;
+    }
+    case NetworkManagerHandover::Outcome::NotManaged:
+    case NetworkManagerHandover::Outcome::Released:
+        return true;
+    }
+    return true;
 }
 
 QString WriteInPlaceThread::_remoteBootFileUrl(const QString &remoteName) const
@@ -283,8 +389,42 @@ bool WriteInPlaceThread::_startNetfeeder(NetworkBootJob &job)
         return false;
     }
 
+    job.netfeederProgram = program;
     job.netfeeder->start(program, _ethernetPort, job.bootDir->path());
     return true;
+}
+
+// netfeeder connects once the password was given and the interface is set up; what ends it
+// before that is told by its exit code (or pkexec's).
+bool WriteInPlaceThread::_waitForNetfeeder(NetworkBootJob &job)
+{
+    emit statusChanged(tr("Waiting for authorisation to start the network-boot server"));
+    PrivilegedProcess &channel = *job.netfeeder;
+    if (channel.waitForConnection(_limits.authorisationMs)) {
+        _reportNetfeederWarnings(channel);
+        return true;
+    }
+    if (_failIfCancelled())
+        return false;
+    const int code = channel.isRunning() ? -2 : channel.exitCode();
+    qDebug() << "netfeeder did not connect; exit code" << code;
+    if (PrivilegedProcess::isAuthorisationRefusal(code)) {
+        _fail(tr("The administrator's authorisation to start the network-boot server was refused; "
+                 "the board cannot be flashed without it."),
+              JobError::Kind::Authorisation);
+    } else if (code == 2) {
+        _fail(tr("The network-boot server could not set up the interface %1.").arg(_ethernetPort),
+              JobError::Kind::Device);
+    } else if (code >= 3 && code <= 8) {
+        _fail(tr("The network-boot server could not open the BOOTP/DHCP port on %1 (exit code "
+                 "%2): is another DHCP server running on this computer?")
+                  .arg(_ethernetPort)
+                  .arg(code),
+              JobError::Kind::Device);
+    } else {
+        _fail(tr("Error connecting Netfeeder server"));
+    }
+    return false;
 }
 
 // The image goes through the write pipeline into the served file, on this thread. Its own byte
@@ -326,38 +466,45 @@ bool WriteInPlaceThread::_downloadImage(NetworkBootJob &job)
 
 bool WriteInPlaceThread::_awaitBoard(NetworkBootJob &job)
 {
-    const qint64 imageSize = QFileInfo(job.imagePath).size();
-    if (imageSize > NetfeederProtocol::maxImageSize) {
-        qDebug() << "Image of" << imageSize << "bytes, the board takes at most"
-                 << NetfeederProtocol::maxImageSize;
-        _fail(tr("The image is too large for network boot: the board loads it in ten parts of "
-                 "less than 4 GiB each, so it takes at most %1 bytes (40 GiB).")
-                  .arg(NetfeederProtocol::maxImageSize),
-              JobError::Kind::Source);
-        return false;
-    }
     emit statusChanged(tr("The board is awaiting to boot"));
-    PrivilegedProcess &channel = *job.netfeeder;
-    // A cancel or a refused authorisation (the child gone) ends the wait early.
-    if (!channel.waitForConnection(PrivilegedProcess::connectionTimeoutMs)) {
-        if (!_failIfCancelled())
-            _fail(tr("Error connecting Netfeeder server"));
+    if (!_waitForBootRequest(job))
         return false;
-    }
-    _reportNetfeederWarnings(channel);
-
+    PrivilegedProcess &channel = *job.netfeeder;
     if (channel.isSblUartReady().value_or(false))
         return true;
     if (!channel.notifyFileSend())
         qDebug() << "notify set send failed!";
     const QByteArray notice = channel.waitForFileNotice(fileNoticeWaitMs);
-    if (_failIfCancelled())
+    if (_failIfCancelled() || _failIfNetfeederGone(job))
         return false;
     _reportNetfeederWarnings(channel);
     if (notice != firstStageFile.toLatin1())
         qDebug() << "SBL Uart is not ready but no reason to exit here. filename: "
                  << NetfeederProtocol::escapedForLog(notice);
     return true;
+}
+
+// A board that is not in network-boot mode (one already running Linux, say) never asks.
+bool WriteInPlaceThread::_waitForBootRequest(NetworkBootJob &job)
+{
+    PrivilegedProcess &channel = *job.netfeeder;
+    const QDeadlineTimer deadline(_limits.boardAskMs);
+    for (;;) {
+        if (channel.hasBoardAsked().value_or(false))
+            return true;
+        if (_failIfNetfeederGone(job))
+            return false;
+        _reportNetfeederWarnings(channel);
+        if (deadline.hasExpired())
+            break;
+        if (_waitUntil([] { return false; }, boardAskPollMs) == WaitResult::Cancelled)
+            return !_failIfCancelled();
+    }
+    _fail(tr("The board did not ask to network-boot within %1 seconds. Power it off, set its "
+             "boot-mode switches to network boot, check the Ethernet cable, power it on and "
+             "retry.")
+              .arg(_limits.boardAskMs / 1000));
+    return false;
 }
 
 // Told in the window and on the command line: the job goes on, the user may want to stop it.
@@ -379,9 +526,8 @@ void WriteInPlaceThread::_reportNetfeederWarnings(PrivilegedProcess &channel)
 
 bool WriteInPlaceThread::_configurePort(Transfer &transfer)
 {
-    if (_serialPort.startsWith(QLatin1Char('/')))
-        return transfer.setSerialDeviceAndConfigure(_serialPort, _serialBaudRate);
-    return transfer.setSerialPortAndConfigure(_serialPort, _serialBaudRate);
+    const QString device = SerialPortCheck::deviceFor(_serialPort);
+    return !device.isEmpty() && transfer.setSerialDeviceAndConfigure(device, _serialBaudRate);
 }
 
 bool WriteInPlaceThread::_sendSerialStage(NetworkBootJob &job, const QString &fileName)
@@ -393,8 +539,13 @@ bool WriteInPlaceThread::_sendSerialStage(NetworkBootJob &job, const QString &fi
         _fail(tr("Error starting communication with board"));
         return false;
     }
+    transfer.setStartTimeout(_limits.serialStartMs);
+    const qint64 size = QFileInfo(job.filePath(fileName)).size();
+    const qint64 limitMs =
+        _limits.serialStartMs + serialStageSlackMs + size * 1000 / serialFloorBytesPerSecond;
     sendFileViaXModem(&transfer, job.filePath(fileName));
-    const bool sent = waitForSendFileViaXModemCompleted(&transfer, serialTransferWaitMs);
+    const bool sent =
+        waitForSendFileViaXModemCompleted(&transfer, int(std::min<qint64>(limitMs, INT_MAX)));
     if (!sent && transfer.isRunning()) {
         const QString reason = _transferEnded ? _transferFailureReason : tr("Timeout");
         transfer.cancel();
@@ -443,36 +594,100 @@ bool WriteInPlaceThread::waitForSendFileViaXModemCompleted(Transfer *transfer, i
 
 bool WriteInPlaceThread::_raiseLinkSpeed(NetworkBootJob &job)
 {
-    // The result is read before the next command so that replies stay matched; it does not
-    // change the flow.
-    const std::optional<bool> raised =
+    // The answer is read before the next command so that replies stay matched.
+    const std::optional<PrivilegedProcess::LinkChange> change =
         job.netfeeder->setLinkSpeed(PrivilegedProcess::LinkSpeed::Mbit1000, linkSpeedAnswerWaitMs);
-    if (_failIfCancelled())
+    if (_failIfCancelled() || _failIfNetfeederGone(job))
         return false;
-    qDebug() << "1000MB result:" << (raised ? (*raised ? "ok" : "nok") : "none");
+    if (change == PrivilegedProcess::LinkChange::Down) {
+        _fail(tr("The Ethernet link to the board is down since its speed was changed. Check the "
+                 "cable and the switch between this computer and the board."));
+        return false;
+    }
+    if (change == PrivilegedProcess::LinkChange::KeptAsItWas) {
+        const QString text = tr("Warning: no faster link came up to the board; the image goes "
+                                "at 100 Mbit/s.");
+        qWarning().noquote() << text;
+        emit statusChanged(text);
+    }
     return true;
 }
 
+// The board's progress is followed until it has acknowledged every part. The phase ends early
+// when netfeeder is gone, when a transfer of a file the board needs failed, and when the board
+// has stopped receiving for longer than a part's writing may take.
 bool WriteInPlaceThread::_followImageTransfer(NetworkBootJob &job)
 {
     PrivilegedProcess &channel = *job.netfeeder;
     updateProgress(0);
+    const int stallLimitMs = _imageStallLimitMs(job);
+    double progress = 0.0;
+    QDeadlineTimer stallDeadline(stallLimitMs);
     for (;;) {
         if (_waitUntil([] { return false; }, progressPollMs) == WaitResult::Cancelled) {
             _failIfCancelled();
             return false;
         }
-        if (channel.isFileTransferOk() == false) {
-            _fail(tr("TFTP server failed to send image file!"));
+        if (_failIfNetfeederGone(job))
+            return false;
+        const std::optional<QByteArray> failed = channel.failedTransfer();
+        if (failed && !failed->isEmpty()) {
+            _fail(tr("TFTP server failed to send image file! %1 did not reach the board.")
+                      .arg(QString::fromLatin1(*failed)));
             return false;
         }
         // netfeeder says 1 only once every part reached the board completely.
-        const double progress = channel.imageProgress().value_or(0.0);
+        const double now = channel.imageProgress().value_or(progress);
         _reportNetfeederWarnings(channel);
+        if (now > progress) {
+            progress = now;
+            stallDeadline.setRemainingTime(stallLimitMs);
+        }
         updateProgress(float(progress));
         if (progress >= 1.0)
             return true;
+        if (stallDeadline.hasExpired()) {
+            // The part the last acknowledged byte belongs to (progress is told in millionths).
+            const qint64 millionths = qRound64(progress * 1e6);
+            const int part = int(
+                std::clamp<qint64>((millionths * NetfeederProtocol::imagePartCount - 1) / 1000000,
+                                   0, NetfeederProtocol::imagePartCount - 1));
+            qWarning() << "No progress for" << stallLimitMs << "ms at" << progress;
+            _fail(tr("The board stopped receiving (last part %1 at %2 %).")
+                      .arg(part)
+                      .arg(int(progress * 100)));
+            return false;
+        }
     }
+}
+
+int WriteInPlaceThread::_imageStallLimitMs(const NetworkBootJob &job) const
+{
+    const qint64 partWriteMs =
+        job.imageSize / NetfeederProtocol::imagePartCount * 1000 / emmcFloorBytesPerSecond;
+    return int(std::min<qint64>(_limits.imageStallBaseMs + partWriteMs, INT_MAX));
+}
+
+// netfeeder gone in the middle of the job (killed, crashed): nothing serves the board any more,
+// and a netfeeder killed outright could not take its address off the interface. The program does
+// that itself through a second authorised call, or tells the user the one command.
+bool WriteInPlaceThread::_failIfNetfeederGone(NetworkBootJob &job)
+{
+    if (job.netfeeder->isRunning())
+        return false;
+    const int code = job.netfeeder->exitCode();
+    qWarning() << "netfeeder ended in the middle of the job, exit code" << code;
+    job.netfeeder.reset();
+    QString message = tr("The network-boot server ended unexpectedly (exit code %1); the board "
+                         "did not receive the whole image.")
+                          .arg(code);
+    if (!PrivilegedProcess::restoreInterface(job.netfeederProgram, _ethernetPort,
+                                             [this] { return bool(_cancelled); }))
+        message +=
+            QLatin1Char(' ') + tr("To give the interface back, run: sudo ip addr del %1 dev %2")
+                                   .arg(serverAddressWithPrefix, _ethernetPort);
+    _fail(message);
+    return true;
 }
 
 // Runs this thread's events (the workers' queued signals) until done() holds, the job is

@@ -23,8 +23,20 @@ class WriteInPlaceThread : public Job
 {
     Q_OBJECT
 public:
+    // How long the job waits for what comes from outside. Each has its reason at its default
+    // (writeinplacethread.cpp); tests shorten them.
+    struct TimeLimits {
+        int authorisationMs;  // the password prompt and netfeeder's set-up, until it connects
+        int boardAskMs;       // for the board's BOOTP request once it is awaited
+        int serialStartMs;    // for the receiver's first byte of a serial stage
+        int imageStallBaseMs; // without progress in the image phase, plus a part's writing
+    };
+    static TimeLimits defaultTimeLimits();
+
     explicit WriteInPlaceThread(const JobRequest &request, QObject *parent = nullptr);
     ~WriteInPlaceThread() override;
+
+    void setTimeLimits(const TimeLimits &limits);
 
     void sendFileViaXModem(Transfer *transfer, const QString &filePath);
     bool waitForSendFileViaXModemCompleted(Transfer *transfer, int timeoutMs);
@@ -46,12 +58,19 @@ private:
 
     bool _runJob(NetworkBootJob &job);
     bool _downloadBootFiles(NetworkBootJob &job);
+    bool _checkImageSize(qint64 size);
+    bool _checkSerialPort();
+    bool _handOverInterface(NetworkBootJob &job);
     bool _startNetfeeder(NetworkBootJob &job);
+    bool _waitForNetfeeder(NetworkBootJob &job);
     bool _downloadImage(NetworkBootJob &job);
     bool _awaitBoard(NetworkBootJob &job);
+    bool _waitForBootRequest(NetworkBootJob &job);
     bool _sendSerialStage(NetworkBootJob &job, const QString &fileName);
     bool _raiseLinkSpeed(NetworkBootJob &job);
     bool _followImageTransfer(NetworkBootJob &job);
+    bool _failIfNetfeederGone(NetworkBootJob &job);
+    int _imageStallLimitMs(const NetworkBootJob &job) const;
     void _reportNetfeederWarnings(PrivilegedProcess &channel);
     bool _configurePort(Transfer &transfer);
     bool _failIfCancelled();
@@ -65,6 +84,7 @@ private:
     const quint32 _serialBaudRate;
     const QByteArray _boardName;
     const QString _bootFileServer;
+    TimeLimits _limits;
     QString _transferFailureReason;
     JobError _failure;
     bool _transferEnded = false;

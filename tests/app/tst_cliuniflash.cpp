@@ -119,6 +119,10 @@ void tst_cliuniflash::flashesAListedImage()
                      http.url(QStringLiteral("/os/image.img")), QStringLiteral("uniflash")});
     QVERIFY2(r.exitCode == 0, (r.err + r.out + board.log()).constData());
     QVERIFY(r.err.contains("Sending"));
+    // On a line of its own, so that the progress line does not cut it.
+    QVERIFY2(r.err.contains("  The board has received the whole image; wait for it to finish "
+                            "writing before powering off.\n"),
+             r.err.constData());
     QVERIFY2(board.waitForExit(10000) && board.exitCode() == 0, board.log().constData());
 
     // The boot files came from the given server, for the board the list names.

@@ -116,6 +116,55 @@ private slots:
         QCOMPARE(changed.count(), embedded ? 1 : 0);
     }
 
+    // Adapters without a serial number (CH340, PL2303) or without a maker are listed too, each
+    // with its description and its stable name; the name comes first, as the job takes it.
+    void listsEverySerialAdapter()
+    {
+        QTemporaryDir root;
+        const QString usb = root.filePath("sys/devices/pci0000:00/0000:00:14.0/usb1");
+        const auto write = [](const QString &path, const QByteArray &text) {
+            QDir().mkpath(QFileInfo(path).path());
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+        };
+        // A CH340 converter: no serial number, its port one level below the interface.
+        QVERIFY(write(usb + "/1-1/idVendor", "1a86\n") &&
+                write(usb + "/1-1/product", "USB2.0-Serial\n"));
+        QVERIFY(QDir().mkpath(usb + "/1-1/1-1:1.0/ttyUSB0"));
+        // An ACM board console with everything.
+        QVERIFY(write(usb + "/1-2/idVendor", "0451\n") && write(usb + "/1-2/product", "XDS110\n") &&
+                write(usb + "/1-2/manufacturer", "Texas Instruments\n") &&
+                write(usb + "/1-2/serial", "L1100\n"));
+        QVERIFY(QDir().mkpath(usb + "/1-2/1-2:1.0"));
+        QVERIFY(QDir().mkpath(root.filePath("sys/devices/platform/serial8250/tty/ttyS0")));
+        const QList<QPair<QString, QString>> ttys{
+            {"ttyUSB0", usb + "/1-1/1-1:1.0/ttyUSB0"},
+            {"ttyACM0", usb + "/1-2/1-2:1.0"},
+            {"ttyS0", root.filePath("sys/devices/platform/serial8250/tty/ttyS0")}};
+        for (const auto &[name, device] : ttys) {
+            QVERIFY(QDir().mkpath(root.filePath("sys/class/tty/" + name)));
+            QVERIFY(QFile::link(device, root.filePath("sys/class/tty/" + name + "/device")));
+        }
+        QVERIFY(QDir().mkpath(root.filePath("dev/serial/by-id")));
+        QVERIFY(QFile::link("../../ttyUSB0",
+                            root.filePath("dev/serial/by-id/usb-1a86_USB2.0-Serial-if00-port0")));
+        QVERIFY(
+            QFile::link("../../ttyACM0",
+                        root.filePath("dev/serial/by-id/usb-Texas_Instruments_XDS110_L1100-if00")));
+
+        BoardEnvironment::setSystemRoot(root.path());
+        Repository repository;
+        BoardEnvironment environment(repository);
+        const QStringList ports = environment.serialPortNames();
+        BoardEnvironment::setSystemRoot(QString());
+        QCOMPARE(ports,
+                 (QStringList{
+                     QString::fromUtf8("ttyACM0 \u2014 XDS110 (Texas Instruments) \u2014 "
+                                       "/dev/serial/by-id/usb-Texas_Instruments_XDS110_L1100-if00"),
+                     QString::fromUtf8("ttyUSB0 \u2014 USB2.0-Serial \u2014 "
+                                       "/dev/serial/by-id/usb-1a86_USB2.0-Serial-if00-port0")}));
+    }
+
     void boardGoesOnlineWithItsFirstAddress()
     {
         if (!hasRoutableAddress())

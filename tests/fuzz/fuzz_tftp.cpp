@@ -91,6 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
     }
     bed->server->isTiboot3BinSent();
-    bed->server->hasError();
+    bed->server->takeFailedTransfer();
     return 0;
 }

@@ -190,12 +190,17 @@ void TstPrivilegedProcess::exchangesLinesWithPeer_data()
         const auto value = p.isSblUartReady();
         return value ? QVariant(*value) : QVariant();
     };
+    // The name of a file that did not reach the board; empty when none.
     const Exchange transferOk = [](PrivilegedProcess &p) {
-        const auto value = p.isFileTransferOk();
-        return value ? QVariant(*value) : QVariant();
+        const auto value = p.failedTransfer();
+        return value ? QVariant(QString::fromLatin1(*value)) : QVariant();
     };
     const Exchange linkSpeed = [](PrivilegedProcess &p) {
         const auto value = p.setLinkSpeed(PrivilegedProcess::LinkSpeed::Mbit1000, 500);
+        return value ? QVariant(int(*value)) : QVariant();
+    };
+    const Exchange boardAsked = [](PrivilegedProcess &p) {
+        const auto value = p.hasBoardAsked();
         return value ? QVariant(*value) : QVariant();
     };
     QTest::newRow("value after acknowledgement")
@@ -213,11 +218,24 @@ void TstPrivilegedProcess::exchangesLinesWithPeer_data()
     QTest::newRow("late file notice before the acknowledgement")
         << QByteArray("tiboot3.bin\nok\n0.500000\n") << QByteArray("getFileSendProgress")
         << progress << QVariant(0.5);
-    QTest::newRow("white space trimmed") << QByteArray("ok \r\n  ok\t\n")
-                                         << QByteArray("isFileTransferOk") << transferOk
-                                         << QVariant(true);
-    QTest::newRow("link speed") << QByteArray("ok\nok\n") << QByteArray("1000MB") << linkSpeed
-                                << QVariant(true);
+    QTest::newRow("white space trimmed")
+        << QByteArray("ok \r\n  ok\t\n") << QByteArray("isFileTransferOk") << transferOk
+        << QVariant(QString());
+    QTest::newRow("failed transfer named")
+        << QByteArray("ok\nnok uniflash3\n") << QByteArray("isFileTransferOk") << transferOk
+        << QVariant(QStringLiteral("uniflash3"));
+    QTest::newRow("failed transfer's name escaped")
+        << QByteArray("ok\nnok a\x1b[31m\n") << QByteArray("isFileTransferOk") << transferOk
+        << QVariant(QStringLiteral("a\\x1b[31m"));
+    QTest::newRow("link raised") << QByteArray("ok\nok\n") << QByteArray("1000MB") << linkSpeed
+                                 << QVariant(int(PrivilegedProcess::LinkChange::Changed));
+    QTest::newRow("link kept as it was")
+        << QByteArray("ok\nnok\n") << QByteArray("1000MB") << linkSpeed
+        << QVariant(int(PrivilegedProcess::LinkChange::KeptAsItWas));
+    QTest::newRow("link down") << QByteArray("ok\nlinkDown\n") << QByteArray("1000MB") << linkSpeed
+                               << QVariant(int(PrivilegedProcess::LinkChange::Down));
+    QTest::newRow("board asked") << QByteArray("ok\nok\n") << QByteArray("hasBoardAsked")
+                                 << boardAsked << QVariant(true);
 }
 
 void TstPrivilegedProcess::exchangesLinesWithPeer()
@@ -298,7 +316,8 @@ void TstPrivilegedProcess::talksToRealNetfeeder()
     QCOMPARE(process.waitForFileNotice(10000), QByteArray("tiboot3.bin"));
     QCOMPARE(process.isSblUartReady(), std::optional<bool>(true));
     QCOMPARE(process.isSblUartReady(), std::optional<bool>(false));
-    QCOMPARE(process.isFileTransferOk(), std::optional<bool>(true));
+    QCOMPARE(process.failedTransfer(), std::optional<QByteArray>(QByteArray()));
+    QCOMPARE(process.hasBoardAsked(), std::optional<bool>(false));
     QVERIFY(process.allowLargerTftpBlocks());
 
     process.stop();

@@ -221,8 +221,10 @@ private slots:
     void refusedBlockIsSentAgainUnchanged();
     void repeatedStartRequestsAreNotTakenAsReplies();
     void refusedEndOfTransmissionIsRepeated();
-    void incorrectStartByteFails_data();
-    void incorrectStartByteFails();
+    void consoleBytesBeforeTheStartAreSkipped_data();
+    void consoleBytesBeforeTheStartAreSkipped();
+    void consoleOutputWithoutAStartIsShown_data();
+    void consoleOutputWithoutAStartIsShown();
     void noStartByteTimesOut();
     void silentReceiverGivesStatusTimeout();
     void endlessRefusalIsBounded();
@@ -424,24 +426,66 @@ void TestTransfer::refusedEndOfTransmissionIsRepeated()
     QCOMPARE(failures(spies.failed).join(" | "), QString());
 }
 
-void TestTransfer::incorrectStartByteFails_data()
+void TestTransfer::consoleBytesBeforeTheStartAreSkipped_data()
 {
-    QTest::addColumn<char>("startByte");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("A") << 'A' << QStringLiteral("Incorrect start of XMODEM transmission (0x41)");
-    QTest::newRow("0xfe") << char(0xfe)
-                          << QStringLiteral("Incorrect start of XMODEM transmission (0xfe)");
+    QTest::addColumn<QByteArray>("console");
+    QTest::newRow("loader banner") << QByteArray("\r\nSBL ready\xe2\x80\xa6\r\n");
+    QTest::newRow("stale adapter bytes") << QByteArray("\xfe\x00\xff A");
+    QTest::newRow("kernel messages")
+        << QByteArray("[   12.345678] usb 1-1: new high-speed USB device number 2\r\n");
 }
 
-void TestTransfer::incorrectStartByteFails()
+// Whatever the line carries before the receiver's 'C' is not taken as its answer.
+void TestTransfer::consoleBytesBeforeTheStartAreSkipped()
 {
-    QFETCH(char, startByte);
-    QFETCH(QString, reason);
-    auto transfer = makeTransfer(writeFile(patternFile(300)));
+    QFETCH(QByteArray, console);
+    const QByteArray contents = patternFile(300);
+    auto transfer = makeTransfer(writeFile(contents));
     QVERIFY(transfer);
     TransferSpies spies(*transfer);
     ScriptedReceiver receiver(_ptys->endB());
-    receiver.send(startByte);
+    receiver.send(console);
+    transfer->launch();
+
+    const Transfer::CheckMode mode = Transfer::CheckMode::Crc;
+    QByteArray payload;
+    receiveAllBlocks(receiver, receiver.startAndReadFirst('C', mode), mode, &payload);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(transfer->wait(finishTimeoutMs));
+    QCOMPARE(payload, expectedPayload(contents, true));
+    QCOMPARE(failures(spies.failed).join(" | "), QString());
+    QCOMPARE(spies.completed.count(), 1);
+}
+
+void TestTransfer::consoleOutputWithoutAStartIsShown_data()
+{
+    QTest::addColumn<QByteArray>("console");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("one byte") << QByteArray("A")
+                              << QStringLiteral("Timeout: the board printed: \"A\"; is it in "
+                                                "network-boot mode?");
+    QTest::newRow("banner with control and mark-up characters")
+        << QByteArray("\r\nU-Boot <2023.01>\x1b[0m\r\n")
+        << QStringLiteral("Timeout: the board printed: \"U-Boot \\x3c2023.01\\x3e\\x1b[0m\"; "
+                          "is it in network-boot mode?");
+    // Only the last 200 bytes are kept.
+    QTest::newRow("long output")
+        << QByteArray(300, 'x') + QByteArray(200, 'y')
+        << QStringLiteral("Timeout: the board printed: \"%1\"; is it in network-boot mode?")
+               .arg(QString(200, QLatin1Char('y')));
+}
+
+void TestTransfer::consoleOutputWithoutAStartIsShown()
+{
+    QFETCH(QByteArray, console);
+    QFETCH(QString, reason);
+    auto transfer = makeTransfer(writeFile(patternFile(300)));
+    QVERIFY(transfer);
+    transfer->setStartTimeout(1000);
+    TransferSpies spies(*transfer);
+    ScriptedReceiver receiver(_ptys->endB());
+    receiver.send(console);
     transfer->launch();
 
     QVERIFY(transfer->wait(finishTimeoutMs));

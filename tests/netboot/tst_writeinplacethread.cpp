@@ -5,15 +5,20 @@
 #include "fatimage.h"
 #include "httpserver.h"
 #include "imagefiles.h"
+#include "privatebus.h"
+#include "shimdir.h"
 #include "simam67board.h"
 #include "testenv.h"
-#include "shimdir.h"
 #include "writeinplacethread.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -32,6 +37,16 @@ const QStringList bootFileNames{QStringLiteral("texas_am67_sbl_orlboot.release.h
                                 QStringLiteral("u-boot.img")};
 const QByteArray uEnvBefore = "bootdev=mmcblk1p2\nbootpart=1:1\nroot=/dev/mmcblk1p2\n";
 const QByteArray uEnvAfter = "bootdev=mmcblk0p2\nbootpart=0:1\nroot=/dev/mmcblk0p2\n";
+
+// Waits short enough for a test; each stays long enough for the simulated board.
+WriteInPlaceThread::TimeLimits shortLimits()
+{
+    WriteInPlaceThread::TimeLimits limits = WriteInPlaceThread::defaultTimeLimits();
+    limits.boardAskMs = 20000;
+    limits.serialStartMs = 3000;
+    limits.imageStallBaseMs = 5000;
+    return limits;
+}
 
 struct JobOutcome {
     QStringList errors;
@@ -58,12 +73,20 @@ private slots:
     void failsToStartTheServer();
     void failsAtTheBoard_data();
     void failsAtTheBoard();
+    void refusesATooLargeImageFirst();
+    void takesASlowSerialLine();
+    void reportsABoardThatDoesNotAsk();
+    void endsTheImagePhase_data();
+    void endsTheImagePhase();
+    void offersTheLinkEveryMode();
+    void keepsNetworkManagerOff_data();
+    void keepsNetworkManagerOff();
     void reportsARefusedImagePart();
     void cancels_data();
     void cancels();
 
 private:
-    void serveBootFiles(HttpServer &http, const QStringList &skip = {});
+    void serveBootFiles(HttpServer &http, const QStringList &skip = {}, int linuxStageSize = 0);
     QString makeImage(qint64 size);
     std::unique_ptr<WriteInPlaceThread> makeJob(const QString &url, const SimAm67Board &board,
                                                 const QString &bootFileServer,
@@ -82,6 +105,7 @@ private:
     QTemporaryDir _tmp;
     QTemporaryDir _xdgCache;
     QTemporaryDir _runtime;
+    std::unique_ptr<PrivateBus> _bus;
     std::unique_ptr<FatImage> _image;
 };
 
@@ -96,7 +120,10 @@ void tst_writeinplacethread::initTestCase()
     qputenv("TMPDIR", _tmp.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", _runtime.path().toLocal8Bit());
     qputenv("XDG_CACHE_HOME", _xdgCache.path().toLocal8Bit());
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
+    // A system bus of the test's own, without NetworkManager unless a test starts its mock: the
+    // bus address is read once per process, so the bus comes before the first job.
+    _bus = std::make_unique<PrivateBus>();
+    QVERIFY2(_bus->isValid(), qPrintable(_bus->errorString()));
     QVERIFY2(QFileInfo(QCoreApplication::applicationDirPath() + "/netfeeder").isExecutable(),
              "netfeeder must lie beside the test program");
 }
@@ -116,13 +143,16 @@ QString tst_writeinplacethread::cacheDir() const
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
 }
 
-void tst_writeinplacethread::serveBootFiles(HttpServer &http, const QStringList &skip)
+void tst_writeinplacethread::serveBootFiles(HttpServer &http, const QStringList &skip,
+                                            int linuxStageSize)
 {
     quint32 seed = 10;
     for (const QString &name : bootFileNames) {
+        const int size =
+            name == bootFileNames[2] && linuxStageSize > 0 ? linuxStageSize : 3000 + 700 * seed;
         if (!skip.contains(name))
             http.addFile(QStringLiteral("images/boot/%1/%2").arg(QString(boardName), name),
-                         randomBytes(3000 + 700 * seed, seed));
+                         randomBytes(size, seed));
         ++seed;
     }
 }
@@ -219,15 +249,23 @@ void tst_writeinplacethread::verifyCleanedUp(const SimAm67Board *board)
 void tst_writeinplacethread::flashesTheBoard_data()
 {
     QTest::addColumn<bool>("applicationImage");
-    QTest::newRow("netfeeder beside the program") << false;
+    QTest::addColumn<bool>("banner");
+    QTest::addColumn<bool>("strayClient");
+    QTest::newRow("netfeeder beside the program") << false << false << false;
     // The administrator cannot read an application image's own mount: netfeeder runs from a
     // copy of the image's tree in the boot-file directory.
-    QTest::newRow("netfeeder relocated from an application image") << true;
+    QTest::newRow("netfeeder relocated from an application image") << true << false << false;
+    // The loader prints before it asks for the first block.
+    QTest::newRow("a banner on the console before each serial stage") << false << true << false;
+    // U-Boot's boot probing and a PXE client of another host ask for files nobody serves.
+    QTest::newRow("stray TFTP requests on the link") << false << false << true;
 }
 
 void tst_writeinplacethread::flashesTheBoard()
 {
     QFETCH(bool, applicationImage);
+    QFETCH(bool, banner);
+    QFETCH(bool, strayClient);
     QTemporaryDir appDir;
     if (applicationImage) {
         QVERIFY(QDir().mkpath(appDir.filePath(QStringLiteral("usr/bin"))));
@@ -259,14 +297,23 @@ void tst_writeinplacethread::flashesTheBoard()
         makeJob(http.url(QStringLiteral("/os/image.img")), board, http.baseUrl(), customization);
     SimAm67Board::Options options;
     options.withholdLastAck = true;
+    options.banner = banner;
+    options.strayClient = strayClient;
     QVERIFY(board.start(options));
     const JobOutcome outcome = runJob(*job);
 
     QVERIFY2(outcome.errors.isEmpty(), qPrintable(outcome.errors.join('|') + board.log()));
     QVERIFY(outcome.succeeded);
     QVERIFY2(board.waitForExit(10000) && board.exitCode() == 0, board.log().constData());
+    if (strayClient)
+        QVERIFY2(board.log().contains("STRAY 10.42.0.12 error 1 cannot open file") &&
+                     board.log().contains("STRAY 10.42.0.99 timeout"),
+                 board.log().constData());
     QVERIFY(outcome.statuses.contains(QStringLiteral("Downloading boot files")));
     QVERIFY(outcome.statuses.contains(QStringLiteral("The board is awaiting to boot")));
+    QCOMPARE(outcome.statuses.last(),
+             QStringLiteral("The board has received the whole image; wait for it to finish "
+                            "writing before powering off."));
     QCOMPARE(outcome.progress.last(), 1.0f);
 
     // The stages the board received are the repository's boot files.
@@ -328,7 +375,7 @@ void tst_writeinplacethread::failsBeforeTheServer_data()
         << false;
     QTest::newRow("boot file missing")
         << boardName << QStringList{bootFileNames[2]} << "/os/image.img"
-        << "Failed downloading boot files!" << true;
+        << "Failed downloading boot files!" << false;
     QTest::newRow("image missing") << boardName << QStringList() << "/os/missing.img"
                                    << "Download extract failed!" << true;
 }
@@ -372,8 +419,26 @@ void tst_writeinplacethread::failsToStartTheServer_data()
     QTest::newRow("relocated program missing")
         << "empty application image"
         << "Netfeeder binary not found. Probably package corrupted!" << false;
-    QTest::newRow("authorisation refused") << "pkexec refuses"
-                                           << "Error connecting Netfeeder server" << true;
+    // Told before the image is downloaded.
+    QTest::newRow("authorisation refused")
+        << "pkexec refuses"
+        << "The administrator's authorisation to start the network-boot server was refused; the "
+           "board cannot be flashed without it."
+        << true;
+    QTest::newRow("DHCP port taken")
+        << "DHCP port taken"
+        << "The network-boot server could not open the BOOTP/DHCP port on q5srv0 (exit code 8): "
+           "is another DHCP server running on this computer?"
+        << true;
+    // Another program holds the port (a terminal left open on the console, say).
+    QTest::newRow("serial port busy")
+        << "serial port busy"
+        << "The serial port %1 is in use by another program. Close it and retry." << false;
+    QTest::newRow("serial port missing")
+        << "serial port missing"
+        << "The serial port /nonexistent/ttyQ5 was not found. Is the board's USB serial adapter "
+           "plugged in?"
+        << false;
 }
 
 void tst_writeinplacethread::failsToStartTheServer()
@@ -392,10 +457,15 @@ void tst_writeinplacethread::failsToStartTheServer()
         QVERIFY(silent.listen(QHostAddress::LocalHost));
         bootFileServer = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort());
     }
-    auto job = makePlainImageJob(board, http, bootFileServer);
+    auto job = makePlainImageJob(board, http, bootFileServer,
+                                 fault == QLatin1String("serial port missing")
+                                     ? QStringLiteral("/nonexistent/ttyQ5")
+                                     : QString());
 
     QTemporaryDir emptyAppDir;
+    std::unique_ptr<QProcess> squatter;
     std::unique_ptr<ShimDir> refusingPkexec;
+    QSerialPort holder;
     const QByteArray tmpdir = qgetenv("TMPDIR");
     const QString longRuntime = _tmp.filePath(QString(100, QLatin1Char('r')));
     if (fault == QLatin1String("socket path too long")) {
@@ -412,8 +482,25 @@ void tst_writeinplacethread::failsToStartTheServer()
         refusingPkexec->add(QStringLiteral("pkexec"), "echo refused > '" +
                                                           refusingPkexec->logPath().toLocal8Bit() +
                                                           "'\nexit 126\n");
+    } else if (fault == QLatin1String("serial port busy")) {
+        holder.setPortName(board.serialPort());
+        QVERIFY(holder.open(QIODevice::ReadWrite));
+        message = message.arg(board.serialPort());
+    } else if (fault == QLatin1String("DHCP port taken")) {
+        // Another DHCP server of this computer holds port 67 on the interface's side.
+        squatter = board.network().startInServer(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import socket,time\ns=socket.socket(socket.AF_INET,socket.SOCK_DGRAM)"
+                            "\ns.bind(('',67))\nprint('bound',flush=True)\ntime.sleep(120)")});
+        QVERIFY(squatter->waitForReadyRead(10000));
     }
     const JobOutcome outcome = runJob(*job);
+    holder.close();
+    if (squatter) {
+        squatter->kill();
+        squatter->waitForFinished(5000);
+    }
     qputenv("TMPDIR", tmpdir);
     qputenv("XDG_RUNTIME_DIR", _runtime.path().toLocal8Bit());
     QDir(longRuntime).removeRecursively();
@@ -424,6 +511,8 @@ void tst_writeinplacethread::failsToStartTheServer()
     QCOMPARE(!board.pkexecCalls().isEmpty() ||
                  (refusingPkexec && !refusingPkexec->loggedCalls().isEmpty()),
              serverStarted);
+    for (const QJsonObject &request : http.requests())
+        QVERIFY2(!request.value("path").toString().startsWith("/os/"), "image downloaded");
     verifyCleanedUp(&board);
 }
 
@@ -433,13 +522,12 @@ void tst_writeinplacethread::failsAtTheBoard_data()
     QTest::addColumn<QString>("startByte");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("serial port missing") << "/nonexistent/ttyQ5"
-                                         << ""
-                                         << "Error starting communication with board";
-    QTest::newRow("receiver refuses XMODEM")
+    // Console output before the start is skipped; without a start it is shown.
+    QTest::newRow("receiver never starts XMODEM")
         << ""
         << "A"
-        << "Error sending file with XMODEM: Incorrect start of XMODEM transmission (0x41)";
+        << "Error sending file with XMODEM: Timeout: the board printed: \"A\"; is it in "
+           "network-boot mode?";
 }
 
 void tst_writeinplacethread::failsAtTheBoard()
@@ -453,6 +541,7 @@ void tst_writeinplacethread::failsAtTheBoard()
     HttpServer http;
     QVERIFY(http.isValid());
     auto job = makePlainImageJob(board, http, QString(), serialPort);
+    job->setTimeLimits(shortLimits());
     SimAm67Board::Options options;
     options.startByte = startByte;
     QVERIFY(board.start(options));
@@ -460,6 +549,232 @@ void tst_writeinplacethread::failsAtTheBoard()
     const JobOutcome outcome = runJob(*job);
     QCOMPARE(outcome.errors, QStringList{message});
     QVERIFY2(board.log().contains("TFTP tiboot3.bin"), board.log().constData());
+    verifyCleanedUp(&board);
+}
+
+// An image whose size is known and larger than the board takes is refused before the server is
+// started and before a byte of it is downloaded.
+void tst_writeinplacethread::refusesATooLargeImageFirst()
+{
+    SimAm67Board board;
+    QVERIFY2(board.isValid(), qPrintable(board.error()));
+    HttpServer http;
+    QVERIFY(http.isValid());
+    serveBootFiles(http);
+    http.addFile(QStringLiteral("os/image.img"), plainDiskImage());
+    JobRequest request;
+    request.source = ImageSource(QUrl(http.url(QStringLiteral("/os/image.img"))));
+    request.source.extractedLength = 40ull * 1024 * 1024 * 1024 + 1;
+    request.destination =
+        Destination::networkBoard(board.serialPort(), board.ethernetPort(), boardName, 921600);
+    request.options.repositoryServer = http.baseUrl();
+    WriteInPlaceThread job(request);
+
+    const JobOutcome outcome = runJob(job);
+    QCOMPARE(outcome.errors.size(), 1);
+    QVERIFY2(outcome.errors.first().startsWith(
+                 QStringLiteral("The image is too large for network boot: ")),
+             qPrintable(outcome.errors.first()));
+    QVERIFY(board.pkexecCalls().isEmpty());
+    for (const QJsonObject &r : http.requests())
+        QVERIFY2(!r.value("path").toString().startsWith("/os/"), "image downloaded");
+    verifyCleanedUp(&board);
+}
+
+// A serial line slower than the old fixed limit allowed: the stage's limit follows the file's size.
+void tst_writeinplacethread::takesASlowSerialLine()
+{
+    SimAm67Board board;
+    QVERIFY2(board.isValid(), qPrintable(board.error()));
+    HttpServer http;
+    QVERIFY(http.isValid());
+    serveBootFiles(http, {}, 150 * 1024);
+    http.addFile(QStringLiteral("os/image.img"), plainDiskImage());
+    auto job = makeJob(http.url(QStringLiteral("/os/image.img")), board, http.baseUrl());
+    SimAm67Board::Options options;
+    options.serialRate = 2500; // about a minute for the second stage
+    QVERIFY(board.start(options));
+
+    const JobOutcome outcome = runJob(*job, 240000);
+    QVERIFY2(outcome.succeeded, qPrintable(outcome.errors.join('|') + board.log()));
+    QVERIFY2(board.log().contains("XMODEM 2 linux.appimage.hs_fs"), board.log().constData());
+    verifyCleanedUp(&board);
+}
+
+// A board already running Linux sends no BOOTP request: the user is told to set it to network
+// boot rather than waiting for a serial time-out.
+void tst_writeinplacethread::reportsABoardThatDoesNotAsk()
+{
+    SimAm67Board board;
+    QVERIFY2(board.isValid(), qPrintable(board.error()));
+    HttpServer http;
+    QVERIFY(http.isValid());
+    auto job = makePlainImageJob(board, http);
+    WriteInPlaceThread::TimeLimits limits = shortLimits();
+    limits.boardAskMs = 5000;
+    job->setTimeLimits(limits);
+    SimAm67Board::Options options;
+    options.linuxRunning = true;
+    QVERIFY(board.start(options));
+
+    const JobOutcome outcome = runJob(*job);
+    QCOMPARE(outcome.errors,
+             QStringList{QStringLiteral(
+                 "The board did not ask to network-boot within 5 seconds. Power it off, set its "
+                 "boot-mode switches to network boot, check the Ethernet cable, power it on and "
+                 "retry.")});
+    verifyCleanedUp(&board);
+}
+
+void tst_writeinplacethread::endsTheImagePhase_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("board stalls") << "stall after part 2"
+                                  << "The board stopped receiving (last part 2 at 30 %).";
+    QTest::newRow("board never acknowledges the last block")
+        << "withhold the final acknowledgement"
+        << "TFTP server failed to send image file! uniflash9 did not reach the board.";
+    // The user's process cannot signal root, but root can kill it: the job ends at once and the
+    // program gives the interface back through a second authorised call.
+    QTest::newRow("netfeeder killed")
+        << "kill netfeeder"
+        << "The network-boot server ended unexpectedly (exit code -1); the board did not receive "
+           "the whole image.";
+}
+
+void tst_writeinplacethread::endsTheImagePhase()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    SimAm67Board board;
+    QVERIFY2(board.isValid(), qPrintable(board.error()));
+    HttpServer http;
+    QVERIFY(http.isValid());
+    auto job = makePlainImageJob(board, http);
+    WriteInPlaceThread::TimeLimits limits = shortLimits();
+    // netfeeder gives up a block after three tries of 2 s: a board that stops answering at the
+    // last block must be told by that, not by the job's stall limit.
+    if (fault.startsWith(QLatin1String("withhold")))
+        limits.imageStallBaseMs = 30000;
+    job->setTimeLimits(limits);
+    SimAm67Board::Options options;
+    options.stallAfterPart = fault.startsWith(QLatin1String("stall")) ? 2 : -1;
+    options.withholdFinalAck = fault.startsWith(QLatin1String("withhold"));
+    options.stallBeforeImage = fault == QLatin1String("kill netfeeder");
+    QVERIFY(board.start(options));
+
+    JobOutcome outcome;
+    if (fault == QLatin1String("kill netfeeder")) {
+        connect(job.get(), &Job::ended, this, [&](const JobResult &r) {
+            if (!r.succeeded())
+                outcome.errors << r.error().message();
+        });
+        job->start();
+        QVERIFY2(board.waitForLog("IMAGE waiting", 60000), board.log().constData());
+        QTest::qWait(1500);
+        const QStringList pids = board.hostSideProcesses();
+        QCOMPARE(pids.size(), 1);
+        QVERIFY(run(QStringLiteral("kill"), {QStringLiteral("-9"), pids.first().trimmed()}).ok());
+        QVERIFY(job->wait(30000));
+        QTest::qWait(50);
+        // The stand-in also logs the tools netfeeder runs.
+        const QString restore = QCoreApplication::applicationDirPath() +
+                                QStringLiteral("/netfeeder --interface %1 --restore-interface")
+                                    .arg(board.ethernetPort());
+        QVERIFY2(board.pkexecCalls().contains(restore), qPrintable(board.pkexecCalls().join('\n')));
+    } else {
+        outcome = runJob(*job);
+    }
+    QCOMPARE(outcome.errors, QStringList{message});
+    verifyCleanedUp(&board);
+}
+
+// "1000MB" once advertised 1000baseT/Full alone: a partner of 100 Mbit/s had no mode in common
+// and the link stayed down. An ethtool stand-in models such a partner.
+void tst_writeinplacethread::offersTheLinkEveryMode()
+{
+    SimAm67Board board;
+    QVERIFY2(board.isValid(), qPrintable(board.error()));
+    HttpServer http;
+    QVERIFY(http.isValid());
+    const QString ethtool = QDir(board.toolShimDirectory()).filePath(QStringLiteral("ethtool"));
+    QVERIFY(writeFile(ethtool,
+                      "#!/bin/sh\n"
+                      "if [ \"$1\" != -s ]; then\n"
+                      "  printf 'Settings for %s:\\n\\tSupported link modes:   10baseT/Half "
+                      "10baseT/Full\\n\\t                        100baseT/Half "
+                      "100baseT/Full\\n\\t                        1000baseT/Full\\n' \"$1\"\n"
+                      "  exit 0\nfi\n"
+                      "case \"$*\" in *'autoneg on'*) ;; *) exit 0;; esac\n"
+                      "mask=$(echo \"$*\" | sed -n 's/.*advertise \\(0x[0-9a-f]*\\).*/\\1/p')\n"
+                      "# The partner takes 100 Mbit/s at most: a link needs one of its modes.\n"
+                      "if [ -z \"$mask\" ] || [ $((mask & 0xc)) -eq 0 ]; then\n"
+                      "  ip link set \"$3\" down\nfi\n"));
+    QVERIFY(QFile::setPermissions(ethtool, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                               QFile::ExeOther));
+    auto job = makePlainImageJob(board, http);
+    job->setTimeLimits(shortLimits());
+    QVERIFY(board.start());
+    const JobOutcome outcome = runJob(*job);
+    QVERIFY2(outcome.succeeded, qPrintable(outcome.errors.join('|') + board.log()));
+    verifyCleanedUp(&board);
+}
+
+void tst_writeinplacethread::keepsNetworkManagerOff_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("sets");
+    // Held unmanaged for the whole job (here one whose board never asks), handed back after.
+    QTest::newRow("managed interface")
+        << "auto"
+        << "The board did not ask to network-boot within 3 seconds. Power it off, set its "
+           "boot-mode switches to network boot, check the Ethernet cable, power it on and retry."
+        << QStringList{"Managed=False", "Managed=True"};
+    QTest::newRow("shared interface")
+        << "shared"
+        << "q5srv0 shares this computer's network connection (NetworkManager's \"Shared\" mode), "
+           "which runs a DHCP server of its own on it. Choose another interface, or set the "
+           "connection's IPv4 method to \"Disabled\" or \"Manual\" and retry."
+        << QStringList();
+}
+
+void tst_writeinplacethread::keepsNetworkManagerOff()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, message);
+    QFETCH(QStringList, sets);
+    SimAm67Board board;
+    QVERIFY2(board.isValid(), qPrintable(board.error()));
+    QTemporaryDir dir;
+    const QString devices = dir.filePath(QStringLiteral("devices.json"));
+    const QString log = dir.filePath(QStringLiteral("nm.log"));
+    const QJsonArray list{
+        QJsonObject{{"interface", board.ethernetPort()}, {"managed", true}, {"method", method}}};
+    QVERIFY(writeFile(devices, QJsonDocument(list).toJson()));
+    QVERIFY2(
+        _bus->startService(PrivateBus::mockPath(QStringLiteral("mock_networkmanager.py")),
+                           {QStringLiteral("--devices"), devices, QStringLiteral("--log"), log}),
+        qPrintable(_bus->errorString()));
+    const auto stopNetworkManager = qScopeGuard([this] { _bus->stopServices(); });
+    HttpServer http;
+    QVERIFY(http.isValid());
+    auto job = makePlainImageJob(board, http);
+    WriteInPlaceThread::TimeLimits limits = shortLimits();
+    limits.boardAskMs = 3000;
+    job->setTimeLimits(limits);
+
+    const JobOutcome outcome = runJob(*job);
+    QCOMPARE(outcome.errors, QStringList{message});
+    QStringList setCalls;
+    for (const QByteArray &line : readFile(log).split('\n')) {
+        const QJsonObject call = QJsonDocument::fromJson(line).object();
+        if (call.value("call") == QLatin1String("Set"))
+            setCalls << call.value("arg").toString();
+    }
+    QCOMPARE(setCalls, sets);
+    QCOMPARE(board.pkexecCalls().isEmpty(), method == QLatin1String("shared"));
     verifyCleanedUp(&board);
 }
 
@@ -475,7 +790,8 @@ void tst_writeinplacethread::reportsARefusedImagePart()
     QVERIFY(board.start(options));
 
     const JobOutcome outcome = runJob(*job);
-    QCOMPARE(outcome.errors, QStringList{QStringLiteral("TFTP server failed to send image file!")});
+    QCOMPARE(outcome.errors, QStringList{QStringLiteral("TFTP server failed to send image file! "
+                                                        "uniflashx did not reach the board.")});
     QVERIFY2(board.log().contains("ERROR uniflashx"), board.log().constData());
     verifyCleanedUp(&board);
 }

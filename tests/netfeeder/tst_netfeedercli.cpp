@@ -49,6 +49,8 @@ private slots:
     void servesFromProgramDirectory_data();
     void servesFromProgramDirectory();
     void configuresAndRevertsInterface();
+    void restoresTheInterfaceOfAKilledServer_data();
+    void restoresTheInterfaceOfAKilledServer();
     void endsWithSetupFailureCode_data();
     void endsWithSetupFailureCode();
     void endsWithoutMainProgram();
@@ -72,6 +74,9 @@ void TstNetfeederCli::initTestCase()
     QFile f(QDir(_served).filePath("tiboot3.bin"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(3000, 'b'));
+    QFile later(QDir(_served).filePath("u-boot.img"));
+    QVERIFY(later.open(QIODevice::WriteOnly));
+    later.write(QByteArray(3000, 'u'));
 }
 
 void TstNetfeederCli::init()
@@ -124,11 +129,11 @@ void TstNetfeederCli::fallsBackOnInvalidValues_data()
                                 << 512;
     QTest::newRow("block size not a number")
         << QStringList{"--blocksize", "big"}
-        << QByteArray("Blocksize is not valid (big) using default blocksize 512") << 69 << 512;
+        << QByteArray("Blocksize is not valid (big) using default blocksize") << 69 << 512;
     QTest::newRow("block size zero")
         << QStringList{"-b", "0"} << QByteArray("Blocksize is not valid (0)") << 69 << 512;
     QTest::newRow("other block size")
-        << QStringList{"--blocksize", "1024"} << QByteArray("blocksize 1024") << 69 << 1024;
+        << QStringList{"--blocksize", "1024"} << QByteArray("blocksize up to 1024") << 69 << 1024;
     QTest::newRow("single run accepted")
         << QStringList{"-sr", "tiboot3.bin"} << QByteArray("Main loop started!") << 69 << 512;
 }
@@ -145,9 +150,10 @@ void TstNetfeederCli::fallsBackOnInvalidValues()
                         QStringList{"-i", pair.serverIf(), "-t", _served} + arguments);
     QVERIFY2(feeder.waitForServing(), feeder.log().constData());
     QVERIFY2(feeder.log().contains(logLine), feeder.log().constData());
+    // A file after the first stage, which always goes in 512-byte blocks.
     QByteArray content;
-    const QList<int> blocks = fetchBlocks(pair, "tiboot3.bin", quint16(port), blockSize, &content);
-    QCOMPARE(content, QByteArray(3000, 'b'));
+    const QList<int> blocks = fetchBlocks(pair, "u-boot.img", quint16(port), blockSize, &content);
+    QCOMPARE(content, QByteArray(3000, 'u'));
     QCOMPARE(blocks.first(), blockSize);
 }
 
@@ -205,6 +211,40 @@ void TstNetfeederCli::configuresAndRevertsInterface()
     QCOMPARE(QSet<QString>(calls.begin() + 4, calls.end()),
              QSet<QString>(revertCalls.begin(), revertCalls.end()));
     QVERIFY(!addressShown().contains("10.42.0.11"));
+}
+
+void TstNetfeederCli::restoresTheInterfaceOfAKilledServer_data()
+{
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("the board's interface") << QString() << 0;
+    QTest::newRow("no such interface") << QString("q5none0") << 10;
+    // Would be read by ip and ethtool as an option.
+    QTest::newRow("an option for a name") << QString("-all") << 10;
+}
+
+// What the program asks for when netfeeder was killed: the address off, auto-negotiation back
+// on, and nothing else; no tool is run for an interface that does not exist.
+void TstNetfeederCli::restoresTheInterfaceOfAKilledServer()
+{
+    QFETCH(QString, interface);
+    QFETCH(int, exitCode);
+    NetnsPair pair(boardWithAddress());
+    QVERIFY2(pair.isValid(), qPrintable(pair.error()));
+    QVERIFY(pair.runInServer("ip", {"addr", "add", "10.42.0.11/24", "dev", pair.serverIf()}).ok());
+    if (interface.isEmpty())
+        interface = pair.serverIf();
+    NetfeederRun restore(NETFEEDER_PATH, pair.serverNs(),
+                         {"--interface", interface, "--restore-interface"});
+    QVERIFY(restore.waitForExit(60000));
+    QCOMPARE(restore.exitCode(), exitCode);
+    const QStringList calls = _shims.loggedCalls();
+    const bool restored = exitCode == 0;
+    QCOMPARE(QSet<QString>(calls.begin(), calls.end()),
+             restored ? QSet<QString>(revertCalls.begin(), revertCalls.end()) : QSet<QString>());
+    const QByteArray addresses =
+        pair.runInServer("ip", {"-4", "addr", "show", "dev", pair.serverIf()}).out;
+    QCOMPARE(addresses.contains("10.42.0.11"), !restored);
 }
 
 void TstNetfeederCli::endsWithSetupFailureCode_data()

@@ -32,6 +32,7 @@ private slots:
     void changesLinkSpeed_data();
     void changesLinkSpeed();
     void reportsSentBootFile();
+    void reportsTheBoardsBootRequest();
     void reportsProgressDuringTransfer();
     void notifiesNextSentFileOnly();
     void forgetsFileSentBeforeNotifyRequest();
@@ -181,6 +182,8 @@ void TstNetfeederControl::acknowledgesThenAnswers_data()
     QTest::newRow("boot file not yet sent")
         << QByteArray("isSblUartReady") << QList<QByteArray>{"ok", "nok"};
     QTest::newRow("transfer ok") << QByteArray("isFileTransferOk") << QList<QByteArray>{"ok", "ok"};
+    QTest::newRow("board not yet asked")
+        << QByteArray("hasBoardAsked") << QList<QByteArray>{"ok", "nok"};
     QTest::newRow("block size") << QByteArray("tftpBlockSize1468") << QList<QByteArray>{"ok", "ok"};
     QTest::newRow("DHCP notice") << QByteArray("notifyDHCP") << QList<QByteArray>{"ok"};
     QTest::newRow("file notice") << QByteArray("notifyFileSend") << QList<QByteArray>{"ok"};
@@ -201,8 +204,11 @@ void TstNetfeederControl::changesLinkSpeed_data()
 {
     QTest::addColumn<QByteArray>("command");
     QTest::addColumn<QStringList>("calls");
+    // Every mode the interface supports is offered, so that a 100 Mbit/s partner still links;
+    // veth reports none, so the common ones up to 1000 Mbit/s are.
     QTest::newRow("1000MB") << QByteArray("1000MB")
-                            << QStringList{"ethtool -s q5srv0 speed 1000 duplex full autoneg on"};
+                            << QStringList{"ethtool q5srv0",
+                                           "ethtool -s q5srv0 autoneg on advertise 0x03f"};
     QTest::newRow("100MB") << QByteArray("100MB")
                            << QStringList{"ip link set q5srv0 down",
                                           "ethtool -s q5srv0 speed 100 duplex full autoneg off",
@@ -219,6 +225,20 @@ void TstNetfeederControl::changesLinkSpeed()
     QCOMPARE(exchange(command, 2), (QList<QByteArray>{"ok", "ok"}));
     QCOMPARE(_shims.loggedCalls(), calls);
     QVERIFY(tftpGet("u-boot.img")); // still serving afterwards
+}
+
+// Told once the board's request was answered: a board that never asks is not in network-boot
+// mode.
+void TstNetfeederControl::reportsTheBoardsBootRequest()
+{
+    QCOMPARE(exchange("hasBoardAsked", 2), (QList<QByteArray>{"ok", "nok"}));
+    const q5test::CommandResult r =
+        _pair->runInBoard("busybox",
+                          {"udhcpc", "-f", "-q", "-n", "-t", "3", "-T", "1", "-V",
+                           "TI K3 Bootp Boot", "-i", _pair->boardIf(), "-s", "/bin/true"},
+                          20000);
+    QVERIFY2(r.ok(), r.out + r.err);
+    QCOMPARE(exchange("hasBoardAsked", 2), (QList<QByteArray>{"ok", "ok"}));
 }
 
 void TstNetfeederControl::reportsSentBootFile()
@@ -283,13 +303,18 @@ void TstNetfeederControl::forgetsFileSentBeforeNotifyRequest()
     QCOMPARE(readLine(1500), QByteArray());
 }
 
+// Only a file the board needs counts, by name: a refused probe for another file (a PXE client's,
+// U-Boot's own boot files) is no failure of the job.
 void TstNetfeederControl::reportsRefusedRequest()
 {
     QVERIFY(tftpRefused("nothere"));
-    QCOMPARE(exchange("isFileTransferOk", 2), (QList<QByteArray>{"ok", "nok"}));
+    QVERIFY(tftpRefused("pxelinux.0"));
     QCOMPARE(exchange("isFileTransferOk", 2), (QList<QByteArray>{"ok", "ok"}));
-    QVERIFY(tftpRefused("../served/tiboot3.bin"));
-    QCOMPARE(exchange("notifyFileSend", 1), QList<QByteArray>{"ok"}); // clears the error
+    QVERIFY(tftpRefused("uniflash10"));
+    QCOMPARE(exchange("isFileTransferOk", 2), (QList<QByteArray>{"ok", "nok uniflash10"}));
+    QCOMPARE(exchange("isFileTransferOk", 2), (QList<QByteArray>{"ok", "ok"}));
+    QVERIFY(tftpRefused("uniflashX"));
+    QCOMPARE(exchange("notifyFileSend", 1), QList<QByteArray>{"ok"}); // clears the failure
     QCOMPARE(exchange("isFileTransferOk", 2), (QList<QByteArray>{"ok", "ok"}));
 }
 
@@ -301,9 +326,10 @@ void TstNetfeederControl::switchesBlockSize()
     TftpProbe client(NetnsPair::socketIn(_pair->boardNs(), SOCK_DGRAM));
     client.setServer("10.42.0.11", 69);
     QList<int> blocks;
+    // The first stage goes as the boot ROM takes it.
     QCOMPARE(client.fetch("tiboot3.bin", &blocks, {{"blksize", "1468"}}).size(), 1024);
-    QCOMPARE(client.lastOack(), (q5test::TftpOptions{{"blksize", "1468"}}));
-    QCOMPARE(blocks, QList<int>{1024});
+    QCOMPARE(client.lastOack(), (q5test::TftpOptions{{"blksize", "512"}}));
+    QCOMPARE(blocks, (QList<int>{512, 512, 0}));
     blocks.clear();
     QCOMPARE(client.fetch("uniflash0", &blocks, {{"blksize", "8192"}}).size(), 1024);
     QCOMPARE(client.lastOack(), (q5test::TftpOptions{{"blksize", "1468"}}));

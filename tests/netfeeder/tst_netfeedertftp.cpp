@@ -82,6 +82,7 @@ private slots:
     void clientNegotiatesBlockSize_data();
     void clientNegotiatesBlockSize();
     void optionsAsDecoded();
+    void clientNegotiatesWindowSize();
     void strangerLeavesTransferAlone();
     void otherLinkGetsNothing();
 
@@ -330,6 +331,27 @@ void TstNetfeederTftp::optionsAsDecoded()
         fullBlocks += udpLength == 1036 ? 1 : 0;
     }
     QVERIFY(fullBlocks > 0);
+}
+
+// RFC 7440, as U-Boot asks for it (blksize 1468, windowsize 8): the default server gives every file
+// after the first stage the largest block the link carries and the window asked for, so the
+// client acknowledges one block in eight.
+void TstNetfeederTftp::clientNegotiatesWindowSize()
+{
+    const QString out = QDir(_received).filePath("file100000");
+    QFile::remove(out);
+    const q5test::CommandResult r =
+        _pair->runInBoard("atftp",
+                          {"--trace", "--option", "blksize 1468", "--option", "windowsize 8",
+                           "--get", "-r", "file100000", "-l", out, server},
+                          20000);
+    QVERIFY2(r.ok(), r.out + r.err);
+    expectSameAsServed(out, "file100000");
+    const QByteArray trace = r.out + r.err;
+    QVERIFY2(trace.contains("received OACK <windowsize: 8, blksize: 1468"), trace.constData());
+    const int acks = int(trace.count("sent ACK"));
+    const int blocks = 100000 / 1468 + 1;
+    QVERIFY2(acks <= blocks / 8 + 3, qPrintable(QString::number(acks) + "\n" + trace));
 }
 
 // RFC 1350 transfer identifiers: another port, even on the board's own address, is refused with

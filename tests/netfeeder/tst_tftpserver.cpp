@@ -89,6 +89,8 @@ private slots:
     void negotiatesOptions_data();
     void negotiatesOptions();
     void resendsUnacknowledgedOack();
+    void sendsWindowsOfBlocks();
+    void firstStageGoesInSmallBlocksOneAtATime();
     void refusedOackEndsTransfer();
     void answersStrangerWithUnknownTransferId_data();
     void answersStrangerWithUnknownTransferId();
@@ -183,7 +185,7 @@ void TstTftpServer::sendsFileInBlocks()
     QCOMPARE(_server->getProgress(), 1.0f);
     QVERIFY(_server->isTiboot3BinSent());
     QVERIFY(!_server->isTiboot3BinSent());
-    QVERIFY(!_server->hasError());
+    QCOMPARE(_server->takeFailedTransfer(), QByteArray());
 }
 
 void TstTftpServer::reportsProgressOneBlockBehind()
@@ -256,8 +258,8 @@ void TstTftpServer::refusesUnservableNames()
     QCOMPARE(reply.opcode, quint16(5));
     QCOMPARE(reply.number, quint16(1));
     QCOMPARE(reply.payload, QByteArray("cannot open file"));
-    QVERIFY(_server->hasError());
-    QVERIFY(!_server->hasError());
+    // A name the board does not need (a probe of a PXE client, say) is no failed transfer.
+    QCOMPARE(_server->takeFailedTransfer(), QByteArray());
     QVERIFY(_sentFiles.isEmpty());
 }
 
@@ -349,7 +351,9 @@ void TstTftpServer::refusesInvalidSplitRequest()
     QCOMPARE(reply.opcode, quint16(5));
     QCOMPARE(reply.number, quint16(1));
     QCOMPARE(reply.payload, QByteArray("cannot open file"));
-    QVERIFY(_server->hasError());
+    // A part of the image the board asked for and did not get is the job's failure, by name.
+    QCOMPARE(_server->takeFailedTransfer(), name);
+    QCOMPARE(_server->takeFailedTransfer(), QByteArray());
 }
 
 void TstTftpServer::tiModeCountsWithheldLastAck_data()
@@ -554,6 +558,63 @@ void TstTftpServer::negotiatesOptions()
     QCOMPARE(serve.result(), 0);
     QCOMPARE(client.lastOack(), confirmed);
     QCOMPARE(received, blocks);
+}
+
+// RFC 7440: a window of blocks per acknowledgement; the next window starts after the block the
+// client acknowledged, also when that is not the window's last (a block was lost).
+void TstTftpServer::sendsWindowsOfBlocks()
+{
+    const QByteArray content = pattern(10 * 1024 + 100);
+    writeFile("u-boot.img", content);
+    _server->setTftpBlockSize(1468);
+    TftpProbe client;
+    client.setServer("127.0.0.1", _port);
+    ServeOnce serve(*_server);
+    QVERIFY(client.readRequest("u-boot.img", {{"blksize", "1024"}, {"windowsize", "4"}}));
+    const TftpPacket oack = client.receive();
+    QCOMPARE(oack.opcode, quint16(6));
+    QCOMPARE(TftpProbe::optionsOf(oack.payload),
+             (TftpOptions{{"blksize", "1024"}, {"windowsize", "4"}}));
+    client.ack(0);
+
+    const auto receiveBlocks = [&client](int count) {
+        QList<quint16> numbers;
+        for (int i = 0; i < count; ++i) {
+            const TftpPacket packet = client.receive(3000);
+            if (packet.opcode != 3)
+                break;
+            numbers << packet.number;
+        }
+        return numbers;
+    };
+    QCOMPARE(receiveBlocks(4), (QList<quint16>{1, 2, 3, 4}));
+    client.ack(2); // 3 was lost: the window goes on from there
+    QCOMPARE(receiveBlocks(4), (QList<quint16>{3, 4, 5, 6}));
+    client.ack(6);
+    QCOMPARE(receiveBlocks(4), (QList<quint16>{7, 8, 9, 10}));
+    client.ack(10);
+    const TftpPacket last = client.receive();
+    QCOMPARE(last.number, quint16(11));
+    QCOMPARE(last.payload, content.mid(10 * 1024));
+    client.ack(11);
+    QCOMPARE(serve.result(), 0);
+    QCOMPARE(_sentFiles, QList<QByteArray>{"u-boot.img"});
+}
+
+// The boot ROM's file goes as it always went, whatever a client asks for.
+void TstTftpServer::firstStageGoesInSmallBlocksOneAtATime()
+{
+    writeFile("tiboot3.bin", pattern(3000));
+    _server->setTftpBlockSize(1468);
+    TftpProbe client;
+    client.setServer("127.0.0.1", _port);
+    QList<int> received;
+    ServeOnce serve(*_server);
+    QCOMPARE(client.fetch("tiboot3.bin", &received, {{"blksize", "1468"}, {"windowsize", "8"}}),
+             pattern(3000));
+    QCOMPARE(serve.result(), 0);
+    QCOMPARE(client.lastOack(), (TftpOptions{{"blksize", "512"}}));
+    QCOMPARE(received, (QList<int>{512, 512, 512, 512, 512, 440}));
 }
 
 void TstTftpServer::resendsUnacknowledgedOack()
@@ -800,7 +861,7 @@ void TstTftpServer::servesLargeImagesInWholeParts()
     if (partSize == 0) {
         QCOMPARE(reply.opcode, quint16(5));
         QCOMPARE(reply.payload, QByteArray("cannot open file"));
-        QVERIFY(_server->hasError());
+        QCOMPARE(_server->takeFailedTransfer(), QByteArray("uniflash9"));
         return;
     }
     QCOMPARE(reply.opcode, quint16(6));
@@ -855,7 +916,7 @@ void TstTftpServer::endsStalledTransfer()
     QCOMPARE(packet.opcode, quint16(5));
     QCOMPARE(packet.payload, QByteArray("transfer too slow"));
     QCOMPARE(serve.result(), -1);
-    QVERIFY(_server->hasError());
+    QCOMPARE(_server->takeFailedTransfer(), QByteArray("f.bin"));
     QVERIFY(_sentFiles.isEmpty());
 }
 

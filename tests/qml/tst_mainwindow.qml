@@ -829,7 +829,7 @@ Item {
             pressNext()
             acceptConfirmation()
             win.onSuccess()
-            compare(message().text, "<b>Orlith OS</b> has been written to <b>Network Boot</b><br><br>The process is complete. You can connect to the board via the serial port.")
+            compare(message().text, "<b>Orlith OS</b> has been sent to <b>Network Boot</b><br><br>The board has received the whole image; wait for it to finish writing before powering off. You can follow it on the serial port.")
             compare(item("dstbutton").text, "Network Boot")
             verify(item("writebutton").enabled)
         }

@@ -29,7 +29,13 @@ public:
         QString startByte; // answer the first serial stage with this byte instead of a receiver
         bool silentSerial = false; // never answer on the serial line
         bool stallBeforeImage = false;
+        int stallAfterPart = -1; // stop asking after this part (-1: never)
         bool badPart = false;
+        bool withholdFinalAck = false; // of the last block of the last part
+        bool banner = false;           // a loader's banner on the console before each stage
+        int serialRate = 0;            // bytes per second the board reads off the line (0: all)
+        bool strayClient = false;      // PXE probes from the board and another host
+        bool linuxRunning = false;     // no BOOTP, kernel messages on the console
     };
 
     SimAm67Board() : _net(hostSideWithoutAddress()), _pkexec(standInOptions(_net))
@@ -51,6 +57,9 @@ public:
     QString ethernetPort() const { return _net.serverIf(); }
     const NetnsPair &network() const { return _net; }
     QStringList pkexecCalls() const { return _pkexec.loggedCalls(); }
+    // Where the pkexec stand-in looks first for the programs it runs: a shim put there replaces
+    // a tool for the network-boot server (ethtool, say).
+    QString toolShimDirectory() const { return _pkexec.directory(); }
 
     QString emmcPath() const { return _dir.filePath(QStringLiteral("emmc.img")); }
     QString receivedFile(const QString &name) const
@@ -81,6 +90,18 @@ public:
             args << QStringLiteral("--stall-before-image");
         if (options.badPart)
             args << QStringLiteral("--bad-part");
+        if (options.stallAfterPart >= 0)
+            args << QStringLiteral("--stall-after-part") << QString::number(options.stallAfterPart);
+        if (options.withholdFinalAck)
+            args << QStringLiteral("--withhold-final-ack");
+        if (options.banner)
+            args << QStringLiteral("--banner");
+        if (options.serialRate > 0)
+            args << QStringLiteral("--serial-rate") << QString::number(options.serialRate);
+        if (options.strayClient)
+            args << QStringLiteral("--stray-client");
+        if (options.linuxRunning)
+            args << QStringLiteral("--linux-running");
         _board.setProcessChannelMode(QProcess::MergedChannels);
         _board.setStandardOutputFile(_dir.filePath(QStringLiteral("board.log")));
         _board.start(

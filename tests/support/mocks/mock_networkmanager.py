@@ -5,6 +5,10 @@
   {"secrets": {"802-11-wireless-security": {"psk": "..."}}}  GetSecrets answers with these
   {"error": "org.freedesktop.NetworkManager.AgentManager.NoSecrets"}  GetSecrets fails so
   {"no_connection": true}  the active connection names no settings object
+--devices FILE names a JSON list of network devices, one object each:
+  {"interface": "eth1", "managed": true, "method": "auto"}  GetDeviceByIpIface finds it; its
+      active connection's ipv4.method is "method" (none without it); Managed can be set
+  {"interface": "eth1", "refuse_managed": true, ...}  setting Managed fails (no permission)
 Every call is recorded as a JSON line in the --log file: {"call": ..., "path": ..., "arg": ...}.
 """
 
@@ -21,6 +25,7 @@ import mockbus  # noqa: E402
 
 NM = "org.freedesktop.NetworkManager"
 ACTIVE = "org.freedesktop.NetworkManager.Connection.Active"
+DEVICE = "org.freedesktop.NetworkManager.Device"
 SETTINGS = "org.freedesktop.NetworkManager.Settings.Connection"
 PROPERTIES = "org.freedesktop.DBus.Properties"
 
@@ -51,10 +56,26 @@ class PropertyObject(dbus.service.Object):
         return self._properties.get(str(interface), {})
 
 
+class PermissionDenied(dbus.DBusException):
+    _dbus_error_name = "org.freedesktop.NetworkManager.PermissionDenied"
+
+
+class UnknownDevice(dbus.DBusException):
+    _dbus_error_name = "org.freedesktop.NetworkManager.UnknownDevice"
+
+
 class Manager(PropertyObject):
-    def __init__(self, bus, log, active_paths):
+    def __init__(self, bus, log, active_paths, device_paths):
         super().__init__(bus, "/org/freedesktop/NetworkManager", log,
                          {NM: {"ActiveConnections": dbus.Array(active_paths, signature="o")}})
+        self._device_paths = device_paths
+
+    @dbus.service.method(NM, in_signature="s", out_signature="o")
+    def GetDeviceByIpIface(self, interface):
+        self._log.record(call="GetDeviceByIpIface", path=self._path, arg=str(interface))
+        if str(interface) not in self._device_paths:
+            raise UnknownDevice("no device " + str(interface))
+        return dbus.ObjectPath(self._device_paths[str(interface)])
 
     @dbus.service.method(NM, in_signature="", out_signature="s")
     def Version(self):
@@ -70,10 +91,33 @@ class Active(PropertyObject):
         pass
 
 
+class Device(PropertyObject):
+    def __init__(self, bus, path, log, spec, active_path):
+        super().__init__(bus, path, log, {DEVICE: {
+            "Managed": dbus.Boolean(spec.get("managed", True)),
+            "ActiveConnection": dbus.ObjectPath(active_path)}})
+        self._spec = spec
+
+    @dbus.service.method(PROPERTIES, in_signature="ssv", out_signature="")
+    def Set(self, interface, name, value):
+        self._log.record(call="Set", path=self._path, arg="%s=%s" % (name, bool(value)))
+        if self._spec.get("refuse_managed"):
+            raise PermissionDenied("not authorized to control networking")
+        self._properties[str(interface)][str(name)] = dbus.Boolean(bool(value))
+
+
 class Connection(PropertyObject):
     def __init__(self, bus, path, log, spec):
         super().__init__(bus, path, log, {SETTINGS: {}})
         self._spec = spec
+
+    @dbus.service.method(SETTINGS, in_signature="", out_signature="a{sa{sv}}")
+    def GetSettings(self):
+        self._log.record(call="GetSettings", path=self._path, arg="")
+        settings = {"connection": dbus.Dictionary({"id": "wired"}, signature="sv")}
+        if "method" in self._spec:
+            settings["ipv4"] = dbus.Dictionary({"method": self._spec["method"]}, signature="sv")
+        return dbus.Dictionary(settings, signature="sa{sv}")
 
     @dbus.service.method(SETTINGS, in_signature="s", out_signature="a{sa{sv}}")
     def GetSecrets(self, setting_name):
@@ -88,11 +132,18 @@ class Connection(PropertyObject):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--connections", required=True)
+    parser.add_argument("--connections")
+    parser.add_argument("--devices")
     parser.add_argument("--log")
     args = parser.parse_args()
-    with open(args.connections, encoding="utf-8") as f:
-        connections = json.load(f)
+    connections = []
+    if args.connections:
+        with open(args.connections, encoding="utf-8") as f:
+            connections = json.load(f)
+    devices = []
+    if args.devices:
+        with open(args.devices, encoding="utf-8") as f:
+            devices = json.load(f)
     log = mockbus.CallLog(args.log)
 
     def build(bus):
@@ -105,7 +156,18 @@ def main():
             objects.append(Active(bus, active_path, log,
                                   "/" if spec.get("no_connection") else settings_path))
             objects.append(Connection(bus, settings_path, log, spec))
-        objects.append(Manager(bus, log, active_paths))
+        device_paths = {}
+        for i, spec in enumerate(devices):
+            path = "/org/freedesktop/NetworkManager/Devices/%d" % i
+            active_path = "/"
+            if "method" in spec:
+                active_path = "/org/freedesktop/NetworkManager/ActiveConnection/dev%d" % i
+                settings_path = "/org/freedesktop/NetworkManager/Settings/dev%d" % i
+                objects.append(Active(bus, active_path, log, settings_path))
+                objects.append(Connection(bus, settings_path, log, spec))
+            objects.append(Device(bus, path, log, spec, active_path))
+            device_paths[spec["interface"]] = path
+        objects.append(Manager(bus, log, active_paths, device_paths))
         return objects
 
     mockbus.serve(NM, build)
