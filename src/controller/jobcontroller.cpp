@@ -697,8 +697,10 @@ void JobController::_onJobFinished()
         _end(State::Cancelled);
         return;
     }
-    // A cached download that is not the image it was kept as would fail the same way again.
-    if (_usingCache && error.kind() == JobError::Kind::HashMismatch)
+    // A cached download that is not the image it was kept as, or no image at all, would fail
+    // the same way again: the next job downloads it anew.
+    if (_usingCache &&
+        (error.kind() == JobError::Kind::HashMismatch || error.kind() == JobError::Kind::Source))
         _cache->invalidate(_image.expectedHash);
     _fail(error);
 }
