@@ -15,12 +15,11 @@ bool ProgressDisplay::onBytes(quint64 done, quint64 total, bool networkDownload)
     _done = done;
     _total = total;
     const double fraction = total ? double(done) / double(total + 1) : 0;
-    if (fraction != _barValue && !_cancelRequested && !_boardOwnsProgress) {
-        const Shown shown = networkDownload ? Shown::Downloading
-                            : _isBoard()    ? Shown::PreparingImage
-                                            : Shown::Writing;
-        _showAmount(shown, fraction);
-    }
+    _bytesShown = networkDownload ? Shown::Downloading
+                  : _isBoard()    ? Shown::PreparingImage
+                                  : Shown::Writing;
+    if (fraction != _barValue && !_cancelRequested && !_boardOwnsProgress)
+        _showAmount(_bytesShown, fraction);
     return true;
 }
 
@@ -83,7 +82,10 @@ bool ProgressDisplay::onPhase(JobPhase phase)
     _advance(phase);
     if (_cancelRequested)
         return true;
-    if (phase == JobPhase::Verifying)
+    // Writing shows its amount at once, over a status line of the preparation.
+    if (phase == JobPhase::Writing && _done && !_boardOwnsProgress)
+        _showAmount(_bytesShown, double(_done) / double(_total + 1));
+    else if (phase == JobPhase::Verifying)
         _showAmount(Shown::Verifying, 0);
     else if (phase == JobPhase::Finishing)
         _show(Shown::Finalizing, -1);
@@ -119,7 +121,7 @@ QString ProgressDisplay::text() const
     switch (_shown) {
     case Shown::Starting:
         return _destination == Destination::Kind::UsbBoard ? tr("Starting DFU operation...")
-                                                            : tr("Preparing to write...");
+                                                           : tr("Preparing to write...");
     case Shown::Authorising:
         return tr("Waiting for authentication to access USB device...");
     case Shown::Downloading:

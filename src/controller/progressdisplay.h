@@ -70,6 +70,8 @@ private:
     Destination::Kind _destination = Destination::Kind::Drive;
     JobPhase _phase = JobPhase::Preparing;
     Shown _shown = Shown::Starting;
+    // What the byte counts stand for: a download, a board's image being prepared, a write.
+    Shown _bytesShown = Shown::Writing;
     QString _statusText;
     int _percent = 0;
     double _fraction = -1;

@@ -24,7 +24,8 @@
 
 using namespace q5test;
 
-namespace {
+namespace
+{
 constexpr qint64 MiB = 1024 * 1024;
 using State = JobController::State;
 
@@ -142,7 +143,9 @@ private slots:
             QVERIFY(QDir(dir.path()).mkpath("pack/emptydir"));
             QVERIFY(writeFile(dir.filePath("pack/hundred.bin"), QByteArray(100, 'h')));
             src = dir.filePath("pack.zip");
-            QVERIFY(sh(QString("cd '%1/pack' && zip -q -r '%2' hundred.bin emptydir").arg(dir.path(), src)).ok());
+            QVERIFY(sh(QString("cd '%1/pack' && zip -q -r '%2' hundred.bin emptydir")
+                           .arg(dir.path(), src))
+                        .ok());
         }
         JobController w;
         JobControllerWatch watch(w);
@@ -376,7 +379,8 @@ private slots:
         bool wrote = false;
         quint64 verified = 0;
         for (const JobControllerWatch::Shown &s : watch.shown) {
-            if (s.state <= State::Writing && s.done > 0) {
+            // Counts seen while the drive is still prepared may come before its status lines.
+            if (s.state == State::Writing && s.done > 0) {
                 wrote = true;
                 QCOMPARE(s.total, quint64(image.size()));
                 QVERIFY(s.done <= quint64(image.size()));
@@ -425,7 +429,8 @@ private slots:
             QVERIFY(watch.waitForEnd(60000, watch.ends + 1));
             QCOMPARE(watch.errors, QStringList());
             QVERIFY(watch.succeeded());
-            QVERIFY2(neverBackAPhase(watch.states), qPrintable(QString::number(watch.states.size())));
+            QVERIFY2(neverBackAPhase(watch.states),
+                     qPrintable(QString::number(watch.states.size())));
             QCOMPARE(readFile(dir.filePath(target)), image);
 
             bool verifyingSeen = false;

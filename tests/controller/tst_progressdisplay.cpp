@@ -83,6 +83,11 @@ private slots:
         QTest::newRow("status once writing is ignored")
             << Kind::Drive << QStringList{"phase writing", "bytes 1 3", "status late"}
             << "Writing... 25%" << 0.25 << true << false;
+        // Bytes counted while the drive was still prepared, then a late status line: the
+        // start of writing shows the amount again.
+        QTest::newRow("writing after a late status")
+            << Kind::Drive << QStringList{"bytes 1 3", "status opening drive", "phase writing"}
+            << "Writing... 25%" << 0.25 << true << false;
         QTest::newRow("finalizing") << Kind::Drive << QStringList{"phase finishing"}
                                     << "Finalizing..." << -1.0 << false << false;
         QTest::newRow("authentication")
