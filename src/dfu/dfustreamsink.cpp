@@ -64,7 +64,8 @@ JobError DfuStreamSink::prepare()
     for (int i = 1; i <= STREAM_SEARCHES && !_context.cancelled; i++) {
         if (_device->findDevice(VENDOR_ID, PRODUCT_ID, QStringLiteral("rawemmc"), SEARCH_RETRIES)) {
             // The pipeline pads the last block with zeros to a whole sector.
-            if (_device->beginStream(roundUp(_setup.imageSize, 512)))
+            if (_device->beginStream(roundUp(_setup.imageSize, 512),
+                                     DfuThread::timings().streamRequestMs))
                 return JobError();
             return JobError(JobError::Kind::Board,
                             tr("Failed to start the DFU transfer: %1").arg(_device->lastError()));
@@ -188,10 +189,12 @@ JobError DfuStreamSink::_send(const char *data, qint64 length)
         return JobError();
     if (_context.cancelled)
         return JobError::cancelled();
-    const QString reason = _device ? _device->lastError() : QStringLiteral("transfer was not open");
-    return JobError(JobError::Kind::Board,
-                    tr("DFU transfer failed: %1")
-                        .arg(reason.isEmpty() ? QStringLiteral("unknown error") : reason));
+    if (!_device)
+        return JobError(JobError::Kind::Board,
+                        tr("DFU transfer failed: %1").arg(QStringLiteral("transfer was not open")));
+    const QString reason = _device->lastError();
+    _boardError = reason.isEmpty() ? QStringLiteral("unknown error") : reason;
+    return JobError(JobError::Kind::Board, tr("DFU transfer failed: %1").arg(_boardError));
 }
 
 JobError DfuStreamSink::finish(const QByteArray &)
@@ -205,9 +208,13 @@ JobError DfuStreamSink::finish(const QByteArray &)
     const bool finished = _device && _device->finishStream();
     const QString reason = _device ? _device->lastError() : QStringLiteral("transfer was not open");
     _closeStream();
-    if (!finished)
+    if (!finished && _context.cancelled)
+        return JobError::cancelled();
+    if (!finished) {
+        _boardError = reason;
         return JobError(JobError::Kind::Board,
                         tr("DFU transfer failed at the end of the image: %1").arg(reason));
+    }
     return _context.cancelled ? JobError::cancelled() : JobError();
 }
 

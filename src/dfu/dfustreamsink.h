@@ -42,6 +42,9 @@ public:
     // Closes the stream without its end: U-Boot never takes a partial image for a whole one.
     void abandon() override;
     QString hashMismatchMessage() const override;
+    // Why the open stream failed on the board's side (a block or its end); empty when it did
+    // not, as when it never opened, was cancelled, or the image itself was at fault.
+    QString boardError() const { return _boardError; }
 
 private:
     qint64 _bufferHead(const char *data, qint64 length, JobError &error);
@@ -58,4 +61,5 @@ private:
     qint64 _headSize = 0;
     qint64 _headHeld = 0;
     QFile _headFile;
+    QString _boardError;
 };

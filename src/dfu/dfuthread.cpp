@@ -107,6 +107,49 @@ void DfuThread::_runStreamMode()
     _reportProgress(80, tr("Sending image to device (this may take several minutes)..."));
     if (_isLocalSource())
         _context.status(tr("Reading image from cache/local file (no download needed)..."));
+    if (!_streamImage())
+        return;
+    if (waitForBoardToLeaveUsb(false))
+        _finishSuccessfully();
+}
+
+// What was streamed cannot be sent again, but the image can be: the source is opened anew (a
+// local file read again, a download fetched again) and U-Boot, still offering "rawemmc", takes a
+// new stream from the eMMC's start. One more attempt, for a board that failed a block or the end
+// of the stream; nothing is retried after a cancel, a hash or source failure, or when the board
+// is gone.
+bool DfuThread::_streamImage()
+{
+    for (int attempt = 1;; attempt++) {
+        QString boardError;
+        const JobError e = _streamImageOnce(boardError);
+        if (!e)
+            return !_cancelled || _failCancelled();
+        if (_cancelled)
+            return _failCancelled();
+        if (boardError.isEmpty())
+            return _fail(e);
+        const bool retry = attempt < IMAGE_ATTEMPTS && _pause(timings().retryMs) &&
+                           boardOffers(QStringLiteral("rawemmc"));
+        if (_cancelled)
+            return _failCancelled();
+        if (!retry)
+            return _fail(
+                JobError(e.kind(), e.message() + tr("<br><br>The board's eMMC holds part of the "
+                                                    "image only. Power off the board, set the boot "
+                                                    "switches to DFU mode again, restore power and "
+                                                    "write the image again.")));
+        qDebug() << "DFU attempt" << attempt << "failed for alt rawemmc :" << boardError
+                 << "- streaming the image again from its start";
+        _reportProgress(80, tr("DFU transfer failed (%1), retrying...").arg(boardError));
+        _progress.written = 0;
+        _progress.downloaded = 0;
+    }
+}
+
+// One stream of the whole image; a failure on the board's side leaves its reason in boardError.
+JobError DfuThread::_streamImageOnce(QString &boardError)
+{
     DfuStreamSink::Setup setup;
     setup.board = _boardLocation;
     setup.imageSize = qint64(_request.source.extractedLength);
@@ -122,16 +165,9 @@ void DfuThread::_runStreamMode()
     ImagePipeline pipeline(*source, sink, _context);
     pipeline.setExpectedHash(_request.source.expectedHash);
     pipeline.setHashScope(ImagePipeline::HashScope::ImageBytes);
-    if (JobError e = pipeline.run()) {
-        _fail(e);
-        return;
-    }
-    if (_cancelled) {
-        _failCancelled();
-        return;
-    }
-    if (waitForBoardToLeaveUsb(false))
-        _finishSuccessfully();
+    const JobError e = pipeline.run();
+    boardError = sink.boardError();
+    return e;
 }
 
 void DfuThread::_runTempFileMode()
@@ -226,23 +262,64 @@ bool DfuThread::sendBootloaderFiles()
         {"bootloader", 0, 55}, {"tispl.bin", 1, 65}, {"u-boot.img", 2, 75}};
     for (const BootStage &stage : stages) {
         const QString alt = QString::fromLatin1(stage.alt);
-        for (int attempt = 1;; attempt++) {
-            _reportProgress(stage.percent - 10, tr("Sending %1...").arg(alt));
-            if (!runDfu(alt, _bootFiles[stage.file], true))
+        if (stage.file == 0) {
+            if (!_sendToBootRom(stage))
                 return false;
-            _reportProgress(stage.percent, tr("%1 sent").arg(alt));
-            if (stage.file == 2)
-                return true;
-            _reportProgress(stage.percent, tr("Waiting for device to reconnect..."));
-            if (!_pause(timings().reconnectMs))
-                return _failCancelled();
-            if (stage.file != 0 || attempt >= ROM_ATTEMPTS || !romStillWaiting())
-                break;
-            qDebug() << "Boot ROM is still waiting for tiboot3.bin after attempt" << attempt
-                     << "- sending it again";
+            continue;
         }
+        _reportProgress(stage.percent - 10, tr("Sending %1...").arg(alt));
+        if (!runDfu(alt, _bootFiles[stage.file], true))
+            return false;
+        _reportProgress(stage.percent, tr("%1 sent").arg(alt));
+        if (stage.file == 2)
+            return true;
+        _reportProgress(stage.percent, tr("Waiting for device to reconnect..."));
+        if (!_pause(timings().reconnectMs))
+            return _failCancelled();
     }
     return true;
+}
+
+// The boot ROM checks tiboot3.bin against the SoC's security type (GP, HS-FS, HS-SE). One made
+// for another type is refused with an error status, or taken and dropped, the ROM then asking
+// for it again: either way, after the attempts the user must be told which file to change.
+bool DfuThread::_sendToBootRom(const BootStage &stage)
+{
+    const QString alt = QString::fromLatin1(stage.alt);
+    for (int attempt = 1;; attempt++) {
+        _reportProgress(stage.percent - 10, tr("Sending %1...").arg(alt));
+        DfuAttempt last;
+        if (!_transferWithRetries(alt, _bootFiles[stage.file], true, last)) {
+            if (_cancelled)
+                return _failCancelled();
+            if (last.result.end == DfuTransferResult::End::Rejected)
+                return _failBootRomRefuses(BOOT_STAGE_ATTEMPTS, last.error);
+            return _failTransfer(alt, last.error);
+        }
+        _reportProgress(stage.percent, tr("%1 sent").arg(alt));
+        _reportProgress(stage.percent, tr("Waiting for device to reconnect..."));
+        if (!_pause(timings().reconnectMs))
+            return _failCancelled();
+        if (!romStillWaiting())
+            return !_cancelled || _failCancelled();
+        if (attempt >= ROM_ATTEMPTS)
+            return _failBootRomRefuses(attempt, QString());
+        qDebug() << "Boot ROM is still waiting for tiboot3.bin after attempt" << attempt
+                 << "- sending it again";
+    }
+}
+
+bool DfuThread::_failBootRomRefuses(int attempts, const QString &lastError)
+{
+    qDebug() << "The boot ROM did not start tiboot3.bin from" << _bootSources[0] << "after"
+             << attempts << "attempts" << (lastError.isEmpty() ? QString() : lastError);
+    return _fail(tr("The board's boot ROM did not accept tiboot3.bin (%1 attempts): the file does "
+                    "not match the board's security type (GP, HS-FS or HS-SE).<br>The file came "
+                    "from %2.<br><br>Use the tiboot3.bin made for this board's security type, "
+                    "then power off the board, set the boot switches to DFU mode again, restore "
+                    "power and retry.")
+                     .arg(attempts)
+                     .arg(_bootSources[0]));
 }
 
 bool DfuThread::romStillWaiting()
@@ -265,6 +342,18 @@ bool DfuThread::boardOffers(const QString &alt)
 
 bool DfuThread::runDfu(const QString &alt, const QString &path, bool bootStage)
 {
+    DfuAttempt last;
+    if (_transferWithRetries(alt, path, bootStage, last))
+        return true;
+    return _cancelled ? _failCancelled() : _failTransfer(alt, last.error);
+}
+
+// Sends a file with the attempts its kind allows (3 for a boot stage or a command, 2 for the
+// image), each through a fresh search; false, with the last attempt's outcome, when none
+// succeeded or the job was cancelled. Emits no error of its own.
+bool DfuThread::_transferWithRetries(const QString &alt, const QString &path, bool bootStage,
+                                     DfuAttempt &last)
+{
     const int attempts = bootStage ? BOOT_STAGE_ATTEMPTS : IMAGE_ATTEMPTS;
     const int percent = bootStage ? 45 : 80;
     for (int i = 1; i <= attempts; i++) {
@@ -285,7 +374,8 @@ bool DfuThread::runDfu(const QString &alt, const QString &path, bool bootStage)
         if (ok)
             ok = bootStage ? device.downloadFile(path, true) : device.downloadFileStreaming(path);
         const bool deviceCancelled = device.isCancelled();
-        const QString lastError = device.lastError();
+        last.error = device.lastError();
+        last.result = device.lastResult();
         _device.take();
         device.cleanup();
 
@@ -294,23 +384,24 @@ bool DfuThread::runDfu(const QString &alt, const QString &path, bool bootStage)
         if (deviceCancelled || _cancelled)
             return false;
         if (i < attempts) {
-            qDebug() << "DFU attempt" << i << "failed for alt" << alt << ":" << lastError
+            qDebug() << "DFU attempt" << i << "failed for alt" << alt << ":" << last.error
                      << "- retrying";
-            _reportProgress(percent, tr("DFU transfer failed (%1), retrying...").arg(lastError));
+            _reportProgress(percent, tr("DFU transfer failed (%1), retrying...").arg(last.error));
             if (!_pause(timings().retryMs))
                 return false;
-            continue;
         }
-        const QString hint = DfuDriver::missingDriverHint(VENDOR_ID, PRODUCT_ID);
-        if (hint.isEmpty())
-            return _fail(tr("DFU transfer failed while sending %1: %2<br><br>Power off the "
-                            "board, set the boot switches to DFU mode again, restore power and "
-                            "retry.")
-                             .arg(alt, lastError));
-        return _fail(
-            tr("DFU transfer failed while sending %1: %2<br><br>%3").arg(alt, lastError, hint));
     }
     return false;
+}
+
+bool DfuThread::_failTransfer(const QString &alt, const QString &error)
+{
+    const QString hint = DfuDriver::missingDriverHint(VENDOR_ID, PRODUCT_ID);
+    if (hint.isEmpty())
+        return _fail(tr("DFU transfer failed while sending %1: %2<br><br>Power off the board, set "
+                        "the boot switches to DFU mode again, restore power and retry.")
+                         .arg(alt, error));
+    return _fail(tr("DFU transfer failed while sending %1: %2<br><br>%3").arg(alt, error, hint));
 }
 
 bool DfuThread::waitForBoardToLeaveUsb(bool massStorage)
@@ -333,6 +424,8 @@ bool DfuThread::waitForBoardToLeaveUsb(bool massStorage)
         return at(VENDOR_ID, PRODUCT_ID) || (massStorage && at(UMS_VENDOR_ID, UMS_PRODUCT_ID));
     };
     for (;;) {
+        if (!massStorage && _bootRomIsBack())
+            return true;
         if (!present())
             return _pause(massStorage ? t.umsLeftSettleMs : t.leftUsbSettleMs) || _failCancelled();
         if (_cancelled)
@@ -351,6 +444,19 @@ bool DfuThread::waitForBoardToLeaveUsb(bool massStorage)
         }
         _pause(t.pollMs);
     }
+}
+
+// A U-Boot built to reset on DETACH does so once the eMMC is written; with the boot switches
+// still on USB the boot ROM then comes back on the board's port, offering only "bootloader".
+bool DfuThread::_bootRomIsBack()
+{
+    if (!DfuWrapper::isBootRomAt(VENDOR_ID, PRODUCT_ID, _boardLocation))
+        return false;
+    qDebug() << "U-Boot reset the board after writing: its boot ROM is back at USB"
+             << _boardLocation.toString();
+    _reportProgress(95, tr("The board has finished writing and restarted into its boot ROM (its "
+                           "boot switches still select USB)."));
+    return true;
 }
 
 void DfuThread::_finishSuccessfully()

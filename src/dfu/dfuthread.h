@@ -40,7 +40,8 @@ public:
     // Reads the named files from the FAT first partition of an image file; throws
     // std::runtime_error with the reason.
     static QList<QByteArray> readBootBinaries(const QString &imagePath, const QStringList &names);
-    // Takes the SHA-256 of each boot file the boot list names; false when it lists no files.
+    // Takes the SHA-256 of each boot file the boot list names with one; false, and no hash
+    // changed, when the list is not a JSON object with a "files" array.
     static bool takeBootListHashes(const QByteArray &list, QByteArray (&hashes)[3]);
     static QSet<QString> listUmsDisks();
 
@@ -58,7 +59,8 @@ public:
         int umsLeaveLimitMs = 120000;
         int umsDiskLimitMs = 30000;
         int successPauseMs = 1000;
-        int listTimeoutMs = 30000; // boot list request
+        int listTimeoutMs = 30000;                                    // boot list request
+        unsigned int streamRequestMs = DfuStream::REQUEST_TIMEOUT_MS; // a request of the stream
     };
     static Timings &timings();
 
@@ -72,19 +74,32 @@ private:
         int percent;
     };
     enum class Delivery { Stream, MassStorage, Failed };
+    // How the last attempt of a transfer ended.
+    struct DfuAttempt {
+        DfuTransferResult result;
+        QString error;
+    };
 
     // Flow (dfuthread.cpp).
     void _runFlow();
     void _runStreamMode();
+    bool _streamImage();
+    JobError _streamImageOnce(QString &boardError);
     void _runTempFileMode();
     bool _writeTempImage();
     bool _customizeTempImage();
     bool prepareDeviceForImage();
     bool sendBootloaderFiles();
+    bool _sendToBootRom(const BootStage &stage);
+    bool _failBootRomRefuses(int attempts, const QString &lastError);
     bool romStillWaiting();
     bool boardOffers(const QString &alt);
     bool runDfu(const QString &alt, const QString &path, bool bootStage);
+    bool _transferWithRetries(const QString &alt, const QString &path, bool bootStage,
+                              DfuAttempt &last);
+    bool _failTransfer(const QString &alt, const QString &error);
     bool waitForBoardToLeaveUsb(bool massStorage);
+    bool _bootRomIsBack();
     void _finishSuccessfully();
     bool _fail(const QString &message, JobError::Kind kind = JobError::Kind::Board);
     bool _fail(const JobError &error);
@@ -110,11 +125,15 @@ private:
 
     // Mass storage (dfuthreadums.cpp).
     Delivery switchToMassStorage(QString &disk);
+    bool _waitForBoardDisk(const QSet<QString> &before, QString &disk);
+    void _logDisks(QSet<QString> &logged);
     void _runMassStorageWrite(const QString &disk);
 
     const JobRequest _request;
     JobContext _context;
     QString _bootFiles[3];
+    // Where each boot file came from, as the user reads it: a path, the image, a URL.
+    QString _bootSources[3];
     QByteArray _bootHashes[3];
     QString _tempImagePath;
     ActiveDfuDevice _device;

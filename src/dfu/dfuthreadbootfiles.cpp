@@ -30,6 +30,8 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -166,6 +168,7 @@ bool DfuThread::_takeBootloaderFromDirectory(const QString &dir)
                          JobError::Kind::Source);
         }
         _bootFiles[i] = temp.fileName();
+        _bootSources[i] = source.fileName();
         qDebug() << "Ready" << name << "from local directory" << dir;
     }
     return true;
@@ -220,6 +223,7 @@ bool DfuThread::takeBootloaderFromImage()
             return false;
         }
         _bootFiles[i] = temp.fileName();
+        _bootSources[i] = tr("the boot partition of the image %1").arg(imagePath);
         qDebug() << "Ready" << name << "from the image's boot partition";
     }
     return true;
@@ -268,6 +272,14 @@ bool DfuThread::_fetchBootloaderFromServer()
 {
     if (!_fetchBootList())
         return false;
+    // A boot file from the server is sent, and kept as a verified copy, only once it was checked.
+    for (int i = 0; i < 3; i++) {
+        if (_bootHashes[i].isEmpty())
+            return _fail(tr("The bootloader list gives no SHA-256 for %1 and no fallback hash is "
+                            "available, so the file cannot be checked.")
+                             .arg(QLatin1String(BOOT_FILE_NAMES[i])),
+                         JobError::Kind::Source);
+    }
     const QString dir = bootloaderTempDir();
     for (int i = 0; i < 3; i++) {
         if (_cancelled)
@@ -282,12 +294,13 @@ bool DfuThread::_fetchBootloaderFromServer()
         temp.close();
         _bootFiles[i] = out;
         const QString cached = dir + QLatin1Char('/') + name;
-        if (_takeCachedCopy(cached, _bootHashes[i], out)) {
-            qDebug() << "Ready" << name << "from the verified copy" << cached;
-            continue;
-        }
         const QString url = _request.options.repositoryServer +
                             QStringLiteral("/images/boot/%1/%2").arg(QLatin1String(BOARD_ID), name);
+        if (_takeCachedCopy(cached, _bootHashes[i], out)) {
+            qDebug() << "Ready" << name << "from the verified copy" << cached;
+            _bootSources[i] = tr("%1 (the verified copy of %2)").arg(cached, url);
+            continue;
+        }
         if (!_downloadBootFile(url, out, _bootHashes[i], cached)) {
             QFile::remove(cached);
             if (_cancelled)
@@ -296,6 +309,7 @@ bool DfuThread::_fetchBootloaderFromServer()
                          JobError::Kind::Source);
         }
         qDebug() << "Ready" << name << "from" << url;
+        _bootSources[i] = url;
     }
     return true;
 }
@@ -334,29 +348,38 @@ bool DfuThread::_fetchBootList()
     delete reply;
     if (_cancelled)
         return _failCancelled();
-    if (failed) {
-        qDebug() << "Failed to fetch list.json from" << url.toString() << ". Error:" << errorText;
-        if (_bootHashes[0].isEmpty() || _bootHashes[1].isEmpty() || _bootHashes[2].isEmpty())
-            return _fail(tr("Failed to fetch bootloader list and no fallback hashes available. "
-                            "Check your network connection and try again."),
-                         JobError::Kind::Source);
+    QByteArray hashes[3] = {_bootHashes[0], _bootHashes[1], _bootHashes[2]};
+    if (!failed && takeBootListHashes(body, hashes)) {
+        std::copy(std::begin(hashes), std::end(hashes), std::begin(_bootHashes));
+        qDebug() << "Updated bootloader hashes from list.json successfully.";
         return true;
     }
-    if (takeBootListHashes(body, _bootHashes))
-        qDebug() << "Updated bootloader hashes from list.json successfully.";
+    // A page that is not a boot list (a proxy's error page, say) is no better than none.
+    qDebug() << "Failed to fetch list.json from" << url.toString() << ". Error:"
+             << (failed ? errorText : QStringLiteral("not a JSON document with a \"files\" array"));
+    if (_bootHashes[0].isEmpty() || _bootHashes[1].isEmpty() || _bootHashes[2].isEmpty())
+        return _fail(tr("Failed to fetch bootloader list and no fallback hashes available. "
+                        "Check your network connection and try again."),
+                     JobError::Kind::Source);
     return true;
 }
 
 bool DfuThread::takeBootListHashes(const QByteArray &list, QByteArray (&hashes)[3])
 {
-    const QJsonArray files = QJsonDocument::fromJson(list).object().value("files").toArray();
-    for (const QJsonValue &entry : files) {
-        const QString name = entry.toObject().value("name").toString();
-        const int index = bootFileNames().indexOf(name);
-        if (index >= 0)
-            hashes[index] = entry.toObject().value("sha256").toString().toLatin1();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(list, &error);
+    const QJsonValue files = document.object().value(QLatin1String("files"));
+    if (error.error != QJsonParseError::NoError || !document.isObject() || !files.isArray())
+        return false;
+    for (const QJsonValue &entry : files.toArray()) {
+        const int index =
+            bootFileNames().indexOf(entry.toObject().value(QLatin1String("name")).toString());
+        const QString hash = entry.toObject().value(QLatin1String("sha256")).toString();
+        // An entry without a hash leaves the one the image's entry gave.
+        if (index >= 0 && !hash.isEmpty())
+            hashes[index] = hash.toLatin1();
     }
-    return !files.isEmpty();
+    return true;
 }
 
 bool DfuThread::_takeCachedCopy(const QString &cached, const QByteArray &hash, const QString &out)
@@ -367,13 +390,11 @@ bool DfuThread::_takeCachedCopy(const QString &cached, const QByteArray &hash, c
     const QByteArray bytes = copy.readAll();
     if (bytes.size() != copy.size())
         return false;
-    if (!hash.isEmpty()) {
-        const QByteArray got = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-        if (got != hash) {
-            qDebug() << "Cache hash mismatch for" << QFileInfo(cached).fileName()
-                     << "expected:" << hash << "got:" << got;
-            return false;
-        }
+    const QByteArray got = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    if (got != hash) {
+        qDebug() << "Cache hash mismatch for" << QFileInfo(cached).fileName() << "expected:" << hash
+                 << "got:" << got;
+        return false;
     }
     QFile target(out);
     return target.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
@@ -408,9 +429,10 @@ bool DfuThread::_downloadBootFile(const QString &url, const QString &out, const 
 
 void DfuThread::_forgetBootFiles()
 {
-    for (QString &path : _bootFiles) {
-        if (!path.isEmpty())
-            QFile::remove(path);
-        path.clear();
+    for (int i = 0; i < 3; i++) {
+        if (!_bootFiles[i].isEmpty())
+            QFile::remove(_bootFiles[i]);
+        _bootFiles[i].clear();
+        _bootSources[i].clear();
     }
 }

@@ -7,6 +7,7 @@
 #include "imagepipeline.h"
 #include "linuxdrivelist.h"
 #include "sourcefor.h"
+#include "usbdiskport.h"
 
 #include <QDebug>
 #include <QDir>
@@ -71,38 +72,70 @@ DfuThread::Delivery DfuThread::switchToMassStorage(QString &disk)
             return Delivery::Failed;
     }
 
+    return _waitForBoardDisk(before, disk) ? Delivery::MassStorage : Delivery::Failed;
+}
+
+// The board's disk is a new UMS disk on the board's own USB port; one whose port cannot be read
+// is never taken, since another board may have switched in the same moment.
+bool DfuThread::_waitForBoardDisk(const QSet<QString> &before, QString &disk)
+{
     QElapsedTimer timer;
     timer.start();
     QSet<QString> logged;
+    QSet<QString> judged;
+    QStringList unplaced;
     for (;;) {
         if (timer.elapsed() >= timings().umsDiskLimitMs) {
-            _fail(tr("The board switched to USB mass storage mode, but no disk appeared within "
-                     "%1 seconds.<br><br>Power off the board, set the boot switches to DFU mode "
-                     "again, restore power and retry.")
-                      .arg(timings().umsDiskLimitMs / 1000));
-            return Delivery::Failed;
+            if (!unplaced.isEmpty())
+                return _fail(tr("The board switched to USB mass storage mode, but the USB port of "
+                                "the disk that appeared (%1) cannot be read, so it cannot be told "
+                                "from another board's disk and was not written.<br><br>Power off "
+                                "the board, set the boot switches to DFU mode again, restore "
+                                "power and retry.")
+                                 .arg(unplaced.join(QStringLiteral(", "))));
+            return _fail(tr("The board switched to USB mass storage mode, but no disk appeared "
+                            "within %1 seconds.<br><br>Power off the board, set the boot switches "
+                            "to DFU mode again, restore power and retry.")
+                             .arg(timings().umsDiskLimitMs / 1000));
         }
         if (_cancelled)
-            return Delivery::Failed;
-        for (const Drivelist::DeviceDescriptor &d : Drivelist::ListStorageDevices()) {
-            const QString path = QString::fromStdString(d.device);
-            if (logged.contains(path))
-                continue;
-            logged.insert(path);
-            qDebug().noquote() << "Disk while waiting for the board:" << path
-                               << "description:" << QString::fromStdString(d.description)
-                               << "usb:" << boolText(d.isUsb)
-                               << "removable:" << boolText(d.isRemovable)
-                               << "system:" << boolText(d.isSystem) << "size:" << d.size;
-        }
+            return false;
+        _logDisks(logged);
         QStringList fresh = (listUmsDisks() - before).values();
-        if (!fresh.isEmpty()) {
-            fresh.sort();
-            qDebug() << "Board is exposed as USB mass storage at" << fresh.first();
-            disk = fresh.first();
-            return Delivery::MassStorage;
+        fresh.sort();
+        for (const QString &path : fresh) {
+            const UsbLocation at = UsbDiskPort::of(path);
+            if (at.isValid() && at == _boardLocation) {
+                qDebug() << "Board is exposed as USB mass storage at" << path;
+                disk = path;
+                return true;
+            }
+            if (judged.contains(path))
+                continue;
+            judged.insert(path);
+            if (at.isValid()) {
+                qDebug() << "UMS disk" << path << "is at USB" << at.toString() << "and the board at"
+                         << _boardLocation.toString() << ": not taken";
+            } else {
+                qDebug() << "UMS disk" << path << "is on no USB port that can be read: not taken";
+                unplaced << path;
+            }
         }
         _pause(timings().searchPauseMs);
+    }
+}
+
+void DfuThread::_logDisks(QSet<QString> &logged)
+{
+    for (const Drivelist::DeviceDescriptor &d : Drivelist::ListStorageDevices()) {
+        const QString path = QString::fromStdString(d.device);
+        if (logged.contains(path))
+            continue;
+        logged.insert(path);
+        qDebug().noquote() << "Disk while waiting for the board:" << path
+                           << "description:" << QString::fromStdString(d.description)
+                           << "usb:" << boolText(d.isUsb) << "removable:" << boolText(d.isRemovable)
+                           << "system:" << boolText(d.isSystem) << "size:" << d.size;
     }
 }
 

@@ -4,9 +4,9 @@
 #include "dfu_file.h"
 #include "dfu_load.h"
 #include "dfu_util.h"
+#include "dfustream.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
 
@@ -16,15 +16,9 @@ namespace
 {
 
 constexpr qint64 MiB = 1048576;
-constexpr qint64 STATUS_LINE_INTERVAL = 10 * MiB;
 constexpr int DEFAULT_TRANSFER_SIZE = 1024;
-constexpr unsigned int STREAM_REQUEST_TIMEOUT_MS = 300000;
 constexpr uint16_t DETACH_TIMEOUT_MS = 1000;
 constexpr unsigned long SEARCH_RETRY_DELAY_MS = 1000;
-constexpr int STATUS_READ_RETRIES = 3;
-constexpr unsigned long STATUS_RETRY_DELAY_MS = 100;
-constexpr unsigned int MIN_BLOCK_POLL_MS = 1;
-constexpr unsigned int MIN_MANIFEST_POLL_MS = 100;
 
 QString hex4(int id)
 {
@@ -220,7 +214,7 @@ bool DfuWrapper::downloadFile(const QString &path, bool detach)
     return ok;
 }
 
-bool DfuWrapper::beginStream(qint64 totalBytes)
+bool DfuWrapper::beginStream(qint64 totalBytes, unsigned int requestTimeoutMs)
 {
     const CoreSession session(_context, &_cancelled);
     if (!_hasOpenDevice()) {
@@ -233,16 +227,12 @@ bool DfuWrapper::beginStream(qint64 totalBytes)
     }
     if (!claimInterface())
         return false;
-    _blockSize = getTransferSize();
-    _declaredTotal = totalBytes;
-    _sent = 0;
-    _staleRestartDone = false;
-    _blockNumber = 0;
-    _pendingBlock.clear();
-    _pendingBlock.reserve(_blockSize);
-    _streaming = true;
-    // A single block may take long while the eMMC erases.
-    dfu_set_timeout(STREAM_REQUEST_TIMEOUT_MS);
+    DfuStream::Reports reports;
+    reports.error = [this](const QString &message) { setError(message); };
+    reports.status = [this](const QString &message) { emit statusMessage(message); };
+    reports.progress = [this](qint64 sent, qint64 total) { emit streamProgress(sent, total); };
+    _stream = std::make_unique<DfuStream>(_interface, _cancelled, totalBytes, getTransferSize(),
+                                          requestTimeoutMs, std::move(reports));
     emit statusMessage(
         tr("Streaming %1 MB to device (this may take several minutes)...").arg(totalBytes / MiB));
     return true;
@@ -251,43 +241,22 @@ bool DfuWrapper::beginStream(qint64 totalBytes)
 bool DfuWrapper::streamChunk(const char *data, qint64 length)
 {
     const CoreSession session(_context, &_cancelled);
-    if (!_streaming) {
+    if (!_stream) {
         setError(tr("Transfer has not been started"));
         return false;
     }
-    if (_sent + _pendingBlock.size() + length > _declaredTotal) {
-        setError(tr("Transfer overran the declared image size of %1 bytes").arg(_declaredTotal));
-        return false;
-    }
-    qint64 offset = 0;
-    if (!_pendingBlock.isEmpty()) {
-        offset = qMin<qint64>(_blockSize - _pendingBlock.size(), length);
-        _pendingBlock.append(data, offset);
-        if (_pendingBlock.size() < _blockSize)
-            return true;
-        if (!_sendOneBlock(_pendingBlock.constData(), _blockSize))
-            return false;
-        _pendingBlock.clear();
-    }
-    for (; length - offset >= _blockSize; offset += _blockSize) {
-        if (!_sendOneBlock(data + offset, _blockSize))
-            return false;
-    }
-    _pendingBlock.append(data + offset, length - offset);
-    return true;
+    return _stream->feed(data, length);
 }
 
 bool DfuWrapper::finishStream()
 {
     const CoreSession session(_context, &_cancelled);
-    if (!_streaming) {
+    if (!_stream) {
         setError(tr("Transfer has not been started"));
         return false;
     }
-    _streaming = false;
-    const bool ok = _endStream();
-    dfu_set_timeout(DFU_DEFAULT_TIMEOUT_MS);
-    _releaseInterface();
+    const bool ok = _stream->finish();
+    _abandonStream();
     return ok;
 }
 
@@ -306,9 +275,10 @@ bool DfuWrapper::downloadFileStreaming(const QString &path)
     }
     if (!beginStream(size))
         return false;
-    QByteArray buffer(_blockSize, Qt::Uninitialized);
+    const int blockSize = getTransferSize();
+    QByteArray buffer(blockSize, Qt::Uninitialized);
     for (qint64 done = 0; done < size;) {
-        const qint64 n = file.read(buffer.data(), qMin<qint64>(_blockSize, size - done));
+        const qint64 n = file.read(buffer.data(), qMin<qint64>(blockSize, size - done));
         if (n <= 0) {
             setError(tr("File read error during streaming"));
             _abandonStream();
@@ -343,7 +313,7 @@ bool DfuWrapper::isCancelled() const
 
 void DfuWrapper::cleanup()
 {
-    if (_streaming)
+    if (_stream)
         _abandonStream();
     _closeDevice();
     disconnect_devices();
@@ -561,148 +531,8 @@ bool DfuWrapper::_failRequest(const QString &message, int result)
     return false;
 }
 
-bool DfuWrapper::_sendOneBlock(const char *data, int length)
-{
-    for (;;) {
-        if (_cancelled) {
-            setError(tr("Transfer cancelled by user"));
-            return false;
-        }
-        const int ret =
-            dfu_download(_interface->dev_handle, _interface->interface, uint16_t(length),
-                         _blockNumber++, reinterpret_cast<const unsigned char *>(data));
-        if (ret < 0)
-            return _failRequest(tr("Download error: %1").arg(usbErrorName(ret)), ret);
-        dfu_status status;
-        if (!_waitForDeviceIdle(&status))
-            return false;
-        if (status.bStatus == DFU_STATUS_OK)
-            break;
-        // An error on the very first block means the device still holds the state of an
-        // interrupted earlier transfer; one fresh start clears it.
-        if (_sent != 0 || _staleRestartDone) {
-            setError(tr("DFU device error: state=%1 status=%2")
-                         .arg(int(status.bState))
-                         .arg(int(status.bStatus)));
-            return false;
-        }
-        _staleRestartDone = true;
-        dfu_clear_status(_interface->dev_handle, _interface->interface);
-        emit statusMessage(
-            tr("Device had a stale DFU session, restarting transfer from the beginning..."));
-        _blockNumber = 0;
-    }
-    _reportBlockSent(length);
-    return true;
-}
-
-void DfuWrapper::_reportBlockSent(int length)
-{
-    const qint64 before = _sent;
-    _sent += length;
-    const bool complete = _sent == _declaredTotal;
-    if (_sent / MiB != before / MiB || complete)
-        emit streamProgress(_sent, _declaredTotal);
-    if (_sent % STATUS_LINE_INTERVAL < _blockSize || complete)
-        emit statusMessage(
-            tr("Transferred %1 / %2 MB...").arg(_sent / MiB).arg(_declaredTotal / MiB));
-}
-
-bool DfuWrapper::_waitForDeviceIdle(dfu_status *status)
-{
-    QElapsedTimer busy;
-    busy.start();
-    for (;;) {
-        int ret;
-        for (int failures = 0; (ret = dfu_get_status(_interface, status)) < 0;) {
-            const QString error = tr("Status poll error: %1").arg(usbErrorName(ret));
-            if (_cancelled || ret == LIBUSB_ERROR_NO_DEVICE || ++failures > STATUS_READ_RETRIES)
-                return _failRequest(error, ret);
-            if (!milli_sleep_unless(STATUS_RETRY_DELAY_MS, &_cancelled))
-                return _failRequest(error, LIBUSB_ERROR_INTERRUPTED);
-        }
-        if (status->bState == DFU_STATE_dfuDNLOAD_IDLE || status->bState == DFU_STATE_dfuERROR)
-            return true;
-        if (!_pollDelay(*status, MIN_BLOCK_POLL_MS, busy))
-            return false;
-    }
-}
-
-bool DfuWrapper::_waitForManifest()
-{
-    QElapsedTimer busy;
-    busy.start();
-    for (;;) {
-        dfu_status status;
-        const int ret = dfu_get_status(_interface, &status);
-        if (ret < 0)
-            return _failRequest(tr("Device disconnected unexpectedly during manifest phase"), ret);
-        switch (status.bState) {
-        case DFU_STATE_dfuIDLE:
-            return true;
-        case DFU_STATE_dfuMANIFEST_WAIT_RESET:
-            libusb_reset_device(_interface->dev_handle);
-            return true;
-        case DFU_STATE_dfuERROR:
-            setError(tr("DFU error in manifest phase: status=%1").arg(int(status.bStatus)));
-            return false;
-        default:
-            if (!_pollDelay(status, MIN_MANIFEST_POLL_MS, busy))
-                return false;
-        }
-    }
-}
-
-// Waits the poll time-out the device asked for, unless the job was cancelled or the device has
-// been busy for longer than any real write takes.
-bool DfuWrapper::_pollDelay(const dfu_status &status, unsigned int minimumMs,
-                            const QElapsedTimer &busy)
-{
-    if (_cancelled) {
-        setError(tr("Transfer cancelled by user"));
-        return false;
-    }
-    if (busy.elapsed() > qint64(dfu_busy_limit())) {
-        const char *state = dfu_state_to_string(status.bState);
-        setError(tr("Device stayed in state %1 for more than %2 seconds")
-                     .arg(QString::fromLatin1(state ? state : "?"))
-                     .arg(dfu_busy_limit() / 1000));
-        return false;
-    }
-    if (!milli_sleep_unless(qMax(status.bwPollTimeout, minimumMs), &_cancelled)) {
-        setError(tr("Transfer cancelled by user"));
-        return false;
-    }
-    return true;
-}
-
-bool DfuWrapper::_endStream()
-{
-    if (!_pendingBlock.isEmpty()) {
-        if (!_sendOneBlock(_pendingBlock.constData(), int(_pendingBlock.size())))
-            return false;
-        _pendingBlock.clear();
-    }
-    if (_sent != _declaredTotal) {
-        setError(tr("Transfer incomplete: sent %1 of %2 bytes").arg(_sent).arg(_declaredTotal));
-        return false;
-    }
-    const int ret =
-        dfu_download(_interface->dev_handle, _interface->interface, 0, _blockNumber, nullptr);
-    if (ret < 0)
-        return _failRequest(tr("Download error: %1").arg(usbErrorName(ret)), ret);
-    emit statusMessage(tr("Waiting for device to complete writing..."));
-    if (!_waitForManifest())
-        return false;
-    // U-Boot leaves its DFU loop on DETACH and goes on with its own boot script.
-    emit statusMessage(tr("Triggering eMMC boot partition write..."));
-    dfu_detach(_interface->dev_handle, _interface->interface, DETACH_TIMEOUT_MS);
-    return true;
-}
-
 void DfuWrapper::_abandonStream()
 {
-    _streaming = false;
-    dfu_set_timeout(DFU_DEFAULT_TIMEOUT_MS);
+    _stream.reset();
     _releaseInterface();
 }

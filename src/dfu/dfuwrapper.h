@@ -2,16 +2,17 @@
 // Talks to one board's DFU interface: finds it by alternate-setting name, claims it, and either
 // downloads a whole file into it or streams an image of declared size block by block.
 
+#include "dfustream.h"
 #include "usbport.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 struct libusb_context;
 struct dfu_interface;
@@ -48,7 +49,8 @@ public:
     bool findDevice(int vendorId, int productId, const QString &altName, int retries);
     bool claimInterface();
     bool downloadFile(const QString &path, bool detach);
-    bool beginStream(qint64 totalBytes);
+    bool beginStream(qint64 totalBytes,
+                     unsigned int requestTimeoutMs = DfuStream::REQUEST_TIMEOUT_MS);
     bool streamChunk(const char *data, qint64 length);
     bool finishStream();
     bool downloadFileStreaming(const QString &path);
@@ -89,12 +91,6 @@ private:
     int _bringToIdle();
     QString _downloadFailure(int result, const dfu_dnload_report &report) const;
     bool _failRequest(const QString &message, int result);
-    bool _sendOneBlock(const char *data, int length);
-    void _reportBlockSent(int length);
-    bool _waitForDeviceIdle(dfu_status *status);
-    bool _waitForManifest();
-    bool _pollDelay(const dfu_status &status, unsigned int minimumMs, const QElapsedTimer &busy);
-    bool _endStream();
     void _abandonStream();
 
     libusb_context *_context = nullptr;
@@ -104,13 +100,7 @@ private:
     QString _lastError;
     DfuTransferResult _result;
     QByteArray _altName;
-    int _blockSize = 0;
-    qint64 _declaredTotal = 0;
-    qint64 _sent = 0;
-    quint16 _blockNumber = 0;
-    bool _staleRestartDone = false;
-    bool _streaming = false;
-    QByteArray _pendingBlock;
+    std::unique_ptr<DfuStream> _stream;
     bool _boardFilter = false;
     UsbLocation _requiredLocation;
 };

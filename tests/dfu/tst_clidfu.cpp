@@ -242,6 +242,54 @@ private slots:
                                 "serial console and wait until write activity stops."));
     }
 
+    void boardsAsTheyBehave_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("loader stalls tispl.bin once on its first block")
+            << "Q5_SIMBOARD_STALL"
+            << "tispl.bin:0" << QString();
+        QTest::newRow("U-Boot stalls the image's stream once") << "Q5_SIMBOARD_STALL"
+                                                               << "rawemmc:300" << QString();
+        QTest::newRow("U-Boot resets to the boot ROM after the image") << "Q5_SIMBOARD_UBOOT_RESETS"
+                                                                       << "1" << QString();
+        QTest::newRow("boot ROM refuses tiboot3.bin")
+            << "Q5_SIMBOARD_ROM_REJECTS"
+            << "10"
+            << "Error: The board's boot ROM did not accept tiboot3.bin (3 attempts): the file does "
+               "not match the board's security type (GP, HS-FS or HS-SE).<br>The file came from "
+               "%1/tiboot3.bin.<br><br>Use the tiboot3.bin made for this board's security type, "
+               "then power off the board, set the boot switches to DFU mode again, restore power "
+               "and retry.";
+    }
+
+    // Boards as they are: a stage stalled once is sent again, a U-Boot that resets after the
+    // image has finished, and a boot ROM that refuses tiboot3.bin gets a message that says why.
+    void boardsAsTheyBehave()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, value);
+        QFETCH(QString, error);
+        const QByteArray image = randomBytes(2 * MiB, 39);
+        const QString path = _dir.filePath(QStringLiteral("behave.img"));
+        QVERIFY(writeFile(path, image));
+        ImagerCli cli;
+        cli.setEnv(variable, value);
+        const ImagerCli::Result r =
+            flash(cli, {QStringLiteral("--sha256"), QString::fromLatin1(sha256Hex(image)), path,
+                        QStringLiteral("dfu")});
+        if (!error.isEmpty()) {
+            QCOMPARE(r.exitCode, 1);
+            QCOMPARE(lines(r.err).last(), error.arg(_bootDir));
+            QCOMPARE(emmc(MiB), QByteArray(MiB, '\0'));
+            return;
+        }
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(emmc(image.size()), image);
+        QCOMPARE(flashingLines(r.err).last(), QString::fromLatin1(SUCCESS_LINE));
+    }
+
     // The boot list gives the hashes; verified copies are kept and used on the next run, and a
     // copy that no longer matches is replaced, never sent.
     void bootFilesFromTheRepositoryServer()
@@ -310,6 +358,86 @@ private slots:
                      QStringLiteral("Error: Failed to fetch bootloader list and no fallback "
                                     "hashes available. Check your network connection and try "
                                     "again."));
+        }
+    }
+
+    void bootListThatIsNotABootList_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<bool>("genuineFiles");
+        QTest::addColumn<bool>("fallbackHashes");
+        QTest::addColumn<QString>("error");
+        const QByteArray html = "<html><body>502 Bad Gateway</body></html>";
+        const QString noList = QStringLiteral("Failed to fetch bootloader list and no fallback "
+                                              "hashes available. Check your network connection "
+                                              "and try again.");
+        QTest::newRow("HTML list and files, no hashes") << html << false << false << noList;
+        QTest::newRow("JSON without files, no hashes")
+            << QByteArray("{\"boot\": []}") << true << false << noList;
+        QTest::newRow("HTML list, the command line's hashes") << html << true << true << QString();
+        QTest::newRow("HTML list and files, the command line's hashes")
+            << html << false << true
+            << QStringLiteral("Failed to download bootloader file: tiboot3.bin");
+        // {"name": "tispl.bin"} without "sha256": the command line's hash still holds.
+        QTest::newRow("entry without hash, tampered file, the command line's hashes")
+            << QByteArray("partial") << false << true
+            << QStringLiteral("Failed to download bootloader file: tispl.bin");
+        QTest::newRow("entry without hash, no hashes")
+            << QByteArray("partial") << true << false
+            << QStringLiteral("The bootloader list gives no SHA-256 for tispl.bin and no fallback "
+                              "hash is available, so the file cannot be checked.");
+    }
+
+    // A boot list that cannot be read is no list: the boot files are sent, and kept as
+    // verified copies, only when a hash from the list or the command line was checked.
+    void bootListThatIsNotABootList()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(bool, genuineFiles);
+        QFETCH(bool, fallbackHashes);
+        QFETCH(QString, error);
+        HttpServer server;
+        QVERIFY(server.isValid());
+        const QString dir = QStringLiteral("images/boot/q5-orl-o1/");
+        const bool partial = list == "partial";
+        for (int i = 0; i < 3; i++) {
+            const bool tampered = partial ? i == 1 && !genuineFiles : !genuineFiles;
+            server.addFile(dir + BOOT_NAMES[i],
+                           tampered ? QByteArray("<html>not a boot file</html>") : _boot[i]);
+        }
+        if (partial)
+            list = QStringLiteral("{\"files\": [{\"name\": \"tiboot3.bin\", \"sha256\": \"%1\"}, "
+                                  "{\"name\": \"tispl.bin\"}, {\"name\": \"u-boot.img\", "
+                                  "\"sha256\": \"%2\"}]}")
+                       .arg(hashOf(0), hashOf(2))
+                       .toUtf8();
+        server.addFile(dir + QStringLiteral("list.json"), list);
+        const QString image = _dir.filePath(QStringLiteral("notalist.img"));
+        QVERIFY(writeFile(image, randomBytes(MiB, 38)));
+        QStringList args{QStringLiteral("--repository-server"), server.baseUrl()};
+        if (fallbackHashes)
+            args << QStringLiteral("--tiboot3-sha256") << hashOf(0)
+                 << QStringLiteral("--tispl-sha256") << hashOf(1)
+                 << QStringLiteral("--uboot-sha256") << hashOf(2);
+        args << image << QStringLiteral("dfu");
+        ImagerCli cli;
+        const ImagerCli::Result r = flash(cli, args, false);
+        const QString cached =
+            cli.cacheHome() + QStringLiteral("/Orlith/Q5 Orlith Imager/bootloaders/q5-orl-o1/");
+        if (error.isEmpty()) {
+            QVERIFY2(r.exitCode == 0, r.err.constData());
+            QCOMPARE(emmc(MiB), readFile(image));
+            for (int i = 0; i < 3; i++)
+                QCOMPARE(readFile(cached + BOOT_NAMES[i]), _boot[i]);
+            return;
+        }
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(lines(r.err).last(), QStringLiteral("Error: ") + error);
+        QCOMPARE(emmc(MiB), QByteArray(MiB, '\0'));
+        // Nothing unchecked is kept as a verified copy.
+        for (int i = 0; i < 3; i++) {
+            const QByteArray copy = readFile(cached + BOOT_NAMES[i]);
+            QVERIFY2(copy.isEmpty() || copy == _boot[i], BOOT_NAMES[i]);
         }
     }
 

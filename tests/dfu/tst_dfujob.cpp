@@ -10,9 +10,11 @@
 #include "logcapture.h"
 #include "loopdevice.h"
 #include "shimdir.h"
+#include "usbdiskport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -20,6 +22,8 @@
 #include <QtEndian>
 
 #include <libusb.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace simusb;
 using namespace q5test;
@@ -84,6 +88,23 @@ QStringList bootStageLines()
             QStringLiteral("65 Sending u-boot.img..."),
             QStringLiteral("75 u-boot.img sent"),
             QStringLiteral("77 Waiting for device to enter DFU mode...")};
+}
+
+// A sysfs tree of the test's own in which the block device at devicePath hangs off the USB
+// device named usbName ("1-1", "1-4"), as a disk of a USB mass-storage gadget does.
+bool placeOnUsb(const QString &root, const QString &devicePath, const QString &usbName)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(devicePath).constData(), &st) != 0)
+        return false;
+    const QString device = QStringLiteral("devices/pci0000:00/0000:00:14.0/usb1/%1/%1:1.0/host6/"
+                                          "target6:0:0/6:0:0:0/block/%2")
+                               .arg(usbName, QFileInfo(devicePath).canonicalFilePath().mid(5));
+    const QString link =
+        QStringLiteral("sys/dev/block/%1:%2").arg(major(st.st_rdev)).arg(minor(st.st_rdev));
+    return QDir(root).mkpath(QStringLiteral("sys/") + device) &&
+           QDir(root).mkpath(QStringLiteral("sys/dev/block")) &&
+           QFile::link(QStringLiteral("../../") + device, root + QLatin1Char('/') + link);
 }
 
 const QString SUCCESS_LINE = QStringLiteral("100 Image written to eMMC successfully! Power off the "
@@ -292,6 +313,152 @@ private slots:
             QVERIFY(rec.lines().indexOf(retry) < rec.lines().indexOf("65 tispl.bin sent"));
     }
 
+    void stallsAreRetried_data()
+    {
+        QTest::addColumn<QString>("alt");
+        QTest::addColumn<int>("block");
+        QTest::addColumn<bool>("streamed");
+        QTest::newRow("tiboot3.bin, its last block") << "bootloader" << 1 << true;
+        QTest::newRow("tispl.bin, its first block") << "tispl.bin" << 0 << true;
+        QTest::newRow("u-boot.img, its last block") << "u-boot.img" << 2 << true;
+        QTest::newRow("the image's stream, a block in the middle") << "rawemmc" << 100 << true;
+        QTest::newRow("the image's stream, its first block") << "rawemmc" << 0 << true;
+        QTest::newRow("the temporary image, a block in the middle") << "rawemmc" << 100 << false;
+    }
+
+    // A board that stalls one block of a stage once: that attempt fails with the board's status,
+    // the stage is sent again from its start, and the image reaches the eMMC whole. The image's
+    // stream starts again from the image's start, read anew.
+    void stallsAreRetried()
+    {
+        QFETCH(QString, alt);
+        QFETCH(int, block);
+        QFETCH(bool, streamed);
+        BoardSpec spec = board();
+        spec.stallOnce[alt.toStdString()] = block;
+        DevicePtr dev = attachBoard(spec);
+        const QByteArray image = randomBytes(2 * MiB, 26);
+        QString source = imageFile(image);
+        if (!streamed)
+            source = packImage(_dir.path(), QStringLiteral("image.img"), QStringLiteral("gz"));
+        auto thread = job(source, sha256Hex(image), streamed ? image.size() : 0);
+        Recorder rec(thread.get());
+        QVERIFY(runToEnd(thread.get(), rec));
+        QCOMPARE(rec.errors, QStringList());
+        QCOMPARE(rec.successes, 1);
+        QCOMPARE(emmc(image.size()), image);
+        QCOMPARE(dev->completedDownloads(alt.toStdString()), 1);
+        QCOMPARE(dev->protocolErrors(), std::vector<std::string>());
+        const QStringList retries =
+            rec.lines().filter(QStringLiteral("DFU transfer failed (Download "));
+        QCOMPARE(retries.size(), 1);
+        QVERIFY2(retries.first().contains(QLatin1String("LIBUSB_ERROR_PIPE")),
+                 qPrintable(retries.first()));
+        if (alt != QLatin1String("rawemmc"))
+            QVERIFY2(retries.first().contains(
+                         QStringLiteral("status 15 (Device stalled an unexpected request) in state "
+                                        "dfuERROR (%1 at block %2 of")
+                             .arg(alt)
+                             .arg(block + 1)),
+                     qPrintable(retries.first()));
+    }
+
+    void bootRomRefusesTiboot3_data()
+    {
+        QTest::addColumn<bool>("withStatus");
+        QTest::newRow("refused with an error status") << true;
+        QTest::newRow("taken, then asked for again") << false;
+    }
+
+    // A tiboot3.bin for another security type: the boot ROM refuses it every time. After three
+    // attempts the user reads which file does not fit the board and where it came from; the
+    // ROM's statuses stay in the log.
+    void bootRomRefusesTiboot3()
+    {
+        QFETCH(bool, withStatus);
+        BoardSpec spec = board();
+        if (withStatus)
+            spec.romRejectsTiboot3 = errVERIFY;
+        else
+            spec.romIgnoresTiboot3 = 100;
+        DevicePtr dev = attachBoard(spec);
+        auto thread = job(imageFile(randomBytes(MiB, 28)), QByteArray(), MiB);
+        Recorder rec(thread.get());
+        QVERIFY(runToEnd(thread.get(), rec));
+        QCOMPARE(rec.successes, 0);
+        QCOMPARE(rec.errors,
+                 QStringList{QStringLiteral(
+                                 "The board's boot ROM did not accept tiboot3.bin (3 attempts): "
+                                 "the file does not match the board's security type (GP, HS-FS or "
+                                 "HS-SE).<br>The file came from %1/tiboot3.bin.<br><br>Use the "
+                                 "tiboot3.bin made for this board's security type, then power off "
+                                 "the board, set the boot switches to DFU mode again, restore "
+                                 "power and retry.")
+                                 .arg(_bootDir)});
+        QCOMPARE(rec.lines().count(QStringLiteral("45 Sending bootloader...")), withStatus ? 1 : 3);
+        QCOMPARE(dev->dnloads().size(), size_t(3 * 2)); // three times both blocks
+        QCOMPARE(dev->completedDownloads("tispl.bin"), 0);
+        if (withStatus) {
+            const QStringList refusals = takeLog().filter(QStringLiteral(
+                "the board reported status 7 (Programmed memory failed verification) in state "
+                "dfuERROR (bootloader after all 2 blocks)"));
+            QVERIFY2(refusals.size() >= 3, qPrintable(refusals.join('\n')));
+        }
+    }
+
+    void ubootResetsAfterTheImage_data()
+    {
+        QTest::addColumn<int>("romBackAfterMs");
+        QTest::addColumn<bool>("streamed");
+        QTest::newRow("boot ROM back at once") << 0 << true;
+        QTest::newRow("boot ROM back at once, temporary image") << 0 << false;
+        QTest::newRow("boot ROM back after a while") << 400 << true;
+    }
+
+    // A U-Boot that resets on the DETACH after the image brings the boot ROM back on the
+    // board's port: the board has finished, and the job says so and succeeds.
+    void ubootResetsAfterTheImage()
+    {
+        QFETCH(int, romBackAfterMs);
+        QFETCH(bool, streamed);
+        BoardSpec spec = board();
+        spec.afterImageDetach = AfterImageDetach::ResetsToRom;
+        spec.romBackAfterMs = romBackAfterMs;
+        DevicePtr dev = attachBoard(spec);
+        const QByteArray image = randomBytes(MiB, 29);
+        QString source = imageFile(image);
+        if (!streamed)
+            source = packImage(_dir.path(), QStringLiteral("image.img"), QStringLiteral("gz"));
+        auto thread = job(source, sha256Hex(image), streamed ? image.size() : 0);
+        Recorder rec(thread.get());
+        QVERIFY(runToEnd(thread.get(), rec));
+        QCOMPARE(rec.errors, QStringList());
+        QCOMPARE(rec.successes, 1);
+        QCOMPARE(emmc(image.size()), image);
+        QCOMPARE(dev->completedDownloads("rawemmc"), 1);
+        QCOMPARE(rec.stages().last(), SUCCESS_LINE);
+        if (romBackAfterMs == 0)
+            QVERIFY(rec.stages().contains(
+                QStringLiteral("95 The board has finished writing and restarted into its boot "
+                               "ROM (its boot switches still select USB).")));
+    }
+
+    // Not a multiple of 512: the temporary image is padded to a whole sector, and the hash
+    // compared is that of the image's own bytes.
+    void temporaryImageOfOddSize()
+    {
+        const QByteArray image = randomBytes(1049576, 30);
+        const QString packed =
+            packImage(_dir.path(), imageFile(image).section('/', -1), QStringLiteral("gz"));
+        DevicePtr dev = attachBoard(board());
+        auto thread = job(packed, sha256Hex(image), 0);
+        Recorder rec(thread.get());
+        QVERIFY(runToEnd(thread.get(), rec));
+        QCOMPARE(rec.errors, QStringList());
+        QCOMPARE(rec.successes, 1);
+        QCOMPARE(emmc(1049600), image + QByteArray(24, '\0'));
+    }
+
     void stageThatKeepsFailingEndsTheJob()
     {
         BoardSpec spec = board();
@@ -342,10 +509,27 @@ private slots:
         QCOMPARE(rec.successes, 0);
     }
 
-    void boardUnpluggedMidStream()
+    void boardLostMidStream_data()
     {
+        QTest::addColumn<bool>("unplugged");
+        QTest::newRow("unplugged") << true;
+        QTest::newRow("stops answering") << false;
+    }
+
+    // A board unplugged, or a U-Boot that stops answering for a whole request time-out, is not
+    // sent the image again: the user reads what to do.
+    void boardLostMidStream()
+    {
+        QFETCH(bool, unplugged);
         BoardSpec spec = board();
-        spec.disconnectAfterImageBytes = MiB;
+        if (unplugged)
+            spec.disconnectAfterImageBytes = MiB;
+        else
+            spec.hangAfterImageBytes = MiB;
+        DfuThread::Timings &t = DfuThread::timings();
+        const auto timeoutBack =
+            qScopeGuard([&t, saved = t.streamRequestMs] { t.streamRequestMs = saved; });
+        t.streamRequestMs = 200;
         attachBoard(spec);
         const QByteArray image = randomBytes(3 * MiB, 13);
         auto thread = job(imageFile(image), sha256Hex(image), image.size());
@@ -355,6 +539,12 @@ private slots:
         QCOMPARE(rec.errors.size(), 1);
         QVERIFY2(rec.errors.first().startsWith(QLatin1String("DFU transfer failed: ")),
                  qPrintable(rec.errors.first()));
+        QVERIFY2(rec.errors.first().endsWith(QLatin1String(
+                     "<br><br>The board's eMMC holds part of the image only. Power off the board, "
+                     "set the boot switches to DFU mode again, restore power and write the image "
+                     "again.")),
+                 qPrintable(rec.errors.first()));
+        QCOMPARE(rec.lines().filter(QStringLiteral("retrying...")), QStringList());
     }
 
     // A corrupt download reaches the board only in part: the stream is never ended, so U-Boot
@@ -434,6 +624,10 @@ private slots:
         QTest::newRow("mid-stream") << "stream";
         QTest::newRow("long status poll") << "poll";
         QTest::newRow("between boot stages") << "stages";
+        QTest::newRow("wedged U-Boot, streaming") << "wedged";
+        QTest::newRow("wedged U-Boot, temporary image") << "wedged file";
+        QTest::newRow("waiting for U-Boot") << "uboot";
+        QTest::newRow("waiting for the board to leave USB") << "end";
     }
 
     // A cancel takes effect within a second wherever the job is, and leaves no end marker.
@@ -443,20 +637,38 @@ private slots:
         BoardSpec spec = board();
         if (when == QLatin1String("poll"))
             spec.pollTimeoutMs = 0xffffff; // the 24-bit field's largest: about 4.7 hours
+        // U-Boot stops answering: each request would wait five minutes.
+        if (when.startsWith(QLatin1String("wedged")))
+            spec.hangAfterImageBytes = 2 * MiB;
+        if (when == QLatin1String("uboot"))
+            spec.ubootDelayMs = 600000;
+        if (when == QLatin1String("end"))
+            spec.leaveUsbAfterMs = -1;
         DevicePtr dev = attachBoard(spec);
         if (when == QLatin1String("stream"))
             dev->knobs.busyPolls = 1, dev->knobs.pollTimeoutMs = 2;
-        const QByteArray image = randomBytes(16 * MiB, 18);
-        auto thread = job(imageFile(image), sha256Hex(image), image.size());
+        const qint64 size = when == QLatin1String("end") ? MiB : 16 * MiB;
+        const QByteArray image = randomBytes(size, 18);
+        const bool viaFile = when == QLatin1String("wedged file");
+        const QString source = viaFile
+                                   ? packImage(_dir.path(), imageFile(image).section('/', -1), "gz")
+                                   : imageFile(image);
+        auto thread = job(source, sha256Hex(image), viaFile ? 0 : image.size());
         Recorder rec(thread.get());
         thread->start();
-        const QString trigger = when == QLatin1String("stages")
-                                    ? QStringLiteral("55 Waiting for device to reconnect...")
-                                : when == QLatin1String("poll")
-                                    ? QStringLiteral("45 Sending bootloader...")
-                                    : QStringLiteral("80 Sending image: 1 / 16 MB (6%)");
-        QTRY_VERIFY_WITH_TIMEOUT(rec.lines().contains(trigger), 30000);
-        if (when == QLatin1String("poll"))
+        const QMap<QString, QString> triggers{
+            {QStringLiteral("stages"), QStringLiteral("55 Waiting for device to reconnect...")},
+            {QStringLiteral("poll"), QStringLiteral("45 Sending bootloader...")},
+            {QStringLiteral("stream"), QStringLiteral("80 Sending image: 1 / 16 MB (6%)")},
+            {QStringLiteral("wedged"), QStringLiteral("80 Sending image: 1 / 16 MB (6%)")},
+            {QStringLiteral("wedged file"), QStringLiteral("80 Sending image: 1 / 16 MB (6%)")},
+            {QStringLiteral("uboot"),
+             QStringLiteral("80 Sending image to device (this may take several minutes)...")},
+            {QStringLiteral("end"),
+             QStringLiteral("95 Device is writing to eMMC (do not power off)...")}};
+        QTRY_VERIFY_WITH_TIMEOUT(rec.lines().contains(triggers.value(when)), 30000);
+        if (when == QLatin1String("poll") || when.startsWith(QLatin1String("wedged")) ||
+            when == QLatin1String("uboot"))
             QTest::qWait(300);
         QElapsedTimer t;
         t.start();
@@ -465,6 +677,8 @@ private slots:
         QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
         QCOMPARE(rec.errors, QStringList{QStringLiteral("Cancelled")});
         QCOMPARE(rec.successes, 0);
+        if (when == QLatin1String("end"))
+            return;
         QCOMPARE(dev->completedDownloads("rawemmc"), 0);
         QVERIFY(dev->receivedBytes("rawemmc") < quint64(image.size()));
     }
@@ -641,17 +855,22 @@ private slots:
     void massStorageMode_data()
     {
         QTest::addColumn<bool>("customized");
-        QTest::newRow("as it comes") << false;
-        QTest::newRow("customised on the board's disk") << true;
+        QTest::addColumn<QString>("alongside");
+        QTest::newRow("as it comes") << false << QString();
+        QTest::newRow("customised on the board's disk") << true << QString();
+        QTest::newRow("another board's disk appears too") << false << "1-4";
+        QTest::newRow("a disk on a port that cannot be read") << false << "unknown";
     }
 
     // U-Boot offering "ums": the board becomes a USB disk (a loop device over its eMMC, listed by
     // lsblk as "UMS disk" on USB) and the write engine writes it like a card, verified and, when
-    // asked, with the first-boot files in its boot partition; another UMS disk that was there
-    // before is never taken.
+    // asked, with the first-boot files in its boot partition. Only the disk on the board's own
+    // USB port is taken: not a UMS disk that was there before, not another one that appears at the
+    // same moment on another port (sorted first), and none whose port cannot be told.
     void massStorageMode()
     {
         QFETCH(bool, customized);
+        QFETCH(QString, alongside);
         Q5_REQUIRE_ROOT();
         Q5_REQUIRE_TOOL("mtype");
         Q5_REQUIRE_TOOL("fsck.fat");
@@ -660,6 +879,24 @@ private slots:
         const QString disk = _dir.filePath(QStringLiteral("ums-disk"));
         QFile::remove(disk);
         QVERIFY(QFile::link(loop.device(), disk));
+        QTemporaryDir sysfs;
+        UsbDiskPort::setSysfsRoot(sysfs.path());
+        const auto sysfsBack = qScopeGuard([] { UsbDiskPort::setSysfsRoot(QStringLiteral("/")); });
+        const bool boardPlaced = alongside == QLatin1String("unknown") ||
+                                 placeOnUsb(sysfs.path(), disk, QStringLiteral("1-1"));
+        QVERIFY(boardPlaced);
+        // The other disk, sorted before the board's.
+        const QString otherEmmc = _dir.filePath(QStringLiteral("other-emmc.bin"));
+        QVERIFY(writeFile(otherEmmc, QByteArray(MiB, '\x5a')));
+        std::unique_ptr<LoopDevice> otherLoop;
+        const QString otherDisk = _dir.filePath(QStringLiteral("ums-another"));
+        QFile::remove(otherDisk);
+        if (alongside == QLatin1String("1-4")) {
+            otherLoop = std::make_unique<LoopDevice>(otherEmmc);
+            QVERIFY2(otherLoop->isValid(), qPrintable(otherLoop->error()));
+            QVERIFY(QFile::link(otherLoop->device(), otherDisk));
+            QVERIFY(placeOnUsb(sysfs.path(), otherDisk, alongside));
+        }
         const QString report = _dir.filePath(QStringLiteral("lsblk.json"));
         const auto entry = [](const QString &path, const QString &model) {
             return QStringLiteral("{\"kname\": \"%1\", \"type\": \"disk\", \"subsystems\": "
@@ -670,17 +907,20 @@ private slots:
                 .arg(EMMC_SIZE)
                 .arg(model);
         };
-        const QString other =
+        const QString before =
             entry(QStringLiteral("/nonexistent/other-ums"), QStringLiteral("ums disk 9"));
-        QVERIFY(writeFile(report, "{\"blockdevices\": [" + other.toUtf8() + "]}"));
+        QVERIFY(writeFile(report, "{\"blockdevices\": [" + before.toUtf8() + "]}"));
         ShimDir shims;
         shims.add(QStringLiteral("lsblk"), "cat '" + report.toLocal8Bit() + "'\n");
 
         BoardSpec spec = board();
         spec.ums = true;
         spec.onMassStorage = [&]() {
-            writeFile(report, "{\"blockdevices\": [" + other.toUtf8() + ", " +
-                                  entry(disk, QStringLiteral("UMS disk 0")).toUtf8() + "]}");
+            QString disks = before;
+            if (otherLoop)
+                disks += QStringLiteral(", ") + entry(otherDisk, QStringLiteral("UMS disk 0"));
+            disks += QStringLiteral(", ") + entry(disk, QStringLiteral("UMS disk 0"));
+            writeFile(report, "{\"blockdevices\": [" + disks.toUtf8() + "]}");
         };
         DevicePtr dev = attachBoard(spec);
 
@@ -699,6 +939,21 @@ private slots:
         thread->setVerifyEnabled(true);
         Recorder rec(thread.get());
         thread->start();
+        if (alongside == QLatin1String("unknown")) {
+            QVERIFY(runToEnd(thread.get(), rec));
+            QCOMPARE(
+                rec.errors,
+                QStringList{
+                    QStringLiteral(
+                        "The board switched to USB mass storage mode, but the USB port of the "
+                        "disk that appeared (%1) cannot be read, so it cannot be told from "
+                        "another board's disk and was not written.<br><br>Power off the board, "
+                        "set the boot switches to DFU mode again, restore power and retry.")
+                        .arg(disk)});
+            loop.detach();
+            QCOMPARE(emmc(MiB), QByteArray(MiB, '\0'));
+            return;
+        }
         // The controller asks for the disk's progress at every tick; the board leaves USB once
         // its disk was ejected.
         QElapsedTimer waited;
@@ -738,6 +993,10 @@ private slots:
         QVERIFY(log.contains(
             QStringLiteral("Verify hash: \"%1\"").arg(QString::fromLatin1(sha256Hex(image)))));
         loop.detach();
+        if (otherLoop) {
+            otherLoop->detach();
+            QCOMPARE(readFile(otherEmmc), QByteArray(MiB, '\x5a'));
+        }
 
         const QByteArray written = emmc(image.size());
         if (!customized) {

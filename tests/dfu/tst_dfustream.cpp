@@ -260,6 +260,9 @@ private slots:
         QTest::newRow("three failed reads") << "fail 3" << QString();
         QTest::newRow("four failed reads") << "fail 4"
                                            << "Status poll error: LIBUSB_ERROR_IO";
+        // Waiting a whole request time-out (five minutes while streaming) again would not help.
+        QTest::newRow("a read that timed out") << "timeout"
+                                               << "Status poll error: LIBUSB_ERROR_TIMEOUT";
         QTest::newRow("device gone") << "vanish"
                                      << "Status poll error: LIBUSB_ERROR_NO_DEVICE";
         QTest::newRow("dnload fails") << "dnload"
@@ -289,11 +292,19 @@ private slots:
         QVERIFY(_dfu->beginStream(2048));
         if (knob.startsWith("fail"))
             k.failStatusReads = knob.back().digitValue();
+        if (knob == "timeout") {
+            k.failStatusReads = 1;
+            k.failStatusError = LIBUSB_ERROR_TIMEOUT;
+        }
         const bool ok = _dfu->streamChunk(pattern(2048).constData(), 2048);
         QCOMPARE(ok, message.isEmpty());
         QCOMPARE(_dfu->lastError(), message);
         if (ok)
             QCOMPARE(_dev->dnloads().size(), size_t(2));
+        if (knob == "timeout") { // the read that timed out was the last request
+            QCOMPARE(int(_dev->requests().back().bRequest), 3);
+            QCOMPARE(_dev->requests().back().result, int(LIBUSB_ERROR_TIMEOUT));
+        }
         QVERIFY(_dev->protocolErrors().empty());
     }
 
