@@ -131,16 +131,15 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("expected");
         const QByteArray script = "#!/bin/sh\necho first boot\n";
-        QTest::newRow("first-run script") << QStringList{"--first-run-script", "@script"}
-                                          << "firstrun.sh" << script;
+        QTest::newRow("first-run script")
+            << QStringList{"--first-run-script", "@script"} << "firstrun.sh" << script;
         QTest::newRow("cloud-init user data")
             << QStringList{"--cloudinit-userdata", "@script", "--cloudinit-networkconfig",
                            "@network"}
             << "user-data" << QByteArray("#cloud-config\n" + script);
-        QTest::newRow("cloud-init network")
-            << QStringList{"--cloudinit-userdata", "@script", "--cloudinit-networkconfig",
-                           "@network"}
-            << "network-config" << QByteArray("version: 2\n");
+        QTest::newRow("cloud-init network") << QStringList{"--cloudinit-userdata", "@script",
+                                                           "--cloudinit-networkconfig", "@network"}
+                                            << "network-config" << QByteArray("version: 2\n");
         // Either cloud-init file on its own.
         QTest::newRow("cloud-init user data alone")
             << QStringList{"--cloudinit-userdata", "@script"} << "user-data"
@@ -235,8 +234,9 @@ private slots:
         QTemporaryDir dir;
         const Run r = runCli({_server->url("/nothing.img.zst"), dir.filePath("target.bin")});
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.contains("Error: Error downloading: The requested URL returned error: 404 "
-                                "- Server IP: 127.0.0.1"),
+        QVERIFY2(r.err.contains(
+                     "Error: Error downloading: " + _server->url("/nothing.img.zst").toUtf8() +
+                     ": 404 Not Found - Server IP: 127.0.0.1"),
                  r.err.constData());
     }
 };
