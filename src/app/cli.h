@@ -8,7 +8,8 @@ class QCoreApplication;
 class JobController;
 class Repository;
 
-// The head-less writer: one image to one drive, progress on standard error, exit code 0 or 1.
+// The head-less writer: one image to one drive, progress on standard error; exit code 0 success,
+// 1 the job failed, 2 usage error, 128 + the signal's number when interrupted.
 class Cli : public QObject
 {
     Q_OBJECT
@@ -24,7 +25,10 @@ private:
     void _printBoardProgress(int percentage, const QString &statusMsg);
     void _printProgress(const QByteArray &label, QVariant now, QVariant total);
     void _clearLine();
+    bool _showsProgress() const;
     void _startAfterRepositoryList();
+    void _catchInterrupts();
+    void _onInterrupt(int signal);
 
     QCoreApplication *_app;
     Repository *_repository;
@@ -36,4 +40,5 @@ private:
     int _lastPercent = -1;
     QByteArray _lastMsg;
     bool _quiet = false;
+    int _interruptCode = 0; // 128 + the signal that interrupted the run
 };

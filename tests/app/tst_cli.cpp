@@ -15,7 +15,8 @@
 
 using namespace q5test;
 
-namespace {
+namespace
+{
 constexpr qint64 MiB = 1024 * 1024;
 const QByteArray kSystemDrivesWarning = "WARNING: writing to system drives is enabled.\n";
 } // namespace
@@ -55,10 +56,7 @@ private:
         return r;
     }
 
-    QString settingsFile() const
-    {
-        return _home.filePath("config/Orlith/Q5 Orlith Imager.conf");
-    }
+    QString settingsFile() const { return _home.filePath("config/Orlith/Q5 Orlith Imager.conf"); }
 
     // The image as the program sees it, written to the loop device, read back.
     QByteArray writeAndReadBack(LoopDevice &loop, const QString &src, qint64 imageSize,
@@ -82,31 +80,85 @@ private slots:
     {
         QFETCH(QStringList, args);
         Run r = runCli(args);
-        QCOMPARE(r.exitCode, 1);
-        QCOMPARE(r.err,
-                 QByteArray("Usage: --cli [--disable-verify] [--disable-eject] [--sha256 <expected "
-                            "hash> [--cache-file <cache file>]] [--first-run-script <script>] "
-                            "[--debug] [--quiet] [--tiboot3-sha256 <hash> --tispl-sha256 "
-                            "<hash> --uboot-sha256 <hash>] [--repository-server <base URL>] "
-                            "<image file to write> <destination drive device | dfu>\n"
-                            "   or: --cli --serial <port> --ethernet <interface> [--board <name>] "
-                            "[--repository-server <base URL>] [--debug] [--quiet] <image file or "
-                            "URL> uniflash\n"));
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(
+            r.err,
+            QByteArray("Usage: --cli [--disable-verify] [--disable-eject] [--sha256 <expected "
+                       "hash> [--cache-file <cache file>]] [--first-run-script <script>] "
+                       "[--debug] [--quiet] [--force-raw] [--tiboot3-sha256 <hash> --tispl-sha256 "
+                       "<hash> --uboot-sha256 <hash>] [--repository-server <base URL>] "
+                       "<image file to write> <destination drive device | dfu>\n"
+                       "   or: --cli --serial <port> --ethernet <interface> [--board <name>] "
+                       "[--repository-server <base URL>] [--debug] [--quiet] <image file or "
+                       "URL> uniflash\n"));
     }
 
-    void parserRejectsUnknownOptionsAndMissingValues_data()
+    // Usage errors end with 2 before anything is touched: the card keeps every byte.
+    void usageErrorsLeaveTheCardAlone_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::newRow("unknown") << QStringList{"--frobnicate", "a", "b"};
-        QTest::newRow("help is not an option") << QStringList{"--help", "a", "b"};
-        QTest::newRow("missing value") << QStringList{"a", "b", "--sha256"};
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("unknown option")
+            << QStringList{"--frobnicate"}
+            << QByteArray("q5-orl-imager: Unknown option 'frobnicate'.\nTry 'q5-orl-imager --cli "
+                          "--help' for more information.\n");
+        QTest::newRow("missing value")
+            << QStringList{"--sha256"}
+            << QByteArray("q5-orl-imager: Missing value after '--sha256'.\nTry 'q5-orl-imager "
+                          "--cli --help' for more information.\n");
+        QTest::newRow("hash not hex") << QStringList{"--sha256", "xyz"}
+                                      << QByteArray("Error: --sha256 takes the 64 hexadecimal "
+                                                    "digits of a SHA-256 (of the image as "
+                                                    "written: the extracted image when the file "
+                                                    "is compressed), not 'xyz'\n");
+        QTest::newRow("hash one digit short")
+            << QStringList{"--sha256", QString(63, 'a')} << QByteArray("Error: --sha256 takes ");
     }
-    void parserRejectsUnknownOptionsAndMissingValues()
+    void usageErrorsLeaveTheCardAlone()
     {
         QFETCH(QStringList, args);
+        QFETCH(QByteArray, message);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("x.img"), randomBytes(MiB, 5)));
+        const QByteArray card = randomBytes(2 * MiB, 6);
+        QVERIFY(writeFile(dir.filePath("card.bin"), card));
+        Run r = runCli(QStringList{"--enable-writing-system-drives", dir.filePath("x.img"),
+                                   dir.filePath("card.bin")} +
+                       args);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.startsWith(message), r.err.constData());
+        QCOMPARE(readFile(dir.filePath("card.bin")), card);
+    }
+
+    // Help and version are what was asked for: on standard output, exit 0.
+    void helpAndVersionOnStandardOutput_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList help{"--sha256",
+                               "--force-raw",
+                               "--enable-writing-system-drives",
+                               "dfu",
+                               "uniflash",
+                               "--install-dfu-udev-rules",
+                               "extracted image",
+                               "130"};
+        QTest::newRow("--help") << QStringList{"--help"} << help;
+        QTest::newRow("-h") << QStringList{"-h"} << help;
+        QTest::newRow("--help among others") << QStringList{"--quiet", "--help", "a", "b"} << help;
+        QTest::newRow("--version")
+            << QStringList{"--version"} << QStringList{"q5-orl-imager version "};
+        QTest::newRow("-V") << QStringList{"-V"} << QStringList{"q5-orl-imager version "};
+    }
+    void helpAndVersionOnStandardOutput()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, shown);
         Run r = runCli(args);
-        QCOMPARE(r.exitCode, 1);
-        QVERIFY(!r.err.isEmpty());
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QByteArray());
+        for (const QString &text : shown)
+            QVERIFY2(r.out.contains(text.toUtf8()), qPrintable(text));
     }
 
     void sourceChecks_data()
@@ -114,9 +166,9 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QByteArray>("message");
         QTest::newRow("missing") << QStringLiteral("/nonexistent/image.img")
-                                 << QByteArray("Error: source file does not exists\n");
-        QTest::newRow("directory") << QStringLiteral("/tmp")
-                                   << QByteArray("Error: source is not a regular file\n");
+                                 << QByteArray("Error: source file does not exist\n");
+        QTest::newRow("directory")
+            << QStringLiteral("/tmp") << QByteArray("Error: source is not a regular file\n");
     }
     void sourceChecks()
     {
@@ -134,8 +186,8 @@ private slots:
         QTest::newRow("empty list") << QByteArray("{\"blockdevices\": []}") << QByteArray();
         QFile fixture(QStringLiteral(Q5_TEST_FIXTURES_DIR "/lsblk-cli-usbstick.json"));
         QVERIFY(fixture.open(QIODevice::ReadOnly));
-        QTest::newRow("usb stick") << fixture.readAll()
-                                   << QByteArray("/dev/sdz (Kingston DataTraveler 3.0");
+        QTest::newRow("usb stick")
+            << fixture.readAll() << QByteArray("/dev/sdz (Kingston DataTraveler 3.0");
         // The stick holding the running system ("/" among its mount points) is not offered.
         QFile mountedTwice(QStringLiteral(Q5_TEST_FIXTURES_DIR "/lsblk-mountpoints.json"));
         QVERIFY(mountedTwice.open(QIODevice::ReadOnly));
@@ -173,9 +225,9 @@ private slots:
         QVERIFY(!QFile::exists(target));
 
         // The same destination is taken once system drives are allowed.
-        r = runCli({"--enable-writing-system-drives", "--quiet", img, target});
+        r = runCli({"--enable-writing-system-drives", img, target});
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.err, kSystemDrivesWarning);
+        QVERIFY(r.err.startsWith(kSystemDrivesWarning));
         QCOMPARE(readFile(target, 0, 4096), QByteArray(4096, 'x'));
     }
 
@@ -183,23 +235,20 @@ private slots:
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QByteArray>("message");
-        QTest::newRow("user-data missing")
-            << QStringList{"--cloudinit-userdata", "/nonexistent/ud"}
-            << QByteArray("Error: user-data file does not exists\n");
+        QTest::newRow("user-data missing") << QStringList{"--cloudinit-userdata", "/nonexistent/ud"}
+                                           << QByteArray("Error: user-data file does not exist\n");
         // Either file may come alone (tst_clidownload writes each); one named must be there.
         QTest::newRow("network-config alone, missing")
             << QStringList{"--cloudinit-networkconfig", "/nonexistent/nc"}
-            << QByteArray("Error: network-config file does not exists\n");
+            << QByteArray("Error: network-config file does not exist\n");
         QTest::newRow("network-config missing")
             << QStringList{"--cloudinit-userdata", "@EXISTING@", "--cloudinit-networkconfig",
                            "/nonexistent/nc"}
-            << QByteArray("Error: network-config file does not exists\n");
-        QTest::newRow("firstrun missing")
-            << QStringList{"--first-run-script", "/nonexistent/fr"}
-            << QByteArray("Error: firstrun script does not exists\n");
-        QTest::newRow("firstrun unreadable")
-            << QStringList{"--first-run-script", "@DIRECTORY@"}
-            << QByteArray("Error: opening firstrun script\n");
+            << QByteArray("Error: network-config file does not exist\n");
+        QTest::newRow("firstrun missing") << QStringList{"--first-run-script", "/nonexistent/fr"}
+                                          << QByteArray("Error: firstrun script does not exist\n");
+        QTest::newRow("firstrun unreadable") << QStringList{"--first-run-script", "@DIRECTORY@"}
+                                             << QByteArray("Error: opening firstrun script\n");
     }
     void customizationFileChecks()
     {
@@ -238,8 +287,7 @@ private slots:
         QVERIFY(QFile::resize(backing, 32 * MiB));
         Q5_LOOP_OR_SKIP(loop, backing);
 
-        QCOMPARE(writeAndReadBack(loop, src, image.size(), {"--sha256", sha256Hex(image)}),
-                 image);
+        QCOMPARE(writeAndReadBack(loop, src, image.size(), {"--sha256", sha256Hex(image)}), image);
         // The last mebibyte was zeroed, the rest beyond the image left alone.
         QCOMPARE(loop.read(32 * MiB - MiB, MiB), QByteArray(MiB, '\0'));
     }
@@ -281,10 +329,9 @@ private slots:
             ++progressLines;
             const int p = m.captured(2).toInt();
             QVERIFY(p >= 0 && p <= 100);
-            const QByteArray expected = "  " + m.captured(1).toLatin1() + ": [" +
-                                        QByteArray(p / 5, '-') + ">" +
-                                        QByteArray(qMax(0, 20 - p / 5), ' ') + "] " +
-                                        QByteArray::number(p) + " %";
+            const QByteArray expected =
+                "  " + m.captured(1).toLatin1() + ": [" + QByteArray(p / 5, '-') + ">" +
+                QByteArray(qMax(0, 20 - p / 5), ' ') + "] " + QByteArray::number(p) + " %";
             QCOMPARE(piece, expected);
             sawVerify = sawVerify || m.captured(1) == QLatin1String("Verifying");
         }
@@ -304,12 +351,16 @@ private slots:
         const QString target = dir.filePath("t.img");
         Run r = runCli({"--quiet", "--enable-writing-system-drives", img, target});
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.err, kSystemDrivesWarning);
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.out, QByteArray());
 
-        r = runCli({"--quiet", "--enable-writing-system-drives", "--sha256",
-                    QString(64, 'a'), img, target});
+        r = runCli({"--quiet", "--enable-writing-system-drives", "--sha256", QString(64, 'a'), img,
+                    target});
         QCOMPARE(r.exitCode, 1);
-        QCOMPARE(r.err, kSystemDrivesWarning + "Error: Download corrupt. Hash does not match\n");
+        QVERIFY2(r.err.startsWith("Error: Image file corrupt. Hash does not match: expected " +
+                                  QByteArray(64, 'a')),
+                 r.err.constData());
+        QCOMPARE(r.err.count('\n'), 1);
     }
 
     void wrongHashNeverWritesFirstBlock()
@@ -322,12 +373,37 @@ private slots:
         Q5_LOOP_OR_SKIP(loop, backing);
 
         Run r = runCli({"--enable-writing-system-drives", "--sha256",
-                        QString::fromLatin1(sha256Hex(image)).toUpper(),
-                        dir.filePath("disk.img"), loop.device()});
+                        QString::fromLatin1(sha256Hex("another image")), dir.filePath("disk.img"),
+                        loop.device()});
         QCOMPARE(r.exitCode, 1);
-        QVERIFY(r.err.endsWith("Error: Download corrupt. Hash does not match\n"));
+        QVERIFY2(r.err.endsWith(" over the image file.\n"), r.err.constData());
         QCOMPARE(loop.read(0, MiB), QByteArray(MiB, '\0'));
         QCOMPARE(loop.read(MiB, 3 * MiB), image.mid(MiB));
+    }
+
+    // The image's hash in capitals is the image's hash; the compressed file's own hash (what
+    // many sites publish) is refused with what was computed over what.
+    void hashIsOfTheExtractedImage()
+    {
+        QTemporaryDir dir;
+        const QByteArray image = randomBytes(2 * MiB, 10);
+        QVERIFY(writeFile(dir.filePath("disk.img"), image));
+        const QString xz = packImage(dir.path(), "disk.img", "xz");
+        QVERIFY(!xz.isEmpty());
+        const QString target = dir.filePath("t.img");
+        Run r = runCli({"--enable-writing-system-drives", "--sha256",
+                        QString::fromLatin1(sha256Hex(image)).toUpper(), xz, target});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(readFile(target, 0, image.size()), image);
+
+        const QByteArray fileHash = sha256Hex(readFile(xz));
+        r = runCli({"--enable-writing-system-drives", "--sha256", QString::fromLatin1(fileHash), xz,
+                    target});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.endsWith("Error: Image file corrupt. Hash does not match: expected " +
+                                fileHash + ", computed " + sha256Hex(image) +
+                                " over the extracted image.\n"),
+                 r.err.constData());
     }
 
     void badImagesAreRefused_data()
@@ -335,13 +411,17 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("message");
         QTest::newRow("not a multiple of 512")
-            << "odd" << QByteArray("Error: Input file is not a valid disk image.<br>File size "
-                                   "1000 bytes is not a multiple of 512 bytes.\n");
+            << "odd"
+            << QByteArray("Error: Input file is not a valid disk image.\nFile size "
+                          "1000 bytes is not a multiple of 512 bytes.\n");
         QTest::newRow("larger than the drive")
-            << "large" << QByteArray("Error: Storage capacity is not large enough.<br>Needs to "
-                                     "be at least 0.0 GB.\n");
-        QTest::newRow("truncated xz") << "truncated" << QByteArray("Error: Error extracting archive: ");
-        QTest::newRow("corrupt xz") << "corrupt" << QByteArray("Error: Error extracting archive: ");
+            << "large"
+            << QByteArray("Error: Storage capacity is not large enough.\nNeeds to "
+                          "be at least 9.4 MB.\n");
+        QTest::newRow("truncated xz") << "truncated"
+                                      << QByteArray("Error extracting archive: the .xz file ends "
+                                                    "early (incomplete download?)\n");
+        QTest::newRow("corrupt xz") << "corrupt" << QByteArray("Error extracting archive: ");
     }
     void badImagesAreRefused()
     {
@@ -376,7 +456,7 @@ private slots:
 
         Run r = runCli({"--enable-writing-system-drives", src, loop.device()});
         QCOMPARE(r.exitCode, 1);
-        const QByteArray lastLine = r.err.mid(r.err.lastIndexOf("Error: "));
+        const QByteArray lastLine = r.err.mid(r.err.lastIndexOf('\r') + 1);
         QVERIFY2(lastLine.startsWith(message), r.err.constData());
         // Never a partition table from a failed image.
         const QByteArray head = loop.read(0, MiB);
@@ -407,7 +487,7 @@ private slots:
         }
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.endsWith("Error: Write error while trying to zero out last part of "
-                                "card.<br>Card could be advertising wrong capacity (possible "
+                                "card.\nCard could be advertising wrong capacity (possible "
                                 "counterfeit).\n"),
                  r.err.constData());
         QCOMPARE(readFile(card, 0, 5 * MiB), QByteArray(5 * MiB, '\0'));
@@ -423,7 +503,7 @@ private slots:
                           "what was written to it.\n");
         QTest::newRow("vanishing end")
             << int(FakeCard::Short)
-            << QByteArray("Error: Error reading from storage.<br>SD card may be broken.\n");
+            << QByteArray("Error reading from storage.\nSD card may be broken.\n");
     }
     void badCardsFailVerification()
     {

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 using namespace q5test;
 
@@ -224,7 +225,7 @@ private slots:
             return;
         }
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.contains("Error: Error downloading: "), r.err.constData());
+        QVERIFY2(r.err.contains("Error downloading: "), r.err.constData());
         // Refused before anything was written.
         QCOMPARE(readFile(target), card);
     }
@@ -234,10 +235,47 @@ private slots:
         QTemporaryDir dir;
         const Run r = runCli({_server->url("/nothing.img.zst"), dir.filePath("target.bin")});
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.contains(
-                     "Error: Error downloading: " + _server->url("/nothing.img.zst").toUtf8() +
-                     ": 404 Not Found - Server IP: 127.0.0.1"),
+        QVERIFY2(r.err.contains("Error downloading: " + _server->url("/nothing.img.zst").toUtf8() +
+                                ": 404 Not Found - Server IP: 127.0.0.1"),
                  r.err.constData());
+    }
+
+    // An interrupt in the middle of a write cancels the job and ends the run as shells expect,
+    // with the progress line finished by a line end.
+    void interruptEndsTheRunWith128PlusTheSignal_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("SIGINT") << int(SIGINT) << 130;
+        QTest::newRow("SIGTERM") << int(SIGTERM) << 143;
+    }
+    void interruptEndsTheRunWith128PlusTheSignal()
+    {
+        QFETCH(int, signal);
+        QFETCH(int, exitCode);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("target.bin");
+        QVERIFY(writeFile(target, QByteArray()));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", _home.path());
+        env.insert("XDG_CONFIG_HOME", _home.filePath("config"));
+        env.insert("XDG_CACHE_HOME", _home.filePath("cache"));
+        p.setProcessEnvironment(env);
+        p.start(Q5_IMAGER_PATH,
+                {"--cli", "--disable-eject", "--enable-writing-system-drives",
+                 _server->url(QString("/os.img.zst?stall=%1").arg(_compressed.size() / 2)),
+                 target});
+        QVERIFY(p.waitForStarted());
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += p.readAllStandardError()).contains("Writing: ["), 60000);
+        QVERIFY(::kill(pid_t(p.processId()), signal) == 0);
+        QVERIFY(p.waitForFinished(30000));
+        err += p.readAllStandardError();
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), exitCode);
+        QVERIFY2(err.endsWith('\n'), err.constData());
+        QVERIFY(!err.contains("Write successful."));
     }
 };
 

@@ -138,7 +138,7 @@ private slots:
             args << "--disable-verify";
         const ImagerCli::Result r = ImagerCli().run(args << image.compressed << loop.device());
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.endsWith("Error: Error writing file to disk\n"), r.err.constData());
+        QVERIFY2(r.err.endsWith("Error writing file to disk\n"), r.err.constData());
         QVERIFY(!r.err.contains("Write successful."));
         // The held-back first block never reached the drive: no partition table on it.
         QCOMPARE(loop.read(0, MiB), QByteArray(MiB, '\0'));
