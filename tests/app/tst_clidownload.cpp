@@ -230,6 +230,68 @@ private slots:
         QCOMPARE(readFile(target), card);
     }
 
+    // A source that cannot be read, or is not an image, is refused before the card is touched:
+    // its first and last mebibyte (the partition tables) keep every byte. The message names the
+    // file or URL and the reason.
+    void refusedSourceLeavesTheCardAlone_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("asAnotherUser");
+        QTest::addColumn<QString>("message");
+        const QString portal = "(it starts with '<html><title>Wi-Fi</title></html>'): the download "
+                               "may have been replaced by a web page.";
+        QTest::newRow("web page saved as .img.xz")
+            << "@dir/page.img.xz" << false << "Error: '%1' is not an .xz file " + portal;
+        QTest::newRow("portal page served as .img.xz")
+            << "@http/portal/os.img.xz" << false << "Error: '%1' is not an .xz file " + portal;
+        QTest::newRow("empty image")
+            << "@dir/empty.img" << false << "Error: The image '%1' is empty.";
+        QTest::newRow("unreadable image")
+            << "@dir/locked.img" << true << "Error opening image file '%1': Permission denied";
+        QTest::newRow("404") << "@http/gone.img.xz" << false
+                             << "Error downloading: %1: 404 Not Found - Server IP: 127.0.0.1";
+        QTest::newRow("unreachable server")
+            << "@closed/os.img.xz" << false << "Error downloading: %1: Failed to connect to ";
+    }
+    void refusedSourceLeavesTheCardAlone()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, asAnotherUser);
+        QFETCH(QString, message);
+        Q5_REQUIRE_TOOL("setpriv");
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ExeOther));
+        const QByteArray page = "<html><title>Wi-Fi</title></html>\n";
+        QVERIFY(writeFile(dir.filePath("page.img.xz"), page));
+        QVERIFY(writeFile(dir.filePath("empty.img"), QByteArray()));
+        QVERIFY(writeFile(dir.filePath("locked.img"), randomBytes(MiB, 80)));
+        QVERIFY(QFile::setPermissions(dir.filePath("locked.img"), {}));
+        _server->addFile("portal/os.img.xz", page);
+        // Nothing listens on port 1 here.
+        const QString closedUrl = "http://127.0.0.1:1";
+        source.replace("@dir", dir.path())
+            .replace("@http", _server->baseUrl())
+            .replace("@closed", closedUrl);
+
+        const QString backing = dir.filePath("card.bin");
+        const QByteArray card = randomBytes(16 * MiB, 81);
+        QVERIFY(writeFile(backing, card));
+        Q5_LOOP_OR_SKIP(loop, backing);
+        const QStringList wrapper = asAnotherUser
+                                        ? QStringList{"setpriv", "--reuid=65534", "--regid=65534",
+                                                      "--clear-groups", "--inh-caps=-all"}
+                                        : QStringList{};
+        const Run r = runCli({source, loop.device()}, wrapper);
+        QCOMPARE(r.exitCode, 1);
+        const QByteArray expected = message.replace("%1", source).toUtf8();
+        const QByteArray last = r.err.mid(r.err.lastIndexOf('\r') + 1);
+        QVERIFY2(last.startsWith(expected), r.err.constData());
+        QVERIFY2(!r.err.contains("opening drive"), r.err.constData());
+        QVERIFY(loop.read(0, MiB) == card.left(MiB));
+        QVERIFY(loop.read(15 * MiB, MiB) == card.right(MiB));
+    }
+
     void downloadFailureIsReported()
     {
         QTemporaryDir dir;
