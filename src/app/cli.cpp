@@ -224,6 +224,7 @@ int Cli::run()
         dfu_set_console(false);
     }
     _quiet = parser.isSet("quiet");
+    _terminal = ::isatty(STDERR_FILENO) == 1;
 
     const QString src = args.at(0);
     const QByteArray sha256 = parser.value("sha256").toLatin1().toLower();
@@ -404,9 +405,17 @@ bool Cli::_showsProgress() const
     return !_quiet && !_interruptCode;
 }
 
+// On a terminal each status and progress line is written over the last one; into a pipe or a log
+// every one is a line of its own.
 void Cli::_clearLine()
 {
-    std::fprintf(stderr, "%42s\r", "");
+    if (_terminal)
+        std::fprintf(stderr, "%42s\r", "");
+}
+
+char Cli::_lineEnd() const
+{
+    return _terminal ? '\r' : '\n';
 }
 
 void Cli::_onStateChanged()
@@ -440,7 +449,7 @@ void Cli::_onStatus(const QString &msg)
     if (!_showsProgress())
         return;
     _clearLine();
-    std::fprintf(stderr, "  %s\r", msg.toUtf8().constData());
+    std::fprintf(stderr, "  %s%c", msg.toUtf8().constData(), _lineEnd());
     std::fflush(stderr);
 }
 
@@ -491,19 +500,21 @@ void Cli::_printProgress(const QByteArray &label, QVariant now, QVariant total)
     const float all = total.toFloat();
     if (all == 0) {
         if (label != _lastMsg) {
-            std::fprintf(stderr, "%s\r", label.constData());
+            std::fprintf(stderr, "%s%c", label.constData(), _lineEnd());
             std::fflush(stderr);
             _lastMsg = label;
         }
         return;
     }
     const int percent = static_cast<int>(current / all * 100);
-    if (percent == _lastPercent && label == _lastMsg)
+    // Into a log, one line per 10 % step.
+    const bool sameStep = _terminal ? percent == _lastPercent : percent / 10 == _lastPercent / 10;
+    if (sameStep && label == _lastMsg)
         return;
     const int bars = percent / 5;
     const QByteArray line = "  " + label + ": [" + QByteArray(bars, '-') + ">" +
                             QByteArray(qMax(0, 20 - bars), ' ') + "] " +
-                            QByteArray::number(percent) + " %\r";
+                            QByteArray::number(percent) + " %" + _lineEnd();
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
     std::fflush(stderr);
     _lastPercent = percent;

@@ -25,6 +25,7 @@ private:
     void _printBoardProgress(int percentage, const QString &statusMsg);
     void _printProgress(const QByteArray &label, QVariant now, QVariant total);
     void _clearLine();
+    char _lineEnd() const;
     bool _showsProgress() const;
     void _startAfterRepositoryList();
     void _catchInterrupts();
@@ -40,5 +41,6 @@ private:
     int _lastPercent = -1;
     QByteArray _lastMsg;
     bool _quiet = false;
+    bool _terminal = false; // standard error is a terminal
     int _interruptCode = 0; // 128 + the signal that interrupted the run
 };

@@ -56,6 +56,32 @@ private:
         return r;
     }
 
+    // The program with standard error on a terminal (a pseudo-terminal of script(1)); what it
+    // printed comes back with the terminal's line ends turned back into "\n".
+    Run runCliOnTerminal(const QStringList &args)
+    {
+        QString command = QString("'%1' --cli").arg(Q5_IMAGER_PATH);
+        for (const QString &arg : args)
+            command += " '" + arg + "'";
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", _home.path());
+        env.insert("XDG_CONFIG_HOME", _home.filePath("config"));
+        env.insert("XDG_CACHE_HOME", _home.filePath("cache"));
+        env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
+        p.setProcessEnvironment(env);
+        p.start("script", {"-qefc", command, "/dev/null"});
+        Run r;
+        if (!p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+            return r;
+        }
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.err = p.readAllStandardOutput().replace("\r\n", "\n");
+        return r;
+    }
+
     QString settingsFile() const { return _home.filePath("config/Orlith/Q5 Orlith Imager.conf"); }
 
     // The image as the program sees it, written to the loop device, read back.
@@ -305,8 +331,16 @@ private slots:
         QCOMPARE(readFile(target), image);
     }
 
+    void progressLinesAreExact_data()
+    {
+        QTest::addColumn<bool>("terminal");
+        QTest::newRow("on a terminal") << true;
+        QTest::newRow("into a pipe") << false;
+    }
     void progressLinesAreExact()
     {
+        QFETCH(bool, terminal);
+        Q5_REQUIRE_TOOL("script");
         QTemporaryDir dir;
         const QByteArray image = randomBytes(24 * MiB, 11);
         QVERIFY(writeFile(dir.filePath("disk.img"), image));
@@ -315,9 +349,15 @@ private slots:
         QVERIFY(QFile::resize(backing, 32 * MiB));
         Q5_LOOP_OR_SKIP(loop, backing);
 
-        Run r = runCli({"--enable-writing-system-drives", dir.filePath("disk.img"), loop.device()});
+        const QStringList args{"--enable-writing-system-drives", dir.filePath("disk.img"),
+                               loop.device()};
+        Run r = terminal ? runCliOnTerminal(args) : runCli(args);
         QCOMPARE(r.exitCode, 0);
-        const QList<QByteArray> pieces = r.err.split('\r');
+        // On a terminal lines are written over each other; into a pipe every one is whole.
+        const char end = terminal ? '\r' : '\n';
+        QCOMPARE(r.err.contains('\r'), terminal);
+        const QList<QByteArray> pieces = r.err.split(end);
+        QMap<QString, QSet<int>> steps;
         static const QRegularExpression progress(
             QStringLiteral("^  (Writing|Verifying): \\[-*> *\\] (\\d+) %$"));
         int progressLines = 0;
@@ -334,13 +374,21 @@ private slots:
                 QByteArray(qMax(0, 20 - p / 5), ' ') + "] " + QByteArray::number(p) + " %";
             QCOMPARE(piece, expected);
             sawVerify = sawVerify || m.captured(1) == QLatin1String("Verifying");
+            // Into a pipe, one line per 10 % step.
+            QVERIFY2(terminal || !steps[m.captured(1)].contains(p / 10), piece.constData());
+            steps[m.captured(1)].insert(p / 10);
         }
         QVERIFY(progressLines > 0);
         QVERIFY(sawVerify);
-        QVERIFY(r.err.contains("  Verifying: [-------------------->] 100 %\r"));
-        // Each status line is written over the previous one: cleared with 42 spaces first.
-        QVERIFY(r.err.contains(QByteArray(42, ' ') + "\r  opening drive\r"));
-        QVERIFY(r.err.endsWith(QByteArray(42, ' ') + "\rWrite successful.\n"));
+        QVERIFY(r.err.contains("  Verifying: [-------------------->] 100 %" + QByteArray(1, end)));
+        if (terminal) {
+            // Each status line is written over the previous one: cleared with 42 spaces first.
+            QVERIFY(r.err.contains(QByteArray(42, ' ') + "\r  opening drive\r"));
+            QVERIFY(r.err.endsWith(QByteArray(42, ' ') + "\rWrite successful.\n"));
+        } else {
+            QVERIFY(r.err.contains("\n  opening drive\n"));
+            QVERIFY(r.err.endsWith(" %\nWrite successful.\n"));
+        }
     }
 
     void quietPrintsOnlyErrors()
@@ -456,8 +504,7 @@ private slots:
 
         Run r = runCli({"--enable-writing-system-drives", src, loop.device()});
         QCOMPARE(r.exitCode, 1);
-        const QByteArray lastLine = r.err.mid(r.err.lastIndexOf('\r') + 1);
-        QVERIFY2(lastLine.startsWith(message), r.err.constData());
+        QVERIFY2(r.err.contains('\n' + message), r.err.constData());
         // Never a partition table from a failed image.
         const QByteArray head = loop.read(0, MiB);
         QVERIFY(head == QByteArray(MiB, '\0') || head == QByteArray(MiB, '\xAA'));

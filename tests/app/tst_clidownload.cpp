@@ -285,8 +285,7 @@ private slots:
         const Run r = runCli({source, loop.device()}, wrapper);
         QCOMPARE(r.exitCode, 1);
         const QByteArray expected = message.replace("%1", source).toUtf8();
-        const QByteArray last = r.err.mid(r.err.lastIndexOf('\r') + 1);
-        QVERIFY2(last.startsWith(expected), r.err.constData());
+        QVERIFY2(r.err.contains('\n' + expected), r.err.constData());
         QVERIFY2(!r.err.contains("opening drive"), r.err.constData());
         QVERIFY(loop.read(0, MiB) == card.left(MiB));
         QVERIFY(loop.read(15 * MiB, MiB) == card.right(MiB));

@@ -313,8 +313,7 @@ void tst_FaultMatrix::faults()
         break;
     case Outcome::Fails: {
         QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 1, err);
-        const QByteArray last = err.mid(err.lastIndexOf('\r') + 1).trimmed();
-        QVERIFY2(last.startsWith(message), err);
+        QVERIFY2(err.contains('\n' + message), err);
         break;
     }
     case Outcome::Interrupted:
