@@ -3,9 +3,11 @@
 #include "config.h"
 #include "customization.h"
 #include "dfu_util.h"
+#include "drivelisting.h"
 #include "drivelistmodel.h"
 #include "jobcontroller.h"
 #include "joboptions.h"
+#include "jsonprogress.h"
 #include "linuxdrivelist.h"
 #include "repository.h"
 
@@ -191,6 +193,9 @@ int Cli::run()
          "repository-server"},
         {"force-raw", "Write the image even when its first bytes read as a web page or are not "
                       "the format its name says"},
+        {"json", "Progress and outcome as JSON lines on standard output (with --list-drives: the "
+                 "list as JSON)"},
+        {"list-drives", "List the drives a write may go to, and exit"},
         {{"h", "help"}, "Show this help and exit"},
         {{"V", "version"}, "Show the version and exit"},
     };
@@ -212,6 +217,13 @@ int Cli::run()
         return ExitSuccess;
     }
 
+    if (parser.isSet("list-drives")) {
+        const QByteArray listing = driveListing(parser.isSet("json"));
+        std::fwrite(listing.constData(), 1, size_t(listing.size()), stdout);
+        std::fflush(stdout);
+        return ExitSuccess;
+    }
+
     const QStringList args = parser.positionalArguments();
     if (args.size() != 2) {
         printUsage();
@@ -225,6 +237,8 @@ int Cli::run()
     }
     _quiet = parser.isSet("quiet");
     _terminal = ::isatty(STDERR_FILENO) == 1;
+    if (parser.isSet("json"))
+        _json = std::make_unique<JsonProgress>();
 
     const QString src = args.at(0);
     const QByteArray sha256 = parser.value("sha256").toLatin1().toLower();
@@ -234,6 +248,7 @@ int Cli::run()
                   parser.value("sha256").toUtf8() + "'");
         return ExitUsage;
     }
+    _expectedHash = sha256;
     if (src.startsWith("http:") || src.startsWith("https:")) {
         _jobController->chooseImage(QUrl(src), 0, 0, sha256);
         const QString cacheFile = parser.value("cache-file");
@@ -402,7 +417,7 @@ void Cli::_startAfterRepositoryList()
 // After an interrupt the progress line is finished: nothing more goes after it.
 bool Cli::_showsProgress() const
 {
-    return !_quiet && !_interruptCode;
+    return !_quiet && !_interruptCode && !_json;
 }
 
 // On a terminal each status and progress line is written over the last one; into a pipe or a log
@@ -420,6 +435,8 @@ char Cli::_lineEnd() const
 
 void Cli::_onStateChanged()
 {
+    if (_json)
+        _reportStateAsJson();
     switch (_jobController->state()) {
     case JobController::State::Done:
         if (!_quiet) {
@@ -440,6 +457,38 @@ void Cli::_onStateChanged()
         _app->exit(_interruptCode ? _interruptCode : int(ExitFailed));
         break;
     default:
+        break;
+    }
+}
+
+void Cli::_reportStateAsJson()
+{
+    using State = JobController::State;
+    switch (_jobController->state()) {
+    case State::Idle:
+        break;
+    case State::Preparing:
+        _json->phase(QStringLiteral("preparing"));
+        break;
+    case State::Writing:
+        _json->phase(QStringLiteral("writing"));
+        break;
+    case State::Verifying:
+        _json->phase(QStringLiteral("verifying"));
+        break;
+    case State::Finishing:
+        _json->phase(QStringLiteral("finishing"));
+        break;
+    case State::Done:
+        // An expected hash was checked against the image: it is the image's.
+        _json->finish(QStringLiteral("success"), QString(), _expectedHash);
+        break;
+    case State::Failed:
+        _json->finish(QStringLiteral("failed"), _jobController->errorMessage(), QByteArray());
+        break;
+    case State::Cancelled:
+        _json->finish(_interruptCode ? QStringLiteral("interrupted") : QStringLiteral("cancelled"),
+                      QString(), QByteArray());
         break;
     }
 }
@@ -465,6 +514,8 @@ void Cli::_onProgressChanged()
         _printProgress("Sending", board / 100.0, 1);
     }
     const quint64 bytes = _jobController->bytesDone();
+    if (_json && !_usbBoard)
+        _json->progress(bytes, _jobController->bytesTotal());
     if (_usbBoard || bytes == _lastBytes)
         return;
     _lastBytes = bytes;

@@ -4,6 +4,9 @@
 #include <QObject>
 #include <QVariant>
 
+#include <memory>
+
+class JsonProgress;
 class QCoreApplication;
 class JobController;
 class Repository;
@@ -28,6 +31,7 @@ private:
     char _lineEnd() const;
     bool _showsProgress() const;
     void _startAfterRepositoryList();
+    void _reportStateAsJson();
     void _catchInterrupts();
     void _onInterrupt(int signal);
 
@@ -42,5 +46,7 @@ private:
     QByteArray _lastMsg;
     bool _quiet = false;
     bool _terminal = false; // standard error is a terminal
+    std::unique_ptr<JsonProgress> _json;
+    QByteArray _expectedHash;
     int _interruptCode = 0; // 128 + the signal that interrupted the run
 };

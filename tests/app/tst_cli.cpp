@@ -7,6 +7,9 @@
 #include "shimdir.h"
 #include "testenv.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSettings>
@@ -185,6 +188,96 @@ private slots:
         QCOMPARE(r.err, QByteArray());
         for (const QString &text : shown)
             QVERIFY2(r.out.contains(text.toUtf8()), qPrintable(text));
+    }
+
+    // The drives a write may go to, for people and for scripts.
+    void listDrives_data()
+    {
+        QTest::addColumn<bool>("json");
+        QTest::newRow("plain") << false;
+        QTest::newRow("json") << true;
+    }
+    void listDrives()
+    {
+        QFETCH(bool, json);
+        ShimDir shims;
+        const QString listing = shims.path() + "/lsblk.json";
+        QVERIFY(QFile::copy(Q5_TEST_FIXTURES_DIR "/lsblk-cli-usbstick.json", listing));
+        shims.add("lsblk", "cat '" + listing.toLocal8Bit() + "'\n");
+        Run r =
+            runCli(json ? QStringList{"--list-drives", "--json"} : QStringList{"--list-drives"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QByteArray());
+        if (!json) {
+            QCOMPARE(r.out,
+                     QByteArray("/dev/sdz  16.0 GB  usb  Kingston DataTraveler 3.0 (STICK)\n"));
+            return;
+        }
+        const QJsonArray drives = QJsonDocument::fromJson(r.out).array();
+        QCOMPARE(drives.size(), 1);
+        const QJsonObject drive = drives.first().toObject();
+        QCOMPARE(drive.value("device").toString(), QString("/dev/sdz"));
+        QCOMPARE(drive.value("size").toDouble(), 16008609792.0);
+        QCOMPARE(drive.value("description").toString(),
+                 QString("Kingston DataTraveler 3.0 (STICK)"));
+        QCOMPARE(drive.value("bus").toString(), QString("usb"));
+        QCOMPARE(drive.value("readOnly").toBool(), false);
+        QCOMPARE(drive.value("mountpoints").toArray(), QJsonArray());
+    }
+
+    // One JSON object per line on standard output: the phases in order, never going back, byte
+    // counts within their totals, and the outcome last.
+    void jsonProgress_data()
+    {
+        QTest::addColumn<bool>("hashMatches");
+        QTest::newRow("success") << true;
+        QTest::newRow("hash mismatch") << false;
+    }
+    void jsonProgress()
+    {
+        QFETCH(bool, hashMatches);
+        QTemporaryDir dir;
+        const QByteArray image = randomBytes(8 * MiB, 12);
+        QVERIFY(writeFile(dir.filePath("disk.img"), image));
+        const QByteArray hash = hashMatches ? sha256Hex(image) : sha256Hex("another image");
+        Run r = runCli({"--json", "--enable-writing-system-drives", "--sha256", hash,
+                        dir.filePath("disk.img"), dir.filePath("t.img")});
+        QCOMPARE(r.exitCode, hashMatches ? 0 : 1);
+        QList<QJsonObject> lines;
+        for (const QByteArray &line : r.out.split('\n')) {
+            if (line.isEmpty())
+                continue;
+            QJsonParseError error;
+            const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
+            QVERIFY2(error.error == QJsonParseError::NoError && doc.isObject(), line.constData());
+            lines << doc.object();
+        }
+        QVERIFY(lines.size() >= 2);
+        const QStringList order{"preparing", "writing", "verifying", "finishing"};
+        int phase = -1;
+        for (const QJsonObject &line : lines.mid(0, lines.size() - 1)) {
+            const int index = order.indexOf(line.value("phase").toString());
+            QVERIFY2(index >= phase, qPrintable(line.value("phase").toString()));
+            if (!line.contains("bytes")) {
+                QVERIFY(index > phase);
+                phase = index;
+                continue;
+            }
+            QCOMPARE(index, phase);
+            QVERIFY(line.value("bytes").toDouble() <= line.value("total").toDouble());
+            QVERIFY(line.contains("rate") && line.contains("eta"));
+        }
+        QCOMPARE(order.at(0), lines.first().value("phase").toString());
+        const QJsonObject last = lines.last();
+        QVERIFY(last.value("durations").toObject().contains("total"));
+        if (hashMatches) {
+            QCOMPARE(last.value("outcome").toString(), QString("success"));
+            QCOMPARE(last.value("sha256").toString(), QString(hash));
+            QVERIFY(last.value("durations").toObject().contains("verifying"));
+        } else {
+            QCOMPARE(last.value("outcome").toString(), QString("failed"));
+            QVERIFY(last.value("message").toString().contains("Hash does not match"));
+        }
     }
 
     void sourceChecks_data()
