@@ -5,11 +5,11 @@ import QtQuick.Layouts
 import Q5.Imager
 
 // The running job as the window shows it: the phase in words over a progress bar, both bound to
-// the job controller (jobController). Shown while a job runs.
+// the job controller (jobController). Shown while a job runs; the area keeps its place in the
+// window's grid when nothing runs.
 ColumnLayout {
     id: area
     spacing: 4
-    visible: jobController.busy
 
     readonly property color trackColor: "#d15d7d"
     readonly property color writingAccentColor: "#ffffff"
@@ -20,6 +20,7 @@ ColumnLayout {
     Text {
         id: progressText
         objectName: "progressText"
+        visible: jobController.busy
         text: jobController.phaseText
         color: "white"
         font.family: "Noto Sans"
@@ -35,6 +36,7 @@ ColumnLayout {
     ProgressBar {
         id: progressBar
         objectName: "progressBar"
+        visible: jobController.busy
         Layout.fillWidth: true
         indeterminate: jobController.progress < 0
         value: Math.max(0, jobController.progress)

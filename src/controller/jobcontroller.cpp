@@ -280,9 +280,8 @@ JobController::ErrorKind JobController::errorKind() const
 {
     switch (_error.kind()) {
     case JobError::Kind::None:
-        return ErrorKind::NoError;
     case JobError::Kind::Cancelled:
-        return ErrorKind::Cancelled;
+        return ErrorKind::NoError;
     case JobError::Kind::Source:
         return ErrorKind::Source;
     case JobError::Kind::HashMismatch:
@@ -568,16 +567,20 @@ void JobController::_onStatus(const QString &text)
     emit statusReported(text);
 }
 
-// The counts up to the new phase are shown first: the last of the old phase is never late.
+// The counts of the old phase are shown before a later phase begins: its last count is never
+// late. The counts of writing follow the start of writing.
 void JobController::_onPhase(JobPhase phase)
 {
-    _poll();
+    if (phase > JobPhase::Writing)
+        _poll();
     if (phase == JobPhase::Finishing)
         _pollTimer.stop();
-    if (!_display.onPhase(phase))
-        return;
-    _syncState();
-    emit progressChanged();
+    if (_display.onPhase(phase)) {
+        _syncState();
+        emit progressChanged();
+    }
+    if (phase <= JobPhase::Writing)
+        _poll();
 }
 
 // The log gets a board's status when its wording changes, not at every percentage.
@@ -615,26 +618,30 @@ void JobController::_stopPolling()
     _powerSave.removeBlock();
 }
 
+// Written bytes are shown before verified ones: a poll that finds both shows the write's end.
 void JobController::_poll()
 {
     if (!_job)
         return;
-    bool changed = false;
     const quint64 written = _jobExtractedLength ? _job->writtenBytes() : _job->downloadedBytes();
     if (written != _lastWritten) {
         _lastWritten = written;
         const quint64 total = _jobExtractedLength ? _jobExtractedLength : _job->downloadTotal();
-        changed = _display.onBytes(written, total, _networkDownload) || changed;
+        if (_display.onBytes(written, total, _networkDownload))
+            _showProgress();
     }
     const quint64 verified = _job->verifiedBytes();
     if (verified != _lastVerified) {
         _lastVerified = verified;
-        changed = _display.onVerified(verified, _job->verifyTotal()) || changed;
+        if (_display.onVerified(verified, _job->verifyTotal()))
+            _showProgress();
     }
     if (auto *dfu = qobject_cast<DfuThread *>(_job))
         dfu->reportUmsProgress();
-    if (!changed)
-        return;
+}
+
+void JobController::_showProgress()
+{
     _syncState();
     emit progressChanged();
 }
@@ -692,8 +699,10 @@ void JobController::_onJobFinished()
         _end(State::Cancelled);
         return;
     }
-    // A cached download that is not the image it was kept as would fail the same way again.
-    if (_usingCache && error.kind() == JobError::Kind::HashMismatch)
+    // A cached download that is not the image it was kept as, or no image at all, would fail
+    // the same way again: the next job downloads it anew.
+    if (_usingCache &&
+        (error.kind() == JobError::Kind::HashMismatch || error.kind() == JobError::Kind::Source))
         _cache->invalidate(_image.expectedHash);
     _fail(error);
 }

@@ -66,9 +66,10 @@ public:
     Q_ENUM(State)
     enum class DestinationKind { NoDestination, Drive, UsbBoard, NetworkBoard };
     Q_ENUM(DestinationKind)
+    // A cancelled job ends in the state Cancelled, not as a failure: no kind of error names it
+    // (nor could it: QML reads the enumerations' names unscoped).
     enum class ErrorKind {
         NoError,
-        Cancelled,
         Source,
         HashMismatch,
         Write,
@@ -198,6 +199,7 @@ private:
     void _onCacheCompleted(const QByteArray &sha256);
     void _onJobFinished();
     void _poll();
+    void _showProgress();
     void _startPolling();
     void _stopPolling();
     void _fail(const JobError &error);

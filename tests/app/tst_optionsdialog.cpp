@@ -401,6 +401,8 @@ private slots:
         const QString image = dir.filePath("image.img");
         QVERIFY(writeFile(image, randomBytes(2 * 1024 * 1024, 5)));
         JobControllerWatch watch(jobController);
+        // A plain image without a boot partition: nothing to customise in it.
+        jobController.setImageCustomization({}, {}, {}, {}, {}, {});
         jobController.chooseImage(QUrl::fromLocalFile(image));
         jobController.chooseDrive(dir.filePath("card.img"));
         takeLog();
@@ -409,7 +411,7 @@ private slots:
         const bool ended = watch.waitForEnd(60000);
         qInstallMessageHandler(nullptr);
         QVERIFY(ended);
-        QVERIFY(watch.succeeded());
+        QVERIFY2(watch.succeeded(), qPrintable(watch.errors.join('\n')));
         const QStringList log = takeLog();
         auto logged = [&log](const QString &start) {
             return std::any_of(log.cbegin(), log.cend(),

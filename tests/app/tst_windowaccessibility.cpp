@@ -63,6 +63,15 @@ const Node *find(const QList<Node> &nodes, QAccessible::Role role, const QString
     }
     return nullptr;
 }
+// Hidden items stay in the tree, marked invisible.
+const Node *findShown(const QList<Node> &nodes, QAccessible::Role role, const QString &name)
+{
+    for (const Node &n : nodes) {
+        if (n.role == role && n.name == name && !n.iface->state().invisible)
+            return &n;
+    }
+    return nullptr;
+}
 } // namespace
 
 class tst_WindowAccessibility : public QObject
@@ -77,7 +86,7 @@ private:
 
     void press(const QList<Node> &nodes, QAccessible::Role role, const QString &name)
     {
-        const Node *node = find(nodes, role, name);
+        const Node *node = findShown(nodes, role, name);
         QVERIFY2(node, qPrintable(name));
         QAccessibleActionInterface *actions = node->iface->actionInterface();
         QVERIFY2(actions, qPrintable(name));
@@ -226,7 +235,7 @@ private slots:
         job.start();
         QTRY_COMPARE_WITH_TIMEOUT(job.state(), JobController::State::Verifying, 20000);
         QTRY_VERIFY(find(tree(_window), QAccessible::Button, QStringLiteral("CANCEL VERIFY")));
-        QVERIFY(!find(tree(_window), QAccessible::Button, QStringLiteral("CANCEL WRITE")));
+        QVERIFY(!findShown(tree(_window), QAccessible::Button, QStringLiteral("CANCEL WRITE")));
         press(tree(_window), QAccessible::Button, QStringLiteral("CANCEL VERIFY"));
         QCOMPARE(progressText->property("text").toString(), QStringLiteral("Finalizing..."));
 
@@ -238,6 +247,12 @@ private slots:
         QTRY_COMPARE(progressText->property("text").toString(), german);
         QVERIFY(watch.waitForEnd(30000));
         QVERIFY(watch.succeeded());
+        // The success box is closed as a person would.
+        QObject *box = _window->findChild<QObject *>(QStringLiteral("msgpopup"));
+        QVERIFY(box);
+        QTRY_VERIFY(box->property("opened").toBool());
+        press(tree(_window), QAccessible::Button, QStringLiteral("WEITER"));
+        QTRY_VERIFY(!box->property("visible").toBool());
     }
 
     // After a switch to a right-to-left language the page is mirrored (the board's button on
@@ -285,7 +300,7 @@ private slots:
         QCOMPARE(Qt::Alignment(name->property("effectiveHorizontalAlignment").toInt()),
                  Qt::Alignment(rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
         press(tree(_window), QAccessible::Button, closeMark);
-        QTRY_VERIFY(!find(tree(_window), QAccessible::ListItem, all));
+        QTRY_VERIFY(!findShown(tree(_window), QAccessible::ListItem, all));
     }
 
     // A failure found by the controller and one found by the job thread, after a switch to
