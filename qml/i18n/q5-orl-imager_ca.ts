@@ -617,8 +617,8 @@
         <translation>s&apos;està obrint el fitxer d&apos;imatge</translation>
     </message>
     <message>
-        <source>Error opening image file</source>
-        <translation>Error en obrir el fitxer d&apos;imatge</translation>
+        <source>Error opening image file &apos;%1&apos;: %2</source>
+        <translation>Error en obrir el fitxer d&apos;imatge &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
