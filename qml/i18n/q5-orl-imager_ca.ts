@@ -206,11 +206,11 @@
     <name>DfuWorkDirectory</name>
     <message>
         <source>could not be created</source>
-        <translation>no s'ha pogut crear</translation>
+        <translation>no s&apos;ha pogut crear</translation>
     </message>
     <message>
         <source>is not writable</source>
-        <translation>no s'hi pot escriure</translation>
+        <translation>no s&apos;hi pot escriure</translation>
     </message>
     <message>
         <source>is RAM-backed</source>
@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
-        <translation>No s'ha trobat cap directori temporal utilitzable per extreure la imatge.&lt;br&gt;S'ha provat: %1&lt;br&gt;És un problema de permisos, no d'espai al disc.</translation>
+        <translation>No s&apos;ha trobat cap directori temporal utilitzable per extreure la imatge.&lt;br&gt;S&apos;ha provat: %1&lt;br&gt;És un problema de permisos, no d&apos;espai al disc.</translation>
     </message>
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
-        <translation>No hi ha prou espai al disc per personalitzar la imatge.&lt;br&gt;Calen uns %1 MB lliures, però només n'hi ha %2 MB.&lt;br&gt;Allibereu espai o escriviu la imatge sense personalització.</translation>
+        <translation>No hi ha prou espai al disc per personalitzar la imatge.&lt;br&gt;Calen uns %1 MB lliures, però només n&apos;hi ha %2 MB.&lt;br&gt;Allibereu espai o escriviu la imatge sense personalització.</translation>
     </message>
 </context>
 <context>
@@ -557,11 +557,11 @@
     <name>JobController</name>
     <message>
         <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
-        <translation>L'autenticació ha fallat o s'ha cancel·lat.&lt;br&gt;L'operació DFU necessita privilegis elevats per accedir al dispositiu USB.</translation>
+        <translation>L&apos;autenticació ha fallat o s&apos;ha cancel·lat.&lt;br&gt;L&apos;operació DFU necessita privilegis elevats per accedir al dispositiu USB.</translation>
     </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
-        <translation>La capacitat d'emmagatzematge no és suficient.&lt;br&gt;Calen almenys %1.</translation>
+        <translation>La capacitat d&apos;emmagatzematge no és suficient.&lt;br&gt;Calen almenys %1.</translation>
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
@@ -569,8 +569,11 @@
     </message>
     <message>
         <source>Image found in cache, skipping download</source>
-        <translation>S'ha trobat la imatge a la memòria cau, s'omet la baixada</translation>
+        <translation>S&apos;ha trobat la imatge a la memòria cau, s&apos;omet la baixada</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>Descarregant i escrivint la imatge</translation>
@@ -863,47 +866,47 @@
     <name>ProgressDisplay</name>
     <message>
         <source>Starting DFU operation...</source>
-        <translation>S'està iniciant l'operació DFU...</translation>
+        <translation>S&apos;està iniciant l&apos;operació DFU...</translation>
     </message>
     <message>
         <source>Preparing to write...</source>
-        <translation>S'està preparant l'escriptura...</translation>
+        <translation>S&apos;està preparant l&apos;escriptura...</translation>
     </message>
     <message>
         <source>Waiting for authentication to access USB device...</source>
-        <translation>S'espera l'autorització per accedir al dispositiu USB...</translation>
+        <translation>S&apos;espera l&apos;autorització per accedir al dispositiu USB...</translation>
     </message>
     <message>
         <source>Downloading... %1%</source>
-        <translation>S'està baixant... %1%</translation>
+        <translation>S&apos;està baixant... %1%</translation>
     </message>
     <message>
         <source>Preparing image... %1%</source>
-        <translation>S'està preparant la imatge... %1%</translation>
+        <translation>S&apos;està preparant la imatge... %1%</translation>
     </message>
     <message>
         <source>Writing... %1%</source>
-        <translation>S'està escrivint... %1%</translation>
+        <translation>S&apos;està escrivint... %1%</translation>
     </message>
     <message>
         <source>Sending... %1%</source>
-        <translation>S'està enviant... %1%</translation>
+        <translation>S&apos;està enviant... %1%</translation>
     </message>
     <message>
         <source>Verifying... %1%</source>
-        <translation>S'està verificant... %1%</translation>
+        <translation>S&apos;està verificant... %1%</translation>
     </message>
     <message>
         <source>Preparing to write... (%1)</source>
-        <translation>S'està preparant l'escriptura... (%1)</translation>
+        <translation>S&apos;està preparant l&apos;escriptura... (%1)</translation>
     </message>
     <message>
         <source>Finalizing...</source>
-        <translation>S'està finalitzant...</translation>
+        <translation>S&apos;està finalitzant...</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation>S'està cancel·lant...</translation>
+        <translation>S&apos;està cancel·lant...</translation>
     </message>
 </context>
 <context>

@@ -571,6 +571,9 @@
         <source>Image found in cache, skipping download</source>
         <translation>Abbild im Zwischenspeicher gefunden, Download wird übersprungen</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>Abbild wird heruntergeladen und geschrieben</translation>

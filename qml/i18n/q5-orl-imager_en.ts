@@ -571,6 +571,9 @@
         <source>Image found in cache, skipping download</source>
         <translation>Image found in cache, skipping download</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>Downloading and writing image</translation>

@@ -571,6 +571,9 @@
         <source>Image found in cache, skipping download</source>
         <translation>Imagen encontrada en la caché, se omite la descarga</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>Descargando y escribiendo la imagen</translation>

@@ -206,11 +206,11 @@
     <name>DfuWorkDirectory</name>
     <message>
         <source>could not be created</source>
-        <translation>n'a pas pu être créé</translation>
+        <translation>n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <source>is not writable</source>
-        <translation>n'est pas accessible en écriture</translation>
+        <translation>n&apos;est pas accessible en écriture</translation>
     </message>
     <message>
         <source>is RAM-backed</source>
@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
-        <translation>Aucun répertoire temporaire utilisable pour extraire l'image.&lt;br&gt;Essayés : %1&lt;br&gt;C'est un problème de droits, pas d'espace disque.</translation>
+        <translation>Aucun répertoire temporaire utilisable pour extraire l&apos;image.&lt;br&gt;Essayés : %1&lt;br&gt;C&apos;est un problème de droits, pas d&apos;espace disque.</translation>
     </message>
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
-        <translation>Espace disque insuffisant pour personnaliser l'image.&lt;br&gt;Environ %1 Mo sont nécessaires, mais seuls %2 Mo sont disponibles.&lt;br&gt;Libérez de l'espace ou écrivez l'image sans personnalisation.</translation>
+        <translation>Espace disque insuffisant pour personnaliser l&apos;image.&lt;br&gt;Environ %1 Mo sont nécessaires, mais seuls %2 Mo sont disponibles.&lt;br&gt;Libérez de l&apos;espace ou écrivez l&apos;image sans personnalisation.</translation>
     </message>
 </context>
 <context>
@@ -557,7 +557,7 @@
     <name>JobController</name>
     <message>
         <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
-        <translation>L'authentification a échoué ou a été annulée.&lt;br&gt;L'opération DFU nécessite des privilèges élevés pour accéder au périphérique USB.</translation>
+        <translation>L&apos;authentification a échoué ou a été annulée.&lt;br&gt;L&apos;opération DFU nécessite des privilèges élevés pour accéder au périphérique USB.</translation>
     </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
@@ -565,12 +565,15 @@
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
-        <translation>Le fichier n'est pas une image disque valide.&lt;br&gt;Sa taille de %1 octets n'est pas un multiple de 512 octets.</translation>
+        <translation>Le fichier n&apos;est pas une image disque valide.&lt;br&gt;Sa taille de %1 octets n&apos;est pas un multiple de 512 octets.</translation>
     </message>
     <message>
         <source>Image found in cache, skipping download</source>
         <translation>Image trouvée dans le cache, téléchargement ignoré</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>Téléchargement et écriture de l'image</translation>
@@ -644,7 +647,7 @@
     <name>NetworkBootImageSink</name>
     <message>
         <source>Error writing file to disk</source>
-        <translation>Erreur lors de l'écriture du fichier sur le disque</translation>
+        <translation>Erreur lors de l&apos;écriture du fichier sur le disque</translation>
     </message>
 </context>
 <context>
@@ -863,15 +866,15 @@
     <name>ProgressDisplay</name>
     <message>
         <source>Starting DFU operation...</source>
-        <translation>Démarrage de l'opération DFU...</translation>
+        <translation>Démarrage de l&apos;opération DFU...</translation>
     </message>
     <message>
         <source>Preparing to write...</source>
-        <translation>Préparation de l'écriture...</translation>
+        <translation>Préparation de l&apos;écriture...</translation>
     </message>
     <message>
         <source>Waiting for authentication to access USB device...</source>
-        <translation>En attente de l'autorisation d'accès au périphérique USB...</translation>
+        <translation>En attente de l&apos;autorisation d&apos;accès au périphérique USB...</translation>
     </message>
     <message>
         <source>Downloading... %1%</source>
@@ -879,7 +882,7 @@
     </message>
     <message>
         <source>Preparing image... %1%</source>
-        <translation>Préparation de l'image... %1%</translation>
+        <translation>Préparation de l&apos;image... %1%</translation>
     </message>
     <message>
         <source>Writing... %1%</source>
@@ -895,7 +898,7 @@
     </message>
     <message>
         <source>Preparing to write... (%1)</source>
-        <translation>Préparation de l'écriture... (%1)</translation>
+        <translation>Préparation de l&apos;écriture... (%1)</translation>
     </message>
     <message>
         <source>Finalizing...</source>

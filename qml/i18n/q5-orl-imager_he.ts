@@ -571,6 +571,9 @@
         <source>Image found in cache, skipping download</source>
         <translation>התמונה נמצאה במטמון, ההורדה מדולגת</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>מוריד וכותב את התמונה</translation>

@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
-        <translation>Nessuna directory temporanea utilizzabile per estrarre l'immagine.&lt;br&gt;Provate: %1&lt;br&gt;È un problema di permessi, non di spazio su disco.</translation>
+        <translation>Nessuna directory temporanea utilizzabile per estrarre l&apos;immagine.&lt;br&gt;Provate: %1&lt;br&gt;È un problema di permessi, non di spazio su disco.</translation>
     </message>
     <message>
         <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
-        <translation>Spazio su disco insufficiente per personalizzare l'immagine.&lt;br&gt;Servono circa %1 MB liberi, ma ne sono disponibili solo %2 MB.&lt;br&gt;Libera spazio o scrivi l'immagine senza personalizzazione.</translation>
+        <translation>Spazio su disco insufficiente per personalizzare l&apos;immagine.&lt;br&gt;Servono circa %1 MB liberi, ma ne sono disponibili solo %2 MB.&lt;br&gt;Libera spazio o scrivi l&apos;immagine senza personalizzazione.</translation>
     </message>
 </context>
 <context>
@@ -557,7 +557,7 @@
     <name>JobController</name>
     <message>
         <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
-        <translation>Autenticazione non riuscita o annullata.&lt;br&gt;L'operazione DFU richiede privilegi elevati per accedere al dispositivo USB.</translation>
+        <translation>Autenticazione non riuscita o annullata.&lt;br&gt;L&apos;operazione DFU richiede privilegi elevati per accedere al dispositivo USB.</translation>
     </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
@@ -565,12 +565,15 @@
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
-        <translation>Il file non è un'immagine disco valida.&lt;br&gt;La dimensione di %1 byte non è un multiplo di 512 byte.</translation>
+        <translation>Il file non è un&apos;immagine disco valida.&lt;br&gt;La dimensione di %1 byte non è un multiplo di 512 byte.</translation>
     </message>
     <message>
         <source>Image found in cache, skipping download</source>
         <translation>Immagine trovata nella cache, download saltato</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>Download e scrittura dell'immagine</translation>
@@ -863,7 +866,7 @@
     <name>ProgressDisplay</name>
     <message>
         <source>Starting DFU operation...</source>
-        <translation>Avvio dell'operazione DFU...</translation>
+        <translation>Avvio dell&apos;operazione DFU...</translation>
     </message>
     <message>
         <source>Preparing to write...</source>
@@ -871,7 +874,7 @@
     </message>
     <message>
         <source>Waiting for authentication to access USB device...</source>
-        <translation>In attesa dell'autorizzazione per accedere al dispositivo USB...</translation>
+        <translation>In attesa dell&apos;autorizzazione per accedere al dispositivo USB...</translation>
     </message>
     <message>
         <source>Downloading... %1%</source>
@@ -879,7 +882,7 @@
     </message>
     <message>
         <source>Preparing image... %1%</source>
-        <translation>Preparazione dell'immagine... %1%</translation>
+        <translation>Preparazione dell&apos;immagine... %1%</translation>
     </message>
     <message>
         <source>Writing... %1%</source>

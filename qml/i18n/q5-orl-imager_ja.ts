@@ -571,6 +571,9 @@
         <source>Image found in cache, skipping download</source>
         <translation>キャッシュにイメージがあるため、ダウンロードを省略します</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>イメージをダウンロードして書き込んでいます</translation>

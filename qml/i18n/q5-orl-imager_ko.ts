@@ -571,6 +571,9 @@
         <source>Image found in cache, skipping download</source>
         <translation>캐시에서 이미지를 찾아 다운로드를 건너뜁니다</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>이미지를 다운로드하고 쓰는 중</translation>

@@ -571,6 +571,9 @@
         <source>Image found in cache, skipping download</source>
         <translation>Image gevonden in de cache, download overgeslagen</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>Image downloaden en schrijven</translation>

@@ -571,6 +571,9 @@
         <source>Image found in cache, skipping download</source>
         <translation>Obraz znaleziony w pamięci podręcznej, pobieranie pominięte</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>Pobieranie i zapisywanie obrazu</translation>

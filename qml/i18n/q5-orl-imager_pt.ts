@@ -571,6 +571,9 @@
         <source>Image found in cache, skipping download</source>
         <translation>Imagem encontrada na cache, transferência ignorada</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>A transferir e a gravar a imagem</translation>

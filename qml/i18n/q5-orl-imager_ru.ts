@@ -571,6 +571,9 @@
         <source>Image found in cache, skipping download</source>
         <translation>Образ найден в кэше, загрузка пропущена</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>Загрузка и запись образа</translation>

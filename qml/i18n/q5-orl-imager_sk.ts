@@ -571,6 +571,9 @@
         <source>Image found in cache, skipping download</source>
         <translation>Obraz sa našiel vo vyrovnávacej pamäti, sťahovanie sa preskočí</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>Sťahovanie a zapisovanie obrazu</translation>

@@ -571,6 +571,9 @@
         <source>Image found in cache, skipping download</source>
         <translation>Slika je v predpomnilniku, prenos je izpuščen</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>Prenašanje in zapisovanje slike</translation>

@@ -571,6 +571,9 @@
         <source>Image found in cache, skipping download</source>
         <translation>Görüntü önbellekte bulundu, indirme atlanıyor</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>Görüntü indiriliyor ve yazılıyor</translation>

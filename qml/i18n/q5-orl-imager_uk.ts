@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>is RAM-backed</source>
-        <translation>розміщений в оперативній пам'яті</translation>
+        <translation>розміщений в оперативній пам&apos;яті</translation>
     </message>
     <message>
         <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
@@ -571,6 +571,9 @@
         <source>Image found in cache, skipping download</source>
         <translation>Образ знайдено в кеші, завантаження пропущено</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>Завантаження та запис образу</translation>

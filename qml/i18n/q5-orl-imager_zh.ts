@@ -571,6 +571,9 @@
         <source>Image found in cache, skipping download</source>
         <translation>在缓存中找到镜像，跳过下载</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>正在下载并写入镜像</translation>

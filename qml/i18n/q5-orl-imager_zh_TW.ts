@@ -571,6 +571,9 @@
         <source>Image found in cache, skipping download</source>
         <translation>在快取中找到映像，略過下載</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>正在下載並寫入映像檔</translation>

@@ -20,12 +20,10 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QLockFile>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace
 {
-constexpr int POLL_INTERVAL_MS = 100;
 const QString PLAY_SOUND_KEY = QStringLiteral("beep");
 const QString EJECT_KEY = QStringLiteral("eject");
 
@@ -33,41 +31,18 @@ QString cacheDirectory()
 {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
 }
-
-// A settings file the user cannot write (made by root, say) is made anew with its content.
-void recreateUnwritableSettings()
-{
-    QSettings settings;
-    if (settings.isWritable() || settings.fileName().isEmpty())
-        return;
-    const QString name = settings.fileName();
-    qDebug() << "Settings file" << name << "not writable. Recreating it";
-    QFile f(name);
-    QByteArray contents;
-    if (f.open(QIODevice::ReadOnly)) {
-        contents = f.readAll();
-        f.close();
-    }
-    f.remove();
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(contents);
-        f.close();
-        settings.sync();
-    } else {
-        qDebug() << "Error deleting and recreating settings file. Please remove manually.";
-    }
-}
 } // namespace
 
 JobController::JobController(QObject *parent)
     : QObject(parent), _embeddedMode(BoardEnvironment::runsOnBoardDisplay())
 {
-    recreateUnwritableSettings();
+    settings_recreate_unwritable();
     settings_keep_private(_settings);
     _cache = std::make_unique<DownloadCache>(_embeddedMode);
     _options.verify = true;
     _options.eject = _settings.value(EJECT_KEY, true).toBool();
-    connect(&_pollTimer, &QTimer::timeout, this, &JobController::_poll);
+    connect(&_follower, &JobFollower::changed, this, &JobController::_showProgress);
+    connect(&_follower, &JobFollower::statusReported, this, &JobController::statusReported);
     connect(&_usbBoardAccess, &UsbBoardAccess::finished, this, [this](bool granted) {
         if (granted) {
             _startUsbBoardJob();
@@ -109,8 +84,8 @@ void JobController::chooseImage(const QUrl &url, quint64 downloadLength, quint64
                                 const QString &category, const QString &osName,
                                 const QByteArray &initFormat)
 {
-    _image = Image{url, downloadLength, extractedLength, expectedHash.toLower(),
-                   multipleFilesInZip, category, osName};
+    _image = Image{url,      downloadLength, extractedLength, expectedHash, multipleFilesInZip,
+                   category, osName};
     _erase = false;
     _customization.initFormat = Customization::initFormatFromName(initFormat);
     if (!_image.downloadLength && url.isLocalFile())
@@ -208,7 +183,7 @@ void JobController::setImageCustomization(const QByteArray &config, const QByteA
 
 bool JobController::isCached(const QUrl &, const QByteArray &sha256) const
 {
-    return _cache->holds(sha256.toLower());
+    return _cache->holds(sha256);
 }
 
 void JobController::setJobOptions(const JobOptions &options)
@@ -224,7 +199,7 @@ void JobController::setCustomization(const Customization &customization)
 
 void JobController::setCustomCacheFile(const QString &cacheFile, const QByteArray &sha256)
 {
-    _cache->useCustomFile(cacheFile, sha256.toLower());
+    _cache->useCustomFile(cacheFile, sha256);
 }
 
 bool JobController::customizationWritesToImage() const
@@ -257,23 +232,23 @@ QString JobController::imageFileName() const
 
 bool JobController::isBusy() const
 {
-    return _state == State::Preparing || _state == State::Writing ||
-           _state == State::Verifying || _state == State::Finishing;
+    return _state == State::Preparing || _state == State::Writing || _state == State::Verifying ||
+           _state == State::Finishing;
 }
 
 QString JobController::phaseText() const
 {
-    return isBusy() ? _display.text() : QString();
+    return isBusy() ? _follower.display().text() : QString();
 }
 
 bool JobController::canCancel() const
 {
-    return isBusy() && _display.canCancel();
+    return isBusy() && _follower.display().canCancel();
 }
 
 bool JobController::canSkipVerification() const
 {
-    return isBusy() && _display.canSkipVerification();
+    return isBusy() && _follower.display().canSkipVerification();
 }
 
 JobController::ErrorKind JobController::errorKind() const
@@ -359,13 +334,9 @@ void JobController::start()
 // Nothing of the job before carries over: its counts, notices, error and cache use.
 void JobController::_beginJob()
 {
-    _display.begin(_destination().kind());
+    _follower.begin(_destination().kind());
     _error = JobError();
     _result = JobResult::success();
-    _jobExtractedLength = 0;
-    _lastWritten = 0;
-    _lastVerified = 0;
-    _lastBoardWording.clear();
     _networkDownload = false;
     _usingCache = false;
     _setState(State::Preparing);
@@ -418,7 +389,7 @@ void JobController::_startUsbBoard()
         _startUsbBoardJob();
         return;
     }
-    if (_display.onAwaitingAuthorisation())
+    if (_follower.display().onAwaitingAuthorisation())
         emit progressChanged();
     _usbBoardAccess.request();
 }
@@ -451,7 +422,8 @@ void JobController::_startDfuThread(quint64 extractedLength)
 {
     const QUrl source = _checkOutCache();
     // The cached download of an .xz image tells its size as the server's copy would.
-    if (_usingCache && !extractedLength && _image.url.path().toLower().endsWith(QLatin1String(".xz")))
+    if (_usingCache && !extractedLength &&
+        _image.url.path().toLower().endsWith(QLatin1String(".xz")))
         extractedLength = local_xz_size(source.toLocalFile());
     _networkDownload = !source.isLocalFile();
 
@@ -482,7 +454,7 @@ QUrl JobController::_checkOutCache()
     if (cached.isEmpty())
         return _image.url;
     _usingCache = true;
-    _onStatus(tr("Image found in cache, skipping download"));
+    _follower.reportStatus(tr("Image found in cache, skipping download"));
     return QUrl::fromLocalFile(cached);
 }
 
@@ -537,107 +509,28 @@ void JobController::_startTelemetry()
         return;
     auto *telemetry = new DownloadStatsTelemetry(
         _image.url.toString(QUrl::FullyEncoded).toLatin1(), _image.category.toLatin1(),
-        _image.osName.toLatin1(), _embeddedMode,
-        _language ? _language->languageCode() : QString(), this);
+        _image.osName.toLatin1(), _embeddedMode, _language ? _language->languageCode() : QString(),
+        this);
     connect(telemetry, &QThread::finished, telemetry, &QObject::deleteLater);
     telemetry->start();
 }
 
 void JobController::_startJob(const JobRequest &request, bool polled)
 {
-    _jobExtractedLength = request.source.extractedLength;
     _job = JobFactory::create(request, this);
     connect(_job, &Job::ended, this, [this](const JobResult &result) { _result = result; });
     connect(_job, &QThread::finished, this, &JobController::_onJobFinished);
-    connect(_job, &Job::statusChanged, this, &JobController::_onStatus);
-    connect(_job, &Job::phaseChanged, this, &JobController::_onPhase);
-    connect(_job, &Job::boardProgress, this, &JobController::_onBoardProgress);
     connect(_job, &Job::cacheFileUpdated, this, &JobController::_onCacheCompleted);
+    _follower.follow(_job, request.source.extractedLength, _networkDownload, polled);
     _job->start();
-    if (polled)
-        _startPolling();
 }
 
 /* ---- following the job ---- */
-
-void JobController::_onStatus(const QString &text)
-{
-    if (_display.onStatus(text))
-        emit progressChanged();
-    emit statusReported(text);
-}
-
-// The counts of the old phase are shown before a later phase begins: its last count is never
-// late. The counts of writing follow the start of writing.
-void JobController::_onPhase(JobPhase phase)
-{
-    if (phase > JobPhase::Writing)
-        _poll();
-    if (phase == JobPhase::Finishing)
-        _pollTimer.stop();
-    if (_display.onPhase(phase)) {
-        _syncState();
-        emit progressChanged();
-    }
-    if (phase <= JobPhase::Writing)
-        _poll();
-}
-
-// The log gets a board's status when its wording changes, not at every percentage.
-void JobController::_onBoardProgress(int percentage, const QString &text)
-{
-    QString wording = text;
-    wording.remove(QRegularExpression(QStringLiteral("[0-9]+")));
-    if (!text.isEmpty() && wording != _lastBoardWording) {
-        qDebug() << "DFU status" << percentage << "%:" << text;
-        _lastBoardWording = wording;
-    }
-    _display.onBoard(percentage, text);
-    _syncState();
-    emit progressChanged();
-}
 
 void JobController::_onCacheCompleted(const QByteArray &sha256)
 {
     _cache->commitCopy(_cacheCopy, sha256);
     _cacheCopy.clear();
-}
-
-void JobController::_startPolling()
-{
-    _powerSave.applyBlock(tr("Downloading and writing image"));
-    _pollTimer.start(POLL_INTERVAL_MS);
-}
-
-void JobController::_stopPolling()
-{
-    if (!_pollTimer.isActive() && !_job)
-        return;
-    _pollTimer.stop();
-    _poll();
-    _powerSave.removeBlock();
-}
-
-// Written bytes are shown before verified ones: a poll that finds both shows the write's end.
-void JobController::_poll()
-{
-    if (!_job)
-        return;
-    const quint64 written = _jobExtractedLength ? _job->writtenBytes() : _job->downloadedBytes();
-    if (written != _lastWritten) {
-        _lastWritten = written;
-        const quint64 total = _jobExtractedLength ? _jobExtractedLength : _job->downloadTotal();
-        if (_display.onBytes(written, total, _networkDownload))
-            _showProgress();
-    }
-    const quint64 verified = _job->verifiedBytes();
-    if (verified != _lastVerified) {
-        _lastVerified = verified;
-        if (_display.onVerified(verified, _job->verifyTotal()))
-            _showProgress();
-    }
-    if (auto *dfu = qobject_cast<DfuThread *>(_job))
-        dfu->reportUmsProgress();
 }
 
 void JobController::_showProgress()
@@ -655,10 +548,10 @@ void JobController::cancel()
         _end(State::Cancelled);
         return;
     }
-    if (!_display.onCancelRequested())
+    if (!_follower.display().onCancelRequested())
         return;
     emit progressChanged();
-    _stopPolling();
+    _follower.stop();
     if (_job) {
         _job->cancel();
         return;
@@ -670,7 +563,7 @@ void JobController::skipVerification()
 {
     if (!canSkipVerification())
         return;
-    _display.onVerificationSkipped();
+    _follower.display().onVerificationSkipped();
     if (_job)
         _job->setVerifyEnabled(false);
     emit progressChanged();
@@ -680,11 +573,11 @@ void JobController::skipVerification()
 // cancel is shown (a half-booted board must be power-cycled).
 void JobController::_onJobFinished()
 {
-    _stopPolling();
+    _follower.stop();
     _job->deleteLater();
     _job = nullptr;
     if (_result.succeeded()) {
-        if (_display.cancelRequested()) {
+        if (_follower.display().cancelRequested()) {
             qDebug() << "Job ended as the cancel arrived; reported as cancelled";
             _end(State::Cancelled);
             return;
@@ -725,7 +618,7 @@ void JobController::_end(State state)
 
 void JobController::_releaseJobResources()
 {
-    _stopPolling();
+    _follower.stop();
     _usbBoardAccess.abandon();
     if (_remoteImageSize) {
         _remoteImageSize->disconnect(this);
@@ -741,7 +634,7 @@ void JobController::_syncState()
 {
     if (!isBusy())
         return;
-    switch (_display.phase()) {
+    switch (_follower.display().phase()) {
     case JobPhase::Preparing:
         _setState(State::Preparing);
         break;

@@ -3,18 +3,16 @@
 #include "customization.h"
 #include "destination.h"
 #include "downloadcache.h"
+#include "jobfollower.h"
 #include "jobphase.h"
 #include "jobrequest.h"
 #include "jobresult.h"
-#include "powersaveblocker.h"
-#include "progressdisplay.h"
 #include "usbboardaccess.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QSettings>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
 #include <memory>
 
@@ -85,18 +83,15 @@ public:
     ~JobController() override;
 
     // ---- the choices ----
-    Q_INVOKABLE void chooseImage(const QUrl &url, quint64 downloadLength = 0,
-                                 quint64 extractedLength = 0,
-                                 const QByteArray &expectedHash = QByteArray(),
-                                 bool multipleFilesInZip = false,
-                                 const QString &category = QString(),
-                                 const QString &osName = QString(),
-                                 const QByteArray &initFormat = QByteArray());
+    Q_INVOKABLE void
+    chooseImage(const QUrl &url, quint64 downloadLength = 0, quint64 extractedLength = 0,
+                const QByteArray &expectedHash = QByteArray(), bool multipleFilesInZip = false,
+                const QString &category = QString(), const QString &osName = QString(),
+                const QByteArray &initFormat = QByteArray());
     Q_INVOKABLE void chooseErase();
     Q_INVOKABLE void clearImage();
     // SHA-256 the USB board's boot files must have when the server's list cannot tell.
-    Q_INVOKABLE void setBootloaderHashes(const QByteArray &tiboot3Hash,
-                                         const QByteArray &tisplHash,
+    Q_INVOKABLE void setBootloaderHashes(const QByteArray &tiboot3Hash, const QByteArray &tisplHash,
                                          const QByteArray &ubootHash);
     Q_INVOKABLE void chooseDrive(const QString &device, quint64 capacity = 0);
     Q_INVOKABLE void chooseUsbBoard();
@@ -140,16 +135,16 @@ public:
     bool readyToWrite() const;
     QString imageFileName() const;
     bool isNetworkDownload() const { return _networkDownload; }
-    quint64 bytesDone() const { return _display.bytesDone(); }
-    quint64 bytesTotal() const { return _display.bytesTotal(); }
-    double progress() const { return _display.fraction(); }
+    quint64 bytesDone() const { return _follower.display().bytesDone(); }
+    quint64 bytesTotal() const { return _follower.display().bytesTotal(); }
+    double progress() const { return _follower.display().fraction(); }
     QString phaseText() const;
-    int boardPercentage() const { return _display.boardPercentage(); }
-    QString boardStatus() const { return _display.boardStatus(); }
+    int boardPercentage() const { return _follower.display().boardPercentage(); }
+    QString boardStatus() const { return _follower.display().boardStatus(); }
     bool canCancel() const;
     bool canSkipVerification() const;
-    bool verificationStarted() const { return _display.verificationStarted(); }
-    bool cancelRequested() const { return _display.cancelRequested(); }
+    bool verificationStarted() const { return _follower.display().verificationStarted(); }
+    bool cancelRequested() const { return _follower.display().cancelRequested(); }
     ErrorKind errorKind() const;
     QString errorMessage() const { return _error.message(); }
     bool playSound() const;
@@ -193,15 +188,9 @@ private:
     void _cacheDownload(JobRequest &request);
     void _startTelemetry();
 
-    void _onStatus(const QString &text);
-    void _onPhase(JobPhase phase);
-    void _onBoardProgress(int percentage, const QString &text);
     void _onCacheCompleted(const QByteArray &sha256);
     void _onJobFinished();
-    void _poll();
     void _showProgress();
-    void _startPolling();
-    void _stopPolling();
     void _fail(const JobError &error);
     void _end(State state);
     void _releaseJobResources();
@@ -225,19 +214,13 @@ private:
 
     State _state = State::Idle;
     JobError _error;
-    ProgressDisplay _display;
+    JobFollower _follower;
     Job *_job = nullptr;
     JobResult _result = JobResult::success();
-    quint64 _jobExtractedLength = 0;
-    quint64 _lastWritten = 0;
-    quint64 _lastVerified = 0;
-    QString _lastBoardWording;
     bool _networkDownload = false;
     bool _usingCache = false;
     QString _cacheCopy;
 
-    QTimer _pollTimer;
-    PowerSaveBlocker _powerSave;
     UsbBoardAccess _usbBoardAccess;
     RemoteImageSize *_remoteImageSize = nullptr;
     bool _embeddedMode = false;

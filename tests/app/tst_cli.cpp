@@ -466,6 +466,8 @@ private slots:
                 "  " + m.captured(1).toLatin1() + ": [" + QByteArray(p / 5, '-') + ">" +
                 QByteArray(qMax(0, 20 - p / 5), ' ') + "] " + QByteArray::number(p) + " %";
             QCOMPARE(piece, expected);
+            // Progress never goes back a phase.
+            QVERIFY2(!sawVerify || m.captured(1) == QLatin1String("Verifying"), piece.constData());
             sawVerify = sawVerify || m.captured(1) == QLatin1String("Verifying");
             // Into a pipe, one line per 10 % step.
             QVERIFY2(terminal || !steps[m.captured(1)].contains(p / 10), piece.constData());
