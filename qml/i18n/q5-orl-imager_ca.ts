@@ -560,8 +560,8 @@
         <translation>L&apos;autenticació ha fallat o s&apos;ha cancel·lat.&lt;br&gt;L&apos;operació DFU necessita privilegis elevats per accedir al dispositiu USB.</translation>
     </message>
     <message>
-        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
-        <translation>La capacitat d&apos;emmagatzematge no és suficient.&lt;br&gt;Calen almenys %1 GB.</translation>
+        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
+        <translation>La capacitat d&apos;emmagatzematge no és suficient.&lt;br&gt;Calen almenys %1.</translation>
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
@@ -620,8 +620,8 @@
         <translation>s&apos;està obrint el fitxer d&apos;imatge</translation>
     </message>
     <message>
-        <source>Error opening image file</source>
-        <translation>Error en obrir el fitxer d&apos;imatge</translation>
+        <source>Error opening image file &apos;%1&apos;: %2</source>
+        <translation>Error en obrir el fitxer d&apos;imatge &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

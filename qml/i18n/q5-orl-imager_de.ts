@@ -560,8 +560,8 @@
         <translation>Authentifizierung fehlgeschlagen oder abgebrochen.&lt;br&gt;Der DFU-Vorgang benötigt erweiterte Rechte für den Zugriff auf das USB-Gerät.</translation>
     </message>
     <message>
-        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
-        <translation>Die Speicherkapazität reicht nicht aus.&lt;br&gt;Benötigt werden mindestens %1 GB.</translation>
+        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
+        <translation>Die Speicherkapazität reicht nicht aus.&lt;br&gt;Benötigt werden mindestens %1.</translation>
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
@@ -620,8 +620,8 @@
         <translation>Abbilddatei wird geöffnet</translation>
     </message>
     <message>
-        <source>Error opening image file</source>
-        <translation>Fehler beim Öffnen der Abbilddatei</translation>
+        <source>Error opening image file &apos;%1&apos;: %2</source>
+        <translation>Fehler beim Öffnen der Abbilddatei &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

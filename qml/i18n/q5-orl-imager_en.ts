@@ -560,8 +560,8 @@
         <translation>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</translation>
     </message>
     <message>
-        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
-        <translation>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</translation>
+        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
+        <translation>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</translation>
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
@@ -620,8 +620,8 @@
         <translation>opening image file</translation>
     </message>
     <message>
-        <source>Error opening image file</source>
-        <translation>Error opening image file</translation>
+        <source>Error opening image file &apos;%1&apos;: %2</source>
+        <translation>Error opening image file &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

@@ -560,8 +560,8 @@
         <translation>La autenticación falló o se canceló.&lt;br&gt;La operación DFU necesita privilegios elevados para acceder al dispositivo USB.</translation>
     </message>
     <message>
-        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
-        <translation>La capacidad de almacenamiento no es suficiente.&lt;br&gt;Se necesitan al menos %1 GB.</translation>
+        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
+        <translation>La capacidad de almacenamiento no es suficiente.&lt;br&gt;Se necesitan al menos %1.</translation>
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
@@ -620,8 +620,8 @@
         <translation>abriendo el archivo de imagen</translation>
     </message>
     <message>
-        <source>Error opening image file</source>
-        <translation>Error al abrir el archivo de imagen</translation>
+        <source>Error opening image file &apos;%1&apos;: %2</source>
+        <translation>Error al abrir el archivo de imagen &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

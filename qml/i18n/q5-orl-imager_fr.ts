@@ -560,8 +560,8 @@
         <translation>L&apos;authentification a échoué ou a été annulée.&lt;br&gt;L&apos;opération DFU nécessite des privilèges élevés pour accéder au périphérique USB.</translation>
     </message>
     <message>
-        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
-        <translation>La capacité de stockage est insuffisante.&lt;br&gt;Il faut au moins %1 Go.</translation>
+        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
+        <translation>La capacité de stockage est insuffisante.&lt;br&gt;Il faut au moins %1.</translation>
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
@@ -620,8 +620,8 @@
         <translation>ouverture du fichier image</translation>
     </message>
     <message>
-        <source>Error opening image file</source>
-        <translation>Erreur lors de l&apos;ouverture du fichier image</translation>
+        <source>Error opening image file &apos;%1&apos;: %2</source>
+        <translation>Erreur lors de l&apos;ouverture du fichier image &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

@@ -560,8 +560,8 @@
         <translation>האימות נכשל או בוטל.&lt;br&gt;פעולת DFU דורשת הרשאות מוגברות כדי לגשת להתקן ה-USB.</translation>
     </message>
     <message>
-        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
-        <translation>נפח האחסון אינו מספיק.&lt;br&gt;נדרשים לפחות %1 GB.</translation>
+        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
+        <translation>נפח האחסון אינו מספיק.&lt;br&gt;נדרשים לפחות %1.</translation>
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
@@ -620,8 +620,8 @@
         <translation>פותח את קובץ התמונה</translation>
     </message>
     <message>
-        <source>Error opening image file</source>
-        <translation>שגיאה בפתיחת קובץ התמונה</translation>
+        <source>Error opening image file &apos;%1&apos;: %2</source>
+        <translation>שגיאה בפתיחת קובץ התמונה &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

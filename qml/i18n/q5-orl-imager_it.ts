@@ -560,8 +560,8 @@
         <translation>Autenticazione non riuscita o annullata.&lt;br&gt;L&apos;operazione DFU richiede privilegi elevati per accedere al dispositivo USB.</translation>
     </message>
     <message>
-        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
-        <translation>La capacità di memoria non è sufficiente.&lt;br&gt;Servono almeno %1 GB.</translation>
+        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
+        <translation>La capacità di memoria non è sufficiente.&lt;br&gt;Servono almeno %1.</translation>
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
@@ -620,8 +620,8 @@
         <translation>apertura del file immagine</translation>
     </message>
     <message>
-        <source>Error opening image file</source>
-        <translation>Errore nell&apos;apertura del file immagine</translation>
+        <source>Error opening image file &apos;%1&apos;: %2</source>
+        <translation>Errore nell&apos;apertura del file immagine &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

@@ -560,8 +560,8 @@
         <translation>認証に失敗したか、キャンセルされました。&lt;br&gt;DFU 操作で USB デバイスにアクセスするには管理者権限が必要です。</translation>
     </message>
     <message>
-        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
-        <translation>ストレージの容量が足りません。&lt;br&gt;少なくとも %1 GB が必要です。</translation>
+        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
+        <translation>ストレージの容量が足りません。&lt;br&gt;少なくとも %1 が必要です。</translation>
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
@@ -620,8 +620,8 @@
         <translation>イメージファイルを開いています</translation>
     </message>
     <message>
-        <source>Error opening image file</source>
-        <translation>イメージファイルを開けませんでした</translation>
+        <source>Error opening image file &apos;%1&apos;: %2</source>
+        <translation>イメージファイルを開けませんでした &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

@@ -560,8 +560,8 @@
         <translation>인증에 실패했거나 취소되었습니다.&lt;br&gt;DFU 작업은 USB 장치에 접근하기 위해 상승된 권한이 필요합니다.</translation>
     </message>
     <message>
-        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
-        <translation>저장 공간이 부족합니다.&lt;br&gt;최소 %1 GB가 필요합니다.</translation>
+        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
+        <translation>저장 공간이 부족합니다.&lt;br&gt;최소 %1가 필요합니다.</translation>
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
@@ -620,8 +620,8 @@
         <translation>이미지 파일 여는 중</translation>
     </message>
     <message>
-        <source>Error opening image file</source>
-        <translation>이미지 파일 여는 중 오류</translation>
+        <source>Error opening image file &apos;%1&apos;: %2</source>
+        <translation>이미지 파일 여는 중 오류 &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

@@ -560,8 +560,8 @@
         <translation>Authenticatie mislukt of geannuleerd.&lt;br&gt;De DFU-bewerking heeft verhoogde rechten nodig om het USB-apparaat te benaderen.</translation>
     </message>
     <message>
-        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
-        <translation>De opslagcapaciteit is niet groot genoeg.&lt;br&gt;Er is minstens %1 GB nodig.</translation>
+        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
+        <translation>De opslagcapaciteit is niet groot genoeg.&lt;br&gt;Er is minstens %1 nodig.</translation>
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
@@ -620,8 +620,8 @@
         <translation>imagebestand openen</translation>
     </message>
     <message>
-        <source>Error opening image file</source>
-        <translation>Fout bij het openen van het imagebestand</translation>
+        <source>Error opening image file &apos;%1&apos;: %2</source>
+        <translation>Fout bij het openen van het imagebestand &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

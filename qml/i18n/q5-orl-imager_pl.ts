@@ -560,8 +560,8 @@
         <translation>Uwierzytelnianie nie powiodło się lub zostało anulowane.&lt;br&gt;Operacja DFU wymaga podwyższonych uprawnień do urządzenia USB.</translation>
     </message>
     <message>
-        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
-        <translation>Za mało miejsca w pamięci.&lt;br&gt;Potrzeba co najmniej %1 GB.</translation>
+        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
+        <translation>Za mało miejsca w pamięci.&lt;br&gt;Potrzeba co najmniej %1.</translation>
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
@@ -620,8 +620,8 @@
         <translation>otwieranie pliku obrazu</translation>
     </message>
     <message>
-        <source>Error opening image file</source>
-        <translation>Błąd otwierania pliku obrazu</translation>
+        <source>Error opening image file &apos;%1&apos;: %2</source>
+        <translation>Błąd otwierania pliku obrazu &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

@@ -560,8 +560,8 @@
         <translation>A autenticação falhou ou foi cancelada.&lt;br&gt;A operação DFU precisa de privilégios elevados para aceder ao dispositivo USB.</translation>
     </message>
     <message>
-        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
-        <translation>A capacidade de armazenamento não é suficiente.&lt;br&gt;São necessários pelo menos %1 GB.</translation>
+        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
+        <translation>A capacidade de armazenamento não é suficiente.&lt;br&gt;São necessários pelo menos %1.</translation>
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
@@ -620,8 +620,8 @@
         <translation>a abrir o ficheiro de imagem</translation>
     </message>
     <message>
-        <source>Error opening image file</source>
-        <translation>Erro ao abrir o ficheiro de imagem</translation>
+        <source>Error opening image file &apos;%1&apos;: %2</source>
+        <translation>Erro ao abrir o ficheiro de imagem &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

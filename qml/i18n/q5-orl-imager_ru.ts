@@ -560,8 +560,8 @@
         <translation>Аутентификация не удалась или была отменена.&lt;br&gt;Для доступа к USB-устройству операции DFU нужны повышенные права.</translation>
     </message>
     <message>
-        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
-        <translation>Недостаточно места на накопителе.&lt;br&gt;Нужно не менее %1 ГБ.</translation>
+        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
+        <translation>Недостаточно места на накопителе.&lt;br&gt;Нужно не менее %1.</translation>
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
@@ -620,8 +620,8 @@
         <translation>открытие файла образа</translation>
     </message>
     <message>
-        <source>Error opening image file</source>
-        <translation>Ошибка открытия файла образа</translation>
+        <source>Error opening image file &apos;%1&apos;: %2</source>
+        <translation>Ошибка открытия файла образа &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

@@ -560,8 +560,8 @@
         <translation>Overenie zlyhalo alebo bolo zrušené.&lt;br&gt;Operácia DFU potrebuje na prístup k zariadeniu USB zvýšené oprávnenia.</translation>
     </message>
     <message>
-        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
-        <translation>Kapacita úložiska nestačí.&lt;br&gt;Treba aspoň %1 GB.</translation>
+        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
+        <translation>Kapacita úložiska nestačí.&lt;br&gt;Treba aspoň %1.</translation>
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
@@ -620,8 +620,8 @@
         <translation>otvára sa súbor obrazu</translation>
     </message>
     <message>
-        <source>Error opening image file</source>
-        <translation>Chyba pri otváraní súboru obrazu</translation>
+        <source>Error opening image file &apos;%1&apos;: %2</source>
+        <translation>Chyba pri otváraní súboru obrazu &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

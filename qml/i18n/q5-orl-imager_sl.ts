@@ -560,8 +560,8 @@
         <translation>Overitev ni uspela ali je bila preklicana.&lt;br&gt;Postopek DFU potrebuje povišane pravice za dostop do naprave USB.</translation>
     </message>
     <message>
-        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
-        <translation>Zmogljivost pomnilnika ne zadošča.&lt;br&gt;Potrebnih je vsaj %1 GB.</translation>
+        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
+        <translation>Zmogljivost pomnilnika ne zadošča.&lt;br&gt;Potrebnih je vsaj %1.</translation>
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
@@ -620,8 +620,8 @@
         <translation>odpiranje datoteke slike</translation>
     </message>
     <message>
-        <source>Error opening image file</source>
-        <translation>Napaka pri odpiranju datoteke slike</translation>
+        <source>Error opening image file &apos;%1&apos;: %2</source>
+        <translation>Napaka pri odpiranju datoteke slike &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

@@ -560,8 +560,8 @@
         <translation>Kimlik doğrulama başarısız oldu veya iptal edildi.&lt;br&gt;DFU işlemi USB aygıtına erişmek için yükseltilmiş yetki gerektirir.</translation>
     </message>
     <message>
-        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
-        <translation>Depolama kapasitesi yeterli değil.&lt;br&gt;En az %1 GB gerekiyor.</translation>
+        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
+        <translation>Depolama kapasitesi yeterli değil.&lt;br&gt;En az %1 gerekiyor.</translation>
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
@@ -620,8 +620,8 @@
         <translation>görüntü dosyası açılıyor</translation>
     </message>
     <message>
-        <source>Error opening image file</source>
-        <translation>Görüntü dosyası açılırken hata</translation>
+        <source>Error opening image file &apos;%1&apos;: %2</source>
+        <translation>Görüntü dosyası açılırken hata &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

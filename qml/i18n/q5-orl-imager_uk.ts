@@ -560,8 +560,8 @@
         <translation>Автентифікація не вдалася або її скасовано.&lt;br&gt;Для доступу до USB-пристрою операції DFU потрібні підвищені права.</translation>
     </message>
     <message>
-        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
-        <translation>Недостатньо місця на накопичувачі.&lt;br&gt;Потрібно щонайменше %1 ГБ.</translation>
+        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
+        <translation>Недостатньо місця на накопичувачі.&lt;br&gt;Потрібно щонайменше %1.</translation>
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
@@ -620,8 +620,8 @@
         <translation>відкриття файлу образу</translation>
     </message>
     <message>
-        <source>Error opening image file</source>
-        <translation>Помилка відкриття файлу образу</translation>
+        <source>Error opening image file &apos;%1&apos;: %2</source>
+        <translation>Помилка відкриття файлу образу &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

@@ -560,8 +560,8 @@
         <translation>身份验证失败或已取消。&lt;br&gt;DFU 操作需要提升的权限才能访问 USB 设备。</translation>
     </message>
     <message>
-        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
-        <translation>存储容量不足。&lt;br&gt;至少需要 %1 GB。</translation>
+        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
+        <translation>存储容量不足。&lt;br&gt;至少需要 %1。</translation>
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
@@ -620,8 +620,8 @@
         <translation>正在打开镜像文件</translation>
     </message>
     <message>
-        <source>Error opening image file</source>
-        <translation>打开镜像文件出错</translation>
+        <source>Error opening image file &apos;%1&apos;: %2</source>
+        <translation>打开镜像文件出错 &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

@@ -560,8 +560,8 @@
         <translation>驗證失敗或已取消。&lt;br&gt;DFU 作業需要提升的權限才能存取 USB 裝置。</translation>
     </message>
     <message>
-        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
-        <translation>儲存容量不足。&lt;br&gt;至少需要 %1 GB。</translation>
+        <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1.</source>
+        <translation>儲存容量不足。&lt;br&gt;至少需要 %1。</translation>
     </message>
     <message>
         <source>Input file is not a valid disk image.&lt;br&gt;File size %1 bytes is not a multiple of 512 bytes.</source>
@@ -620,8 +620,8 @@
         <translation>正在開啟映像檔</translation>
     </message>
     <message>
-        <source>Error opening image file</source>
-        <translation>開啟映像檔時發生錯誤</translation>
+        <source>Error opening image file &apos;%1&apos;: %2</source>
+        <translation>開啟映像檔時發生錯誤 &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

@@ -3,9 +3,11 @@
 #include "config.h"
 #include "customization.h"
 #include "dfu_util.h"
+#include "drivelisting.h"
 #include "drivelistmodel.h"
 #include "jobcontroller.h"
 #include "joboptions.h"
+#include "jsonprogress.h"
 #include "linuxdrivelist.h"
 #include "repository.h"
 
@@ -15,8 +17,11 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QUrl>
+#include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -33,6 +38,60 @@ void printLine(const QByteArray &text)
 {
     std::fprintf(stderr, "%s\n", text.constData());
     std::fflush(stderr);
+}
+
+// What was asked for (help, version) goes to standard output, as other tools do.
+void printOut(const QByteArray &text)
+{
+    std::fprintf(stdout, "%s\n", text.constData());
+    std::fflush(stdout);
+}
+
+enum ExitCode { ExitSuccess = 0, ExitFailed = 1, ExitUsage = 2 };
+
+const char HELP_TAIL[] =
+    "\n"
+    "Destinations:\n"
+    "  <device>   a removable drive, e.g. /dev/sdb (others need "
+    "--enable-writing-system-drives)\n"
+    "  dfu        an AM62x board on USB in DFU mode (its eMMC)\n"
+    "  uniflash   an AM67 board on --serial and --ethernet (its eMMC)\n"
+    "\n"
+    "--sha256 is the SHA-256 of the image as written: for a compressed file or an archive, of the\n"
+    "extracted image, not of the file. Upper or lower case.\n"
+    "\n"
+    "Exit codes: 0 success, 1 the write failed, 2 usage error, 130 interrupted (SIGINT),\n"
+    "143 terminated (SIGTERM).\n"
+    "\n"
+    "The windowed program: q5-orl-imager [--repo <url or file>] [--qm <file>] [<image>];\n"
+    "q5-orl-imager --install-dfu-udev-rules installs the USB rule for dfu (as root).";
+
+// A terminal shows no markup: line breaks of the window's texts become line ends, and a message
+// that already says "Error" gets no second one.
+QByteArray plainErrorText(QString message)
+{
+    message.replace(QLatin1String("<br>"), QLatin1String("\n"));
+    if (!message.startsWith(QLatin1String("Error")))
+        message.prepend(QLatin1String("Error: "));
+    return message.toUtf8();
+}
+
+bool isSha256(const QByteArray &hex)
+{
+    if (hex.size() != 64)
+        return false;
+    for (char c : hex)
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+int interruptPipe[2] = {-1, -1};
+
+void onInterrupt(int signal)
+{
+    const unsigned char number = static_cast<unsigned char>(signal);
+    [[maybe_unused]] const ssize_t n = ::write(interruptPipe[1], &number, 1);
 }
 
 // Capacity of a block device, 0 for anything else or when it cannot be opened. Knowing it
@@ -69,14 +128,15 @@ bool readCustomizationFile(const QString &name, const char *missingText, const c
 
 void printUsage()
 {
-    printLine("Usage: --cli [--disable-verify] [--disable-eject] [--sha256 <expected hash> "
-              "[--cache-file <cache file>]] [--first-run-script <script>] [--debug] "
-              "[--quiet] [--tiboot3-sha256 <hash> --tispl-sha256 <hash> --uboot-sha256 "
-              "<hash>] [--repository-server <base URL>] <image file to write> "
-              "<destination drive device | dfu>\n"
-              "   or: --cli --serial <port> --ethernet <interface> [--board <name>] "
-              "[--repository-server <base URL>] [--debug] [--quiet] <image file or URL> "
-              "uniflash");
+    printLine(
+        "Usage: --cli [--disable-verify] [--disable-eject] [--sha256 <expected hash> "
+        "[--cache-file <cache file>]] [--first-run-script <script>] [--debug] "
+        "[--quiet] [--force-raw] [--tiboot3-sha256 <hash> --tispl-sha256 <hash> --uboot-sha256 "
+        "<hash>] [--repository-server <base URL>] <image file to write> "
+        "<destination drive device | dfu>\n"
+        "   or: --cli --serial <port> --ethernet <interface> [--board <name>] "
+        "[--repository-server <base URL>] [--debug] [--quiet] <image file or URL> "
+        "uniflash");
 }
 
 // Waiting for the repository list, which names the board of a listed image: sub-lists may
@@ -131,16 +191,43 @@ int Cli::run()
         {"uboot-sha256", "Expected hash of the board's u-boot.img (destination dfu)", "sha256"},
         {"repository-server", "Repository server base URL for lists and boot files",
          "repository-server"},
+        {"force-raw", "Write the image even when its first bytes read as a web page or are not "
+                      "the format its name says"},
+        {"json", "Progress and outcome as JSON lines on standard output (with --list-drives: the "
+                 "list as JSON)"},
+        {"list-drives", "List the drives a write may go to, and exit"},
+        {{"h", "help"}, "Show this help and exit"},
+        {{"V", "version"}, "Show the version and exit"},
     };
     parser.addOptions(options);
     parser.addPositionalArgument("src", "Image file/URL");
-    parser.addPositionalArgument("dst", "Destination device, dfu (board on USB) or uniflash (board on Ethernet)");
-    parser.process(*_app);
+    parser.addPositionalArgument(
+        "dst", "Destination device, dfu (board on USB) or uniflash (board on Ethernet)");
+    if (!parser.parse(_app->arguments())) {
+        printLine("q5-orl-imager: " + parser.errorText().toUtf8() +
+                  "\nTry 'q5-orl-imager --cli --help' for more information.");
+        return ExitUsage;
+    }
+    if (parser.isSet("help")) {
+        printOut(parser.helpText().toUtf8() + HELP_TAIL);
+        return ExitSuccess;
+    }
+    if (parser.isSet("version")) {
+        printOut("q5-orl-imager version " Q5_VERSION_STR);
+        return ExitSuccess;
+    }
+
+    if (parser.isSet("list-drives")) {
+        const QByteArray listing = driveListing(parser.isSet("json"));
+        std::fwrite(listing.constData(), 1, size_t(listing.size()), stdout);
+        std::fflush(stdout);
+        return ExitSuccess;
+    }
 
     const QStringList args = parser.positionalArguments();
     if (args.size() != 2) {
         printUsage();
-        return 1;
+        return ExitUsage;
     }
 
     if (!parser.isSet("debug")) {
@@ -149,9 +236,19 @@ int Cli::run()
         dfu_set_console(false);
     }
     _quiet = parser.isSet("quiet");
+    _terminal = ::isatty(STDERR_FILENO) == 1;
+    if (parser.isSet("json"))
+        _json = std::make_unique<JsonProgress>();
 
     const QString src = args.at(0);
-    const QByteArray sha256 = parser.value("sha256").toLatin1();
+    const QByteArray sha256 = parser.value("sha256").toLatin1().toLower();
+    if (parser.isSet("sha256") && !isSha256(sha256)) {
+        printLine("Error: --sha256 takes the 64 hexadecimal digits of a SHA-256 (of the image as "
+                  "written: the extracted image when the file is compressed), not '" +
+                  parser.value("sha256").toUtf8() + "'");
+        return ExitUsage;
+    }
+    _expectedHash = sha256;
     if (src.startsWith("http:") || src.startsWith("https:")) {
         _jobController->chooseImage(QUrl(src), 0, 0, sha256);
         const QString cacheFile = parser.value("cache-file");
@@ -166,7 +263,7 @@ int Cli::run()
             printLine("Error: source is not a regular file");
             return 1;
         } else {
-            printLine("Error: source file does not exists");
+            printLine("Error: source file does not exist");
             return 1;
         }
     }
@@ -193,10 +290,11 @@ int Cli::run()
         _jobController->setEthPort(parser.value("ethernet"));
         _jobController->chooseNetworkBoard();
         if (parser.isSet("board"))
-            _repository->setBoardFilter(
-                QJsonDocument(QJsonArray{parser.value("board")}).toJson(), true);
+            _repository->setBoardFilter(QJsonDocument(QJsonArray{parser.value("board")}).toJson(),
+                                        true);
     } else if (parser.isSet("enable-writing-system-drives")) {
-        printLine("WARNING: writing to system drives is enabled.");
+        if (!_quiet)
+            printLine("WARNING: writing to system drives is enabled.");
     } else {
         DriveListModel model;
         model.processDriveList(Drivelist::ListStorageDevices());
@@ -224,18 +322,18 @@ int Cli::run()
     if (!userData.isEmpty() || !networkConfig.isEmpty()) {
         customization.initFormat = Customization::InitFormat::CloudInit;
         if (!userData.isEmpty() &&
-            !readCustomizationFile(userData, "Error: user-data file does not exists",
+            !readCustomizationFile(userData, "Error: user-data file does not exist",
                                    "Error: opening user-data file", customization.cloudinit))
             return 1;
         if (!networkConfig.isEmpty() &&
-            !readCustomizationFile(networkConfig, "Error: network-config file does not exists",
+            !readCustomizationFile(networkConfig, "Error: network-config file does not exist",
                                    "Error: opening network-config file",
                                    customization.cloudinitNetwork))
             return 1;
     } else if (!parser.value("first-run-script").isEmpty()) {
         customization.initFormat = Customization::InitFormat::Systemd;
         if (!readCustomizationFile(parser.value("first-run-script"),
-                                   "Error: firstrun script does not exists",
+                                   "Error: firstrun script does not exist",
                                    "Error: opening firstrun script", customization.firstrun))
             return 1;
     }
@@ -247,6 +345,7 @@ int Cli::run()
     JobOptions jobOptions;
     jobOptions.verify = !parser.isSet("disable-verify");
     jobOptions.eject = !parser.isSet("disable-eject");
+    jobOptions.acceptAnyBytes = parser.isSet("force-raw");
     _jobController->setJobOptions(jobOptions);
 
     const bool listedImage = src.startsWith("http:") || src.startsWith("https:");
@@ -254,7 +353,45 @@ int Cli::run()
         _startAfterRepositoryList();
     else
         QTimer::singleShot(1, _jobController, &JobController::start);
+    _catchInterrupts();
     return _app->exec();
+}
+
+// SIGINT and SIGTERM cancel the job (which releases the drive) and end the run with 128 + the
+// signal's number, as shells expect; a second one ends it at once.
+void Cli::_catchInterrupts()
+{
+    if (::pipe2(interruptPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(interruptPipe[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        unsigned char number = 0;
+        if (::read(interruptPipe[0], &number, 1) != 1)
+            return;
+        _onInterrupt(number);
+    });
+    struct sigaction action = {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+}
+
+void Cli::_onInterrupt(int signal)
+{
+    const bool again = _interruptCode != 0;
+    _interruptCode = 128 + signal;
+    // The progress line ends with a carriage return: the shell's prompt goes on a line of its own.
+    std::fprintf(stderr, "\n");
+    std::fflush(stderr);
+    const JobController::State state = _jobController->state();
+    const bool running =
+        state != JobController::State::Idle && state != JobController::State::Done &&
+        state != JobController::State::Failed && state != JobController::State::Cancelled;
+    if (running && !again)
+        _jobController->cancel();
+    else
+        _app->exit(_interruptCode);
 }
 
 void Cli::_startAfterRepositoryList()
@@ -277,13 +414,29 @@ void Cli::_startAfterRepositoryList()
     _repository->fetch();
 }
 
+// After an interrupt the progress line is finished: nothing more goes after it.
+bool Cli::_showsProgress() const
+{
+    return !_quiet && !_interruptCode && !_json;
+}
+
+// On a terminal each status and progress line is written over the last one; into a pipe or a log
+// every one is a line of its own.
 void Cli::_clearLine()
 {
-    std::fprintf(stderr, "%42s\r", "");
+    if (_terminal)
+        std::fprintf(stderr, "%42s\r", "");
+}
+
+char Cli::_lineEnd() const
+{
+    return _terminal ? '\r' : '\n';
 }
 
 void Cli::_onStateChanged()
 {
+    if (_json)
+        _reportStateAsJson();
     switch (_jobController->state()) {
     case JobController::State::Done:
         if (!_quiet) {
@@ -296,15 +449,46 @@ void Cli::_onStateChanged()
     case JobController::State::Failed:
         if (!_quiet)
             _clearLine();
-        std::fprintf(stderr, "Error: %s\n",
-                     _jobController->errorMessage().toUtf8().constData());
+        std::fprintf(stderr, "%s\n", plainErrorText(_jobController->errorMessage()).constData());
         std::fflush(stderr);
-        _app->exit(1);
+        _app->exit(_interruptCode ? _interruptCode : int(ExitFailed));
         break;
     case JobController::State::Cancelled:
-        _app->exit(1);
+        _app->exit(_interruptCode ? _interruptCode : int(ExitFailed));
         break;
     default:
+        break;
+    }
+}
+
+void Cli::_reportStateAsJson()
+{
+    using State = JobController::State;
+    switch (_jobController->state()) {
+    case State::Idle:
+        break;
+    case State::Preparing:
+        _json->phase(QStringLiteral("preparing"));
+        break;
+    case State::Writing:
+        _json->phase(QStringLiteral("writing"));
+        break;
+    case State::Verifying:
+        _json->phase(QStringLiteral("verifying"));
+        break;
+    case State::Finishing:
+        _json->phase(QStringLiteral("finishing"));
+        break;
+    case State::Done:
+        // An expected hash was checked against the image: it is the image's.
+        _json->finish(QStringLiteral("success"), QString(), _expectedHash);
+        break;
+    case State::Failed:
+        _json->finish(QStringLiteral("failed"), _jobController->errorMessage(), QByteArray());
+        break;
+    case State::Cancelled:
+        _json->finish(_interruptCode ? QStringLiteral("interrupted") : QStringLiteral("cancelled"),
+                      QString(), QByteArray());
         break;
     }
 }
@@ -313,11 +497,11 @@ void Cli::_onStateChanged()
 // would be cut by the next line, so it keeps a line of its own.
 void Cli::_onStatus(const QString &msg)
 {
-    if (_quiet)
+    if (!_showsProgress())
         return;
     _clearLine();
     const QByteArray text = msg.toUtf8();
-    std::fprintf(stderr, "  %s%c", text.constData(), text.size() > 40 ? '\n' : '\r');
+    std::fprintf(stderr, "  %s%c", text.constData(), text.size() > 40 ? '\n' : _lineEnd());
     std::fflush(stderr);
 }
 
@@ -333,6 +517,8 @@ void Cli::_onProgressChanged()
         _printProgress("Sending", board / 100.0, 1);
     }
     const quint64 bytes = _jobController->bytesDone();
+    if (_json && !_usbBoard)
+        _json->progress(bytes, _jobController->bytesTotal());
     if (_usbBoard || bytes == _lastBytes)
         return;
     _lastBytes = bytes;
@@ -343,7 +529,7 @@ void Cli::_onProgressChanged()
 // One line per change of the board's progress: its percentage as a bar, and its status.
 void Cli::_printBoardProgress(int percentage, const QString &statusMsg)
 {
-    if (_quiet)
+    if (!_showsProgress())
         return;
     const int percent = qBound(0, percentage, 100);
     const QByteArray text = statusMsg.toUtf8();
@@ -362,25 +548,27 @@ void Cli::_printBoardProgress(int percentage, const QString &statusMsg)
 
 void Cli::_printProgress(const QByteArray &label, QVariant now, QVariant total)
 {
-    if (_quiet)
+    if (!_showsProgress())
         return;
     const float current = now.toFloat();
     const float all = total.toFloat();
     if (all == 0) {
         if (label != _lastMsg) {
-            std::fprintf(stderr, "%s\r", label.constData());
+            std::fprintf(stderr, "%s%c", label.constData(), _lineEnd());
             std::fflush(stderr);
             _lastMsg = label;
         }
         return;
     }
     const int percent = static_cast<int>(current / all * 100);
-    if (percent == _lastPercent && label == _lastMsg)
+    // Into a log, one line per 10 % step.
+    const bool sameStep = _terminal ? percent == _lastPercent : percent / 10 == _lastPercent / 10;
+    if (sameStep && label == _lastMsg)
         return;
     const int bars = percent / 5;
     const QByteArray line = "  " + label + ": [" + QByteArray(bars, '-') + ">" +
                             QByteArray(qMax(0, 20 - bars), ' ') + "] " +
-                            QByteArray::number(percent) + " %\r";
+                            QByteArray::number(percent) + " %" + _lineEnd();
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
     std::fflush(stderr);
     _lastPercent = percent;

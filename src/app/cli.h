@@ -4,11 +4,15 @@
 #include <QObject>
 #include <QVariant>
 
+#include <memory>
+
+class JsonProgress;
 class QCoreApplication;
 class JobController;
 class Repository;
 
-// The head-less writer: one image to one drive, progress on standard error, exit code 0 or 1.
+// The head-less writer: one image to one drive, progress on standard error; exit code 0 success,
+// 1 the job failed, 2 usage error, 128 + the signal's number when interrupted.
 class Cli : public QObject
 {
     Q_OBJECT
@@ -24,7 +28,12 @@ private:
     void _printBoardProgress(int percentage, const QString &statusMsg);
     void _printProgress(const QByteArray &label, QVariant now, QVariant total);
     void _clearLine();
+    char _lineEnd() const;
+    bool _showsProgress() const;
     void _startAfterRepositoryList();
+    void _reportStateAsJson();
+    void _catchInterrupts();
+    void _onInterrupt(int signal);
 
     QCoreApplication *_app;
     Repository *_repository;
@@ -36,4 +45,8 @@ private:
     int _lastPercent = -1;
     QByteArray _lastMsg;
     bool _quiet = false;
+    bool _terminal = false; // standard error is a terminal
+    std::unique_ptr<JsonProgress> _json;
+    QByteArray _expectedHash;
+    int _interruptCode = 0; // 128 + the signal that interrupted the run
 };

@@ -16,6 +16,7 @@
 #include <QQmlApplicationEngine>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
 #include <cerrno>
@@ -117,16 +118,72 @@ void printError(const QString &text)
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
+// What was asked for (help, version) goes to standard output, as other tools do.
+void printOut(const QString &text)
+{
+    std::fprintf(stdout, "%s\n", text.toLocal8Bit().constData());
+}
+
 void printUsage()
 {
-    printError(QStringLiteral("q5-orl-imager [--debug] [--version] [--repo <repository URL>] "
-                              "[--qm <custom qm translation file>] [--disable-telemetry] "
-                              "[<image file to write>]"));
-    printError(QStringLiteral("-OR- q5-orl-imager --cli [--disable-verify] [--sha256 <expected "
-                              "hash>] [--debug] [--quiet] <image file to write> <destination "
-                              "drive device>"));
-    printError(QStringLiteral("Log files are written to ") +
-               QDir::toNativeSeparators(CrashLog::logDirectory()));
+    printOut(QStringLiteral("q5-orl-imager [--debug] [--version] [--repo <repository URL>] "
+                            "[--qm <custom qm translation file>] [--disable-telemetry] "
+                            "[<image file to write>]"));
+    printOut(QStringLiteral("-OR- q5-orl-imager --cli [--disable-verify] [--sha256 <expected "
+                            "hash>] [--debug] [--quiet] <image file to write> <destination "
+                            "drive device>"));
+    printOut(QStringLiteral(
+        "-OR- q5-orl-imager --cli [options] <image> dfu (an AM62x board on USB)\n"
+        "-OR- q5-orl-imager --cli --serial <port> --ethernet <interface> [options] <image> "
+        "uniflash (an AM67 board)\n"
+        "-OR- q5-orl-imager --install-dfu-udev-rules (as root: lets users reach the board on "
+        "USB)\n"
+        "\n"
+        "  -h, --help              show this help and exit\n"
+        "  -V, --version           show the version and exit\n"
+        "  --repo <url or file>    the repository list to offer images from\n"
+        "  --qm <file>             a translation file to use\n"
+        "  --debug                 write debug messages to the run log and the console\n"
+        "  --disable-telemetry, --enable-telemetry\n"
+        "                          switch the download statistics off, or back to the default\n"
+        "  --cli                   the command-line writer; 'q5-orl-imager --cli --help' lists "
+        "its\n"
+        "                          options (--sha256, --force-raw, "
+        "--enable-writing-system-drives, ...)\n"));
+    // Where the run log of a windowed run goes (help itself keeps none).
+    printOut(QStringLiteral("Log files are written to ") +
+             QDir::toNativeSeparators(
+                 QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+                 QStringLiteral("/logs")));
+}
+
+void printUnknownOption(const QString &option)
+{
+    printError(QStringLiteral("q5-orl-imager: unknown option '%1'\nTry 'q5-orl-imager --help' "
+                              "for more information.")
+                   .arg(option));
+}
+
+// Qt's own options, which the application object takes; those in the first list take a value
+// (as the next argument or after "=").
+const char *const kQtOptionsWithValue[] = {
+    "-platform",    "-platformpluginpath", "-platformtheme", "-plugin",     "-qwindowgeometry",
+    "-qwindowicon", "-qwindowtitle",       "-style",         "-stylesheet", "-session",
+    "-display",     "-qmljsdebugger"};
+const char *const kQtFlags[] = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
+
+// 0: not one of Qt's options; else how many arguments it takes up.
+int qtOptionLength(const QString &arg)
+{
+    const QString name =
+        (arg.startsWith(QLatin1String("--")) ? arg.mid(1) : arg).section('=', 0, 0);
+    for (const char *option : kQtFlags)
+        if (name == QLatin1String(option))
+            return 1;
+    for (const char *option : kQtOptionsWithValue)
+        if (name == QLatin1String(option))
+            return arg.contains(QLatin1Char('=')) ? 1 : 2;
+    return 0;
 }
 
 bool isRegularFile(const QString &path)
@@ -141,16 +198,21 @@ QUrl localFileUrl(const QString &path)
 
 struct StartOptions {
     QUrl image;
+    QUrl repository;
     QString qmFile;
 };
 
-// Walks the arguments in order; returns the exit code when an argument ends the run.
-std::optional<int> parseArguments(const QStringList &args, Repository &repository,
-                                  QSettings &settings, StartOptions &options)
+// Walks the arguments in order; returns the exit code when an argument ends the run (help,
+// version, a usage error). This happens before the run log and the application exist: a run
+// that only answers is no session.
+std::optional<int> parseArguments(const QStringList &args, QSettings &settings,
+                                  StartOptions &options)
 {
     for (int i = 1; i < args.size(); ++i) {
         const QString &arg = args.at(i);
-        if (!arg.startsWith(QLatin1Char('-')) && options.image.isEmpty()) {
+        if (const int taken = qtOptionLength(arg)) {
+            i += taken - 1;
+        } else if (!arg.startsWith(QLatin1Char('-')) && options.image.isEmpty()) {
             if (arg.startsWith(QLatin1String("http:"), Qt::CaseInsensitive) ||
                 arg.startsWith(QLatin1String("https:"), Qt::CaseInsensitive))
                 options.image = QUrl(arg);
@@ -178,7 +240,7 @@ std::optional<int> parseArguments(const QStringList &args, Repository &repositor
                     repo);
                 return 1;
             }
-            repository.setUrl(url);
+            options.repository = url;
         } else if (arg == QLatin1String("--qm")) {
             if (i + 1 >= args.size()) {
                 printError(QStringLiteral("Missing QM file after --qm"));
@@ -193,13 +255,13 @@ std::optional<int> parseArguments(const QStringList &args, Repository &repositor
             }
         } else if (arg == QLatin1String("--debug")) {
             continue;
-        } else if (arg == QLatin1String("--help")) {
+        } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             printUsage();
             return 0;
-        } else if (arg == QLatin1String("--version")) {
-            printError(QStringLiteral("q5-orl-imager version ") +
-                       QCoreApplication::applicationVersion());
-            printError(QStringLiteral("Repository: ") + QLatin1String(kBuiltInRepositoryUrl));
+        } else if (arg == QLatin1String("--version") || arg == QLatin1String("-V")) {
+            printOut(QStringLiteral("q5-orl-imager version ") +
+                     QCoreApplication::applicationVersion());
+            printOut(QStringLiteral("Repository: ") + QLatin1String(kBuiltInRepositoryUrl));
             return 0;
         } else if (arg == QLatin1String("--disable-telemetry")) {
             printError(QStringLiteral("Disabled telemetry"));
@@ -209,11 +271,22 @@ std::optional<int> parseArguments(const QStringList &args, Repository &repositor
             printError(QStringLiteral("Using default telemetry setting"));
             settings.remove(QStringLiteral("telemetry"));
             settings.sync();
+        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            printUnknownOption(arg);
+            return 2;
         } else {
             printError(QStringLiteral("Ignoring unknown argument: ") + arg);
         }
     }
     return std::nullopt;
+}
+
+QStringList argumentList(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
 }
 
 // Qt lays the window out right to left when the loaded translation turns this into "RTL".
@@ -306,29 +379,19 @@ bool windowSystemAvailable(int argc, char *argv[])
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// The windowed run's arguments without a window system: "--help", "--version" and argument
-// errors end the run as they would with a display; anything that needs the window ends here.
+// The windowed run without a window system: the arguments were taken, the window cannot open.
 int runWithoutWindowSystem(int argc, char *argv[])
 {
-    setIdentity();
     CrashLog::install(argc, argv);
-
     QCoreApplication app(argc, argv);
-    Repository repository;
-    QSettings settings;
-    StartOptions options;
-    if (const auto exitCode = parseArguments(app.arguments(), repository, settings, options))
-        return *exitCode;
-
     printError(QCoreApplication::translate(
         "main", "q5-orl-imager: no display to open the window on (neither DISPLAY nor "
                 "WAYLAND_DISPLAY is set); use --cli to write an image from the command line"));
     return 1;
 }
 
-int runGraphical(int argc, char *argv[])
+int runGraphical(int argc, char *argv[], const StartOptions &options)
 {
-    setIdentity();
     CrashLog::install(argc, argv);
 
     qputenv("QML_DISABLE_DISK_CACHE", "true");
@@ -342,11 +405,8 @@ int runGraphical(int argc, char *argv[])
     QQmlApplicationEngine engine;
     QSettings settings;
 
-    StartOptions options;
-    if (const auto exitCode =
-            parseArguments(app.arguments(), controllers.repository(), settings, options))
-        return *exitCode;
-
+    if (!options.repository.isEmpty())
+        controllers.repository().setUrl(options.repository);
     loadTranslations(controllers.language(), options.qmFile);
     if (!options.image.isEmpty())
         controllers.jobController().chooseImage(options.image);
@@ -384,7 +444,14 @@ int main(int argc, char *argv[])
     case RunKind::Graphical:
         break;
     }
+    setIdentity();
+    StartOptions options;
+    {
+        QSettings settings;
+        if (const auto exitCode = parseArguments(argumentList(argc, argv), settings, options))
+            return *exitCode;
+    }
     if (!windowSystemAvailable(argc, argv))
         return runWithoutWindowSystem(argc, argv);
-    return runGraphical(argc, argv);
+    return runGraphical(argc, argv, options);
 }

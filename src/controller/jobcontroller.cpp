@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLockFile>
 #include <QStandardPaths>
 
@@ -359,8 +360,9 @@ void JobController::_startImageWrite()
     }
     if (_capacity && extracted > _capacity) {
         _fail(JobError(JobError::Kind::Device,
-                       tr("Storage capacity is not large enough.<br>Needs to be at least %1 GB.")
-                           .arg(QString::number(extracted / 1000000000.0, 'f', 1))));
+                       tr("Storage capacity is not large enough.<br>Needs to be at least %1.")
+                           .arg(QLocale().formattedDataSize(qint64(extracted), 1,
+                                                            QLocale::DataSizeSIFormat))));
         return;
     }
     if (extracted && !multipleFiles && extracted % 512 != 0) {

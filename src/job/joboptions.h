@@ -12,6 +12,9 @@ struct JobOptions {
 
     bool verify = false; // read the medium back after writing
     bool eject = true;   // eject the drive after a successful write
+    // Write the source's bytes even when they read as a web page or are not the format its name
+    // says (the user's explicit choice).
+    bool acceptAnyBytes = false;
     // The download is also written here and kept when its hash is right; empty: not cached.
     QString cacheFile;
     quint64 cacheReserve = 0; // bytes to reserve for it beforehand

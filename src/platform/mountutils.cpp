@@ -67,7 +67,9 @@ std::vector<std::string> mountPointsOf(const std::string &device, bool &tableRea
     return dirs;
 }
 
-// Expire twice (the first call only marks an idle mount), then detach lazily, then force.
+// Expire twice (the first call only marks an idle mount), then a plain unmount. A mount in use
+// (EBUSY) stays mounted: neither a lazy detach nor a forced unmount is tried, since either would
+// leave the programs inside it in an unreachable directory while the write is refused anyway.
 bool unmountOne(const std::string &dir)
 {
     MountUtilsLog("Unmounting " + dir + "...");
@@ -76,16 +78,12 @@ bool unmountOne(const std::string &dir)
         MountUtilsLog("Unmount MNT_EXPIRE " + dir + ": EAGAIN");
         ok = umount2(dir.c_str(), MNT_EXPIRE) == 0;
     }
-    if (!ok) {
+    if (!ok && errno != EBUSY) {
         MountUtilsLog("Unmount MNT_EXPIRE " + dir + " failed: " + strerror(errno));
-        ok = umount2(dir.c_str(), MNT_DETACH) == 0;
+        ok = umount2(dir.c_str(), 0) == 0;
     }
     if (!ok) {
-        MountUtilsLog("Unmount MNT_DETACH " + dir + " failed: " + strerror(errno));
-        ok = umount2(dir.c_str(), MNT_FORCE) == 0;
-    }
-    if (!ok) {
-        MountUtilsLog("Unmount MNT_FORCE " + dir + " failed: " + strerror(errno));
+        MountUtilsLog("Unmount " + dir + " failed: " + strerror(errno));
         return false;
     }
     MountUtilsLog("Unmount " + dir + ": success");

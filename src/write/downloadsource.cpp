@@ -34,7 +34,7 @@ qint64 elapsedSeconds(const QElapsedTimer &t)
 } // namespace
 
 DownloadSource::DownloadSource(const QByteArray &url, const Options &options, JobContext &context)
-    : _url(url), _options(options), _context(context)
+    : _url(url), _name(QString::fromUtf8(url)), _options(options), _context(context)
 {
     initCurlOnce();
 }
@@ -165,12 +165,16 @@ JobError DownloadSource::_perform(CURL *c, const char *errorBuf)
             QString ipText;
             if (curl_easy_getinfo(c, CURLINFO_PRIMARY_IP, &ip) == CURLE_OK && ip)
                 ipText = QString::fromLatin1(ip);
-            message = errorBuf[0] ? QString::fromUtf8(errorBuf)
-                                  : QString::fromUtf8(curl_easy_strerror(ret));
+            if (ret == CURLE_HTTP_RETURNED_ERROR && !_status.isEmpty())
+                message = QString::fromUtf8(_status);
+            else
+                message = errorBuf[0] ? QString::fromUtf8(errorBuf)
+                                      : QString::fromUtf8(curl_easy_strerror(ret));
             if (!ipText.isEmpty())
                 message += QStringLiteral(" - Server IP: ") + ipText;
         }
-        return JobError(JobError::Kind::Source, tr("Error downloading: %1").arg(message));
+        return JobError(JobError::Kind::Source,
+                        tr("Error downloading: %1").arg(_name + QStringLiteral(": ") + message));
     }
 }
 
@@ -261,7 +265,10 @@ bool DownloadSource::_progress(qint64 dltotal, qint64 dlnow)
 
 void DownloadSource::_header(const std::string &line)
 {
-    if (line.compare(0, 6, "Date: ") == 0)
+    if (line.compare(0, 5, "HTTP/") == 0) {
+        const QByteArray status = QByteArray::fromStdString(line).trimmed();
+        _status = status.mid(status.indexOf(' ') + 1);
+    } else if (line.compare(0, 6, "Date: ") == 0)
         _serverTime = curl_getdate(line.c_str() + 6, nullptr);
     else if (line.compare(0, 15, "Last-Modified: ") == 0)
         _lastModified = curl_getdate(line.c_str() + 15, nullptr);

@@ -42,6 +42,7 @@ public:
     JobError open() override;
     qint64 read(const void **data) override;
     JobError error() const override;
+    QString name() const override { return _name; }
     bool keepCopy() override;
     void dropCopy() override;
 
@@ -76,6 +77,9 @@ private:
     static size_t _curlHeader(char *ptr, size_t size, size_t nmemb, void *userdata);
 
     QByteArray _url;
+    const QString _name; // the URL as given
+    // The server's last status line without its protocol ("404 Not Found"); transfer thread.
+    QByteArray _status;
     const Options _options;
     JobContext &_context;
     std::thread _thread;

@@ -30,7 +30,9 @@ JobError FileSource::open()
     _context.status(tr("opening image file"));
     if (!_file.open(QIODevice::ReadOnly)) {
         qDebug() << "Error opening" << _file.fileName() << ":" << _file.errorString();
-        return JobError(JobError::Kind::Source, tr("Error opening image file"));
+        return JobError(
+            JobError::Kind::Source,
+            tr("Error opening image file '%1': %2").arg(_file.fileName(), _file.errorString()));
     }
     _context.progress.downloadTotal = quint64(_file.size());
     return JobError();

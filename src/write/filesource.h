@@ -19,6 +19,7 @@ public:
     JobError open() override;
     qint64 read(const void **data) override;
     JobError error() const override { return _error; }
+    QString name() const override { return _file.fileName(); }
     bool canSeek() const override { return true; }
     qint64 seek(qint64 offset, int whence) override;
     qint64 readInto(char *buffer, qint64 length) override;

@@ -4,6 +4,7 @@
 #include "blockfanout.h"
 #include "sink.h"
 #include "source.h"
+#include "sourcerecogniser.h"
 
 #include <QDebug>
 #include <cstring>
@@ -40,6 +41,13 @@ JobError ImagePipeline::_run()
     if (JobError e = _source.open())
         return e;
     ImageStream stream(_source, _decoding, _context.cancelled);
+    if (_decoding == ImageStream::Decoding::Image) {
+        if (JobError e = stream.readSignature(SourceRecogniser::SIGNATURE_LENGTH))
+            return e;
+        if (JobError e =
+                SourceRecogniser::check(_source.name(), stream.signature(), _acceptAnyBytes))
+            return e;
+    }
     if (JobError e = stream.open())
         return e;
 
@@ -72,6 +80,8 @@ JobError ImagePipeline::_run()
     }
     if (_context.cancelled)
         return JobError::cancelled();
+    if (block->imageLength == 0 && _decoding == ImageStream::Decoding::Image)
+        return JobError(JobError::Kind::Source, tr("The image '%1' is empty.").arg(_source.name()));
     if (JobError e = _sink.prepare()) {
         _sink.abandon();
         return e;
@@ -122,7 +132,7 @@ JobError ImagePipeline::_run()
     _imageHash = (_hashScope == HashScope::ImageBytes && !imageDigest.isEmpty() ? imageDigest
                                                                                 : _writtenDigest)
                      .toHex();
-    if (JobError e = _checkHash()) {
+    if (JobError e = _checkHash(stream.extracts())) {
         _sink.abandon();
         return e;
     }
@@ -139,12 +149,25 @@ size_t ImagePipeline::_fill(ImageStream &stream, char *block, size_t length)
     }
 }
 
-JobError ImagePipeline::_checkHash()
+// The message names what the hash was computed over, so that a user who took a compressed
+// file's published hash for the image's sees why they differ.
+JobError ImagePipeline::_checkHash(bool extracted)
 {
     qDebug() << "Hash of uncompressed image:" << _imageHash;
     if (!_expectedHash.isEmpty() && _expectedHash != _imageHash) {
         qDebug() << "Mismatch with expected hash:" << _expectedHash;
-        return JobError(JobError::Kind::HashMismatch, _sink.hashMismatchMessage());
+        const QString what = extracted           ? tr("the extracted image")
+                             : _source.canSeek() ? tr("the image file")
+                                                 : tr("the image as downloaded");
+        const QString sinkText = _sink.hashMismatchMessage();
+        if (!sinkText.isEmpty())
+            return JobError(JobError::Kind::HashMismatch, sinkText);
+        const QString head = _source.canSeek() ? tr("Image file corrupt. Hash does not match")
+                                               : tr("Download corrupt. Hash does not match");
+        return JobError(JobError::Kind::HashMismatch,
+                        tr("%1: expected %2, computed %3 over %4.")
+                            .arg(head, QString::fromLatin1(_expectedHash),
+                                 QString::fromLatin1(_imageHash), what));
     }
     if (!_expectedHash.isEmpty() && _source.keepCopy())
         _context.cacheCompleted(_imageHash);

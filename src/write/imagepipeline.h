@@ -32,6 +32,9 @@ public:
     void setDecoding(ImageStream::Decoding decoding) { _decoding = decoding; }
     void setExpectedHash(const QByteArray &sha256Hex) { _expectedHash = sha256Hex; }
     void setHashScope(HashScope scope) { _hashScope = scope; }
+    // Write an image whatever its first bytes look like (a web page, a name saying another
+    // format); an empty one is refused all the same.
+    void setAcceptAnyBytes(bool accept) { _acceptAnyBytes = accept; }
 
     JobError run();
     // The SHA-256 (hex) the expected hash was compared with; valid after run().
@@ -40,13 +43,14 @@ public:
 private:
     JobError _run();
     size_t _fill(ImageStream &stream, char *block, size_t length);
-    JobError _checkHash();
+    JobError _checkHash(bool extracted);
 
     Source &_source;
     Sink &_sink;
     JobContext &_context;
     ImageStream::Decoding _decoding = ImageStream::Decoding::Image;
     HashScope _hashScope = HashScope::WrittenBytes;
+    bool _acceptAnyBytes = false;
     QByteArray _expectedHash;
     QByteArray _imageHash;
     QByteArray _writtenDigest;

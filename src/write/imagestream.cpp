@@ -31,6 +31,14 @@ ImageStream::~ImageStream()
         archive_read_free(_archive);
 }
 
+JobError ImageStream::readSignature(size_t length)
+{
+    if (!_peek(length))
+        return failure(QStringLiteral("read error"));
+    _signature = _head.left(qsizetype(length));
+    return JobError();
+}
+
 JobError ImageStream::open()
 {
     if (_decoding == Decoding::None)

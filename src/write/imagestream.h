@@ -29,6 +29,10 @@ public:
     ImageStream(const ImageStream &) = delete;
     ImageStream &operator=(const ImageStream &) = delete;
 
+    // Takes the source's first `length` bytes (fewer when it is shorter) without consuming them,
+    // so that they can be recognised before anything else happens; the source must be open.
+    JobError readSignature(size_t length);
+    QByteArray signature() const { return _signature; }
     // Recognises the format and sets up its decoder; the source must be open.
     JobError open();
     // Fills `out` with up to `length` bytes of the image: fewer only at its end, 0 after it.
@@ -40,6 +44,8 @@ public:
     // Why reading failed, after read() threw: a cancel, the source's own failure (a failed
     // download), or else the decoder's text.
     JobError failure(const QString &decoderText) const;
+    // The image is decoded out of the input (compressed or in an archive), after open().
+    bool extracts() const { return _decoder || (!_plain && _decoding == Decoding::Image); }
 
 private:
     qint64 _nextPiece(const void **data);
@@ -57,6 +63,7 @@ private:
     const std::atomic<bool> &_cancelled;
     // Input taken to look at the format, handed out before the rest.
     QByteArray _head;
+    QByteArray _signature;
     QByteArray _current;
     qint64 _currentOffset = 0;
     std::unique_ptr<QTemporaryFile> _spool;

@@ -28,6 +28,7 @@ JobResult ImageWriteJob::execute()
     const std::unique_ptr<Source> source = sourceFor(_request.source, _request.options, _context);
     ImagePipeline pipeline(*source, _sink, _context);
     pipeline.setExpectedHash(_request.source.expectedHash);
+    pipeline.setAcceptAnyBytes(_request.options.acceptAnyBytes);
     const JobError error = pipeline.run();
     if (error)
         return error;

@@ -4,5 +4,5 @@
 
 QString Sink::hashMismatchMessage() const
 {
-    return QCoreApplication::translate("DownloadThread", "Download corrupt. Hash does not match");
+    return QString();
 }

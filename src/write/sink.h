@@ -21,6 +21,7 @@ public:
     // destination back must give.
     virtual JobError finish(const QByteArray &writtenDigest) = 0;
     virtual void abandon() {}
-    // What the user reads when the image is not the one its hash names.
+    // What the user reads when the image is not the one its hash names, when the sink has words
+    // of its own for it (a board that already got part of the image); empty: the pipeline's.
     virtual QString hashMismatchMessage() const;
 };

@@ -2,6 +2,7 @@
 
 #include "joberror.h"
 
+#include <QString>
 #include <QtGlobal>
 
 // Where a job's image comes from. open() gets the first bytes in hand (or the reason there are
@@ -18,6 +19,8 @@ public:
     // (error() says why).
     virtual qint64 read(const void **data) = 0;
     virtual JobError error() const = 0;
+    // The path or URL the user knows the source by, for messages.
+    virtual QString name() const { return QString(); }
 
     // A source that can go back (a local file) lets the archive reader seek, and a plain image be
     // read straight into the write block.

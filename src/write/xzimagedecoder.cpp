@@ -24,7 +24,7 @@ const char *errorText(lzma_ret ret)
     case LZMA_DATA_ERROR:
         return "Lzma library error: Corrupted input data";
     case LZMA_BUF_ERROR:
-        return "Lzma library error:  No progress is possible";
+        return "the .xz file ends early (incomplete download?)";
     default:
         return "Lzma decompression failed:  Unknown error";
     }

@@ -7,6 +7,9 @@
 #include "shimdir.h"
 #include "testenv.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSettings>
@@ -15,7 +18,8 @@
 
 using namespace q5test;
 
-namespace {
+namespace
+{
 constexpr qint64 MiB = 1024 * 1024;
 const QByteArray kSystemDrivesWarning = "WARNING: writing to system drives is enabled.\n";
 } // namespace
@@ -55,10 +59,33 @@ private:
         return r;
     }
 
-    QString settingsFile() const
+    // The program with standard error on a terminal (a pseudo-terminal of script(1)); what it
+    // printed comes back with the terminal's line ends turned back into "\n".
+    Run runCliOnTerminal(const QStringList &args)
     {
-        return _home.filePath("config/Orlith/Q5 Orlith Imager.conf");
+        QString command = QString("'%1' --cli").arg(Q5_IMAGER_PATH);
+        for (const QString &arg : args)
+            command += " '" + arg + "'";
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", _home.path());
+        env.insert("XDG_CONFIG_HOME", _home.filePath("config"));
+        env.insert("XDG_CACHE_HOME", _home.filePath("cache"));
+        env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
+        p.setProcessEnvironment(env);
+        p.start("script", {"-qefc", command, "/dev/null"});
+        Run r;
+        if (!p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+            return r;
+        }
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.err = p.readAllStandardOutput().replace("\r\n", "\n");
+        return r;
     }
+
+    QString settingsFile() const { return _home.filePath("config/Orlith/Q5 Orlith Imager.conf"); }
 
     // The image as the program sees it, written to the loop device, read back.
     QByteArray writeAndReadBack(LoopDevice &loop, const QString &src, qint64 imageSize,
@@ -82,31 +109,175 @@ private slots:
     {
         QFETCH(QStringList, args);
         Run r = runCli(args);
-        QCOMPARE(r.exitCode, 1);
-        QCOMPARE(r.err,
-                 QByteArray("Usage: --cli [--disable-verify] [--disable-eject] [--sha256 <expected "
-                            "hash> [--cache-file <cache file>]] [--first-run-script <script>] "
-                            "[--debug] [--quiet] [--tiboot3-sha256 <hash> --tispl-sha256 "
-                            "<hash> --uboot-sha256 <hash>] [--repository-server <base URL>] "
-                            "<image file to write> <destination drive device | dfu>\n"
-                            "   or: --cli --serial <port> --ethernet <interface> [--board <name>] "
-                            "[--repository-server <base URL>] [--debug] [--quiet] <image file or "
-                            "URL> uniflash\n"));
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(
+            r.err,
+            QByteArray("Usage: --cli [--disable-verify] [--disable-eject] [--sha256 <expected "
+                       "hash> [--cache-file <cache file>]] [--first-run-script <script>] "
+                       "[--debug] [--quiet] [--force-raw] [--tiboot3-sha256 <hash> --tispl-sha256 "
+                       "<hash> --uboot-sha256 <hash>] [--repository-server <base URL>] "
+                       "<image file to write> <destination drive device | dfu>\n"
+                       "   or: --cli --serial <port> --ethernet <interface> [--board <name>] "
+                       "[--repository-server <base URL>] [--debug] [--quiet] <image file or "
+                       "URL> uniflash\n"));
     }
 
-    void parserRejectsUnknownOptionsAndMissingValues_data()
+    // Usage errors end with 2 before anything is touched: the card keeps every byte.
+    void usageErrorsLeaveTheCardAlone_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::newRow("unknown") << QStringList{"--frobnicate", "a", "b"};
-        QTest::newRow("help is not an option") << QStringList{"--help", "a", "b"};
-        QTest::newRow("missing value") << QStringList{"a", "b", "--sha256"};
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("unknown option")
+            << QStringList{"--frobnicate"}
+            << QByteArray("q5-orl-imager: Unknown option 'frobnicate'.\nTry 'q5-orl-imager --cli "
+                          "--help' for more information.\n");
+        QTest::newRow("missing value")
+            << QStringList{"--sha256"}
+            << QByteArray("q5-orl-imager: Missing value after '--sha256'.\nTry 'q5-orl-imager "
+                          "--cli --help' for more information.\n");
+        QTest::newRow("hash not hex") << QStringList{"--sha256", "xyz"}
+                                      << QByteArray("Error: --sha256 takes the 64 hexadecimal "
+                                                    "digits of a SHA-256 (of the image as "
+                                                    "written: the extracted image when the file "
+                                                    "is compressed), not 'xyz'\n");
+        QTest::newRow("hash one digit short")
+            << QStringList{"--sha256", QString(63, 'a')} << QByteArray("Error: --sha256 takes ");
     }
-    void parserRejectsUnknownOptionsAndMissingValues()
+    void usageErrorsLeaveTheCardAlone()
     {
         QFETCH(QStringList, args);
+        QFETCH(QByteArray, message);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("x.img"), randomBytes(MiB, 5)));
+        const QByteArray card = randomBytes(2 * MiB, 6);
+        QVERIFY(writeFile(dir.filePath("card.bin"), card));
+        Run r = runCli(QStringList{"--enable-writing-system-drives", dir.filePath("x.img"),
+                                   dir.filePath("card.bin")} +
+                       args);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.startsWith(message), r.err.constData());
+        QCOMPARE(readFile(dir.filePath("card.bin")), card);
+    }
+
+    // Help and version are what was asked for: on standard output, exit 0.
+    void helpAndVersionOnStandardOutput_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList help{"--sha256",
+                               "--force-raw",
+                               "--enable-writing-system-drives",
+                               "dfu",
+                               "uniflash",
+                               "--install-dfu-udev-rules",
+                               "extracted image",
+                               "130"};
+        QTest::newRow("--help") << QStringList{"--help"} << help;
+        QTest::newRow("-h") << QStringList{"-h"} << help;
+        QTest::newRow("--help among others") << QStringList{"--quiet", "--help", "a", "b"} << help;
+        QTest::newRow("--version")
+            << QStringList{"--version"} << QStringList{"q5-orl-imager version "};
+        QTest::newRow("-V") << QStringList{"-V"} << QStringList{"q5-orl-imager version "};
+    }
+    void helpAndVersionOnStandardOutput()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, shown);
         Run r = runCli(args);
-        QCOMPARE(r.exitCode, 1);
-        QVERIFY(!r.err.isEmpty());
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QByteArray());
+        for (const QString &text : shown)
+            QVERIFY2(r.out.contains(text.toUtf8()), qPrintable(text));
+    }
+
+    // The drives a write may go to, for people and for scripts.
+    void listDrives_data()
+    {
+        QTest::addColumn<bool>("json");
+        QTest::newRow("plain") << false;
+        QTest::newRow("json") << true;
+    }
+    void listDrives()
+    {
+        QFETCH(bool, json);
+        ShimDir shims;
+        const QString listing = shims.path() + "/lsblk.json";
+        QVERIFY(QFile::copy(Q5_TEST_FIXTURES_DIR "/lsblk-cli-usbstick.json", listing));
+        shims.add("lsblk", "cat '" + listing.toLocal8Bit() + "'\n");
+        Run r =
+            runCli(json ? QStringList{"--list-drives", "--json"} : QStringList{"--list-drives"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err, QByteArray());
+        if (!json) {
+            QCOMPARE(r.out,
+                     QByteArray("/dev/sdz  16.0 GB  usb  Kingston DataTraveler 3.0 (STICK)\n"));
+            return;
+        }
+        const QJsonArray drives = QJsonDocument::fromJson(r.out).array();
+        QCOMPARE(drives.size(), 1);
+        const QJsonObject drive = drives.first().toObject();
+        QCOMPARE(drive.value("device").toString(), QString("/dev/sdz"));
+        QCOMPARE(drive.value("size").toDouble(), 16008609792.0);
+        QCOMPARE(drive.value("description").toString(),
+                 QString("Kingston DataTraveler 3.0 (STICK)"));
+        QCOMPARE(drive.value("bus").toString(), QString("usb"));
+        QCOMPARE(drive.value("readOnly").toBool(), false);
+        QCOMPARE(drive.value("mountpoints").toArray(), QJsonArray());
+    }
+
+    // One JSON object per line on standard output: the phases in order, never going back, byte
+    // counts within their totals, and the outcome last.
+    void jsonProgress_data()
+    {
+        QTest::addColumn<bool>("hashMatches");
+        QTest::newRow("success") << true;
+        QTest::newRow("hash mismatch") << false;
+    }
+    void jsonProgress()
+    {
+        QFETCH(bool, hashMatches);
+        QTemporaryDir dir;
+        const QByteArray image = randomBytes(8 * MiB, 12);
+        QVERIFY(writeFile(dir.filePath("disk.img"), image));
+        const QByteArray hash = hashMatches ? sha256Hex(image) : sha256Hex("another image");
+        Run r = runCli({"--json", "--enable-writing-system-drives", "--sha256", hash,
+                        dir.filePath("disk.img"), dir.filePath("t.img")});
+        QCOMPARE(r.exitCode, hashMatches ? 0 : 1);
+        QList<QJsonObject> lines;
+        for (const QByteArray &line : r.out.split('\n')) {
+            if (line.isEmpty())
+                continue;
+            QJsonParseError error;
+            const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
+            QVERIFY2(error.error == QJsonParseError::NoError && doc.isObject(), line.constData());
+            lines << doc.object();
+        }
+        QVERIFY(lines.size() >= 2);
+        const QStringList order{"preparing", "writing", "verifying", "finishing"};
+        int phase = -1;
+        for (const QJsonObject &line : lines.mid(0, lines.size() - 1)) {
+            const int index = order.indexOf(line.value("phase").toString());
+            QVERIFY2(index >= phase, qPrintable(line.value("phase").toString()));
+            if (!line.contains("bytes")) {
+                QVERIFY(index > phase);
+                phase = index;
+                continue;
+            }
+            QCOMPARE(index, phase);
+            QVERIFY(line.value("bytes").toDouble() <= line.value("total").toDouble());
+            QVERIFY(line.contains("rate") && line.contains("eta"));
+        }
+        QCOMPARE(order.at(0), lines.first().value("phase").toString());
+        const QJsonObject last = lines.last();
+        QVERIFY(last.value("durations").toObject().contains("total"));
+        if (hashMatches) {
+            QCOMPARE(last.value("outcome").toString(), QString("success"));
+            QCOMPARE(last.value("sha256").toString(), QString(hash));
+            QVERIFY(last.value("durations").toObject().contains("verifying"));
+        } else {
+            QCOMPARE(last.value("outcome").toString(), QString("failed"));
+            QVERIFY(last.value("message").toString().contains("Hash does not match"));
+        }
     }
 
     void sourceChecks_data()
@@ -114,9 +285,9 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QByteArray>("message");
         QTest::newRow("missing") << QStringLiteral("/nonexistent/image.img")
-                                 << QByteArray("Error: source file does not exists\n");
-        QTest::newRow("directory") << QStringLiteral("/tmp")
-                                   << QByteArray("Error: source is not a regular file\n");
+                                 << QByteArray("Error: source file does not exist\n");
+        QTest::newRow("directory")
+            << QStringLiteral("/tmp") << QByteArray("Error: source is not a regular file\n");
     }
     void sourceChecks()
     {
@@ -134,8 +305,8 @@ private slots:
         QTest::newRow("empty list") << QByteArray("{\"blockdevices\": []}") << QByteArray();
         QFile fixture(QStringLiteral(Q5_TEST_FIXTURES_DIR "/lsblk-cli-usbstick.json"));
         QVERIFY(fixture.open(QIODevice::ReadOnly));
-        QTest::newRow("usb stick") << fixture.readAll()
-                                   << QByteArray("/dev/sdz (Kingston DataTraveler 3.0");
+        QTest::newRow("usb stick")
+            << fixture.readAll() << QByteArray("/dev/sdz (Kingston DataTraveler 3.0");
         // The stick holding the running system ("/" among its mount points) is not offered.
         QFile mountedTwice(QStringLiteral(Q5_TEST_FIXTURES_DIR "/lsblk-mountpoints.json"));
         QVERIFY(mountedTwice.open(QIODevice::ReadOnly));
@@ -173,9 +344,9 @@ private slots:
         QVERIFY(!QFile::exists(target));
 
         // The same destination is taken once system drives are allowed.
-        r = runCli({"--enable-writing-system-drives", "--quiet", img, target});
+        r = runCli({"--enable-writing-system-drives", img, target});
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.err, kSystemDrivesWarning);
+        QVERIFY(r.err.startsWith(kSystemDrivesWarning));
         QCOMPARE(readFile(target, 0, 4096), QByteArray(4096, 'x'));
     }
 
@@ -183,23 +354,20 @@ private slots:
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QByteArray>("message");
-        QTest::newRow("user-data missing")
-            << QStringList{"--cloudinit-userdata", "/nonexistent/ud"}
-            << QByteArray("Error: user-data file does not exists\n");
+        QTest::newRow("user-data missing") << QStringList{"--cloudinit-userdata", "/nonexistent/ud"}
+                                           << QByteArray("Error: user-data file does not exist\n");
         // Either file may come alone (tst_clidownload writes each); one named must be there.
         QTest::newRow("network-config alone, missing")
             << QStringList{"--cloudinit-networkconfig", "/nonexistent/nc"}
-            << QByteArray("Error: network-config file does not exists\n");
+            << QByteArray("Error: network-config file does not exist\n");
         QTest::newRow("network-config missing")
             << QStringList{"--cloudinit-userdata", "@EXISTING@", "--cloudinit-networkconfig",
                            "/nonexistent/nc"}
-            << QByteArray("Error: network-config file does not exists\n");
-        QTest::newRow("firstrun missing")
-            << QStringList{"--first-run-script", "/nonexistent/fr"}
-            << QByteArray("Error: firstrun script does not exists\n");
-        QTest::newRow("firstrun unreadable")
-            << QStringList{"--first-run-script", "@DIRECTORY@"}
-            << QByteArray("Error: opening firstrun script\n");
+            << QByteArray("Error: network-config file does not exist\n");
+        QTest::newRow("firstrun missing") << QStringList{"--first-run-script", "/nonexistent/fr"}
+                                          << QByteArray("Error: firstrun script does not exist\n");
+        QTest::newRow("firstrun unreadable") << QStringList{"--first-run-script", "@DIRECTORY@"}
+                                             << QByteArray("Error: opening firstrun script\n");
     }
     void customizationFileChecks()
     {
@@ -238,8 +406,7 @@ private slots:
         QVERIFY(QFile::resize(backing, 32 * MiB));
         Q5_LOOP_OR_SKIP(loop, backing);
 
-        QCOMPARE(writeAndReadBack(loop, src, image.size(), {"--sha256", sha256Hex(image)}),
-                 image);
+        QCOMPARE(writeAndReadBack(loop, src, image.size(), {"--sha256", sha256Hex(image)}), image);
         // The last mebibyte was zeroed, the rest beyond the image left alone.
         QCOMPARE(loop.read(32 * MiB - MiB, MiB), QByteArray(MiB, '\0'));
     }
@@ -257,8 +424,16 @@ private slots:
         QCOMPARE(readFile(target), image);
     }
 
+    void progressLinesAreExact_data()
+    {
+        QTest::addColumn<bool>("terminal");
+        QTest::newRow("on a terminal") << true;
+        QTest::newRow("into a pipe") << false;
+    }
     void progressLinesAreExact()
     {
+        QFETCH(bool, terminal);
+        Q5_REQUIRE_TOOL("script");
         QTemporaryDir dir;
         const QByteArray image = randomBytes(24 * MiB, 11);
         QVERIFY(writeFile(dir.filePath("disk.img"), image));
@@ -267,9 +442,15 @@ private slots:
         QVERIFY(QFile::resize(backing, 32 * MiB));
         Q5_LOOP_OR_SKIP(loop, backing);
 
-        Run r = runCli({"--enable-writing-system-drives", dir.filePath("disk.img"), loop.device()});
+        const QStringList args{"--enable-writing-system-drives", dir.filePath("disk.img"),
+                               loop.device()};
+        Run r = terminal ? runCliOnTerminal(args) : runCli(args);
         QCOMPARE(r.exitCode, 0);
-        const QList<QByteArray> pieces = r.err.split('\r');
+        // On a terminal lines are written over each other; into a pipe every one is whole.
+        const char end = terminal ? '\r' : '\n';
+        QCOMPARE(r.err.contains('\r'), terminal);
+        const QList<QByteArray> pieces = r.err.split(end);
+        QMap<QString, QSet<int>> steps;
         static const QRegularExpression progress(
             QStringLiteral("^  (Writing|Verifying): \\[-*> *\\] (\\d+) %$"));
         int progressLines = 0;
@@ -281,21 +462,28 @@ private slots:
             ++progressLines;
             const int p = m.captured(2).toInt();
             QVERIFY(p >= 0 && p <= 100);
-            const QByteArray expected = "  " + m.captured(1).toLatin1() + ": [" +
-                                        QByteArray(p / 5, '-') + ">" +
-                                        QByteArray(qMax(0, 20 - p / 5), ' ') + "] " +
-                                        QByteArray::number(p) + " %";
+            const QByteArray expected =
+                "  " + m.captured(1).toLatin1() + ": [" + QByteArray(p / 5, '-') + ">" +
+                QByteArray(qMax(0, 20 - p / 5), ' ') + "] " + QByteArray::number(p) + " %";
             QCOMPARE(piece, expected);
             // Progress never goes back a phase.
             QVERIFY2(!sawVerify || m.captured(1) == QLatin1String("Verifying"), piece.constData());
             sawVerify = sawVerify || m.captured(1) == QLatin1String("Verifying");
+            // Into a pipe, one line per 10 % step.
+            QVERIFY2(terminal || !steps[m.captured(1)].contains(p / 10), piece.constData());
+            steps[m.captured(1)].insert(p / 10);
         }
         QVERIFY(progressLines > 0);
         QVERIFY(sawVerify);
-        QVERIFY(r.err.contains("  Verifying: [-------------------->] 100 %\r"));
-        // Each status line is written over the previous one: cleared with 42 spaces first.
-        QVERIFY(r.err.contains(QByteArray(42, ' ') + "\r  opening drive\r"));
-        QVERIFY(r.err.endsWith(QByteArray(42, ' ') + "\rWrite successful.\n"));
+        QVERIFY(r.err.contains("  Verifying: [-------------------->] 100 %" + QByteArray(1, end)));
+        if (terminal) {
+            // Each status line is written over the previous one: cleared with 42 spaces first.
+            QVERIFY(r.err.contains(QByteArray(42, ' ') + "\r  opening drive\r"));
+            QVERIFY(r.err.endsWith(QByteArray(42, ' ') + "\rWrite successful.\n"));
+        } else {
+            QVERIFY(r.err.contains("\n  opening drive\n"));
+            QVERIFY(r.err.endsWith(" %\nWrite successful.\n"));
+        }
     }
 
     void quietPrintsOnlyErrors()
@@ -306,12 +494,16 @@ private slots:
         const QString target = dir.filePath("t.img");
         Run r = runCli({"--quiet", "--enable-writing-system-drives", img, target});
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.err, kSystemDrivesWarning);
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.out, QByteArray());
 
-        r = runCli({"--quiet", "--enable-writing-system-drives", "--sha256",
-                    QString(64, 'a'), img, target});
+        r = runCli({"--quiet", "--enable-writing-system-drives", "--sha256", QString(64, 'a'), img,
+                    target});
         QCOMPARE(r.exitCode, 1);
-        QCOMPARE(r.err, kSystemDrivesWarning + "Error: Download corrupt. Hash does not match\n");
+        QVERIFY2(r.err.startsWith("Error: Image file corrupt. Hash does not match: expected " +
+                                  QByteArray(64, 'a')),
+                 r.err.constData());
+        QCOMPARE(r.err.count('\n'), 1);
     }
 
     void wrongHashNeverWritesFirstBlock()
@@ -324,12 +516,37 @@ private slots:
         Q5_LOOP_OR_SKIP(loop, backing);
 
         Run r = runCli({"--enable-writing-system-drives", "--sha256",
-                        QString::fromLatin1(sha256Hex(image)).toUpper(),
-                        dir.filePath("disk.img"), loop.device()});
+                        QString::fromLatin1(sha256Hex("another image")), dir.filePath("disk.img"),
+                        loop.device()});
         QCOMPARE(r.exitCode, 1);
-        QVERIFY(r.err.endsWith("Error: Download corrupt. Hash does not match\n"));
+        QVERIFY2(r.err.endsWith(" over the image file.\n"), r.err.constData());
         QCOMPARE(loop.read(0, MiB), QByteArray(MiB, '\0'));
         QCOMPARE(loop.read(MiB, 3 * MiB), image.mid(MiB));
+    }
+
+    // The image's hash in capitals is the image's hash; the compressed file's own hash (what
+    // many sites publish) is refused with what was computed over what.
+    void hashIsOfTheExtractedImage()
+    {
+        QTemporaryDir dir;
+        const QByteArray image = randomBytes(2 * MiB, 10);
+        QVERIFY(writeFile(dir.filePath("disk.img"), image));
+        const QString xz = packImage(dir.path(), "disk.img", "xz");
+        QVERIFY(!xz.isEmpty());
+        const QString target = dir.filePath("t.img");
+        Run r = runCli({"--enable-writing-system-drives", "--sha256",
+                        QString::fromLatin1(sha256Hex(image)).toUpper(), xz, target});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(readFile(target, 0, image.size()), image);
+
+        const QByteArray fileHash = sha256Hex(readFile(xz));
+        r = runCli({"--enable-writing-system-drives", "--sha256", QString::fromLatin1(fileHash), xz,
+                    target});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.endsWith("Error: Image file corrupt. Hash does not match: expected " +
+                                fileHash + ", computed " + sha256Hex(image) +
+                                " over the extracted image.\n"),
+                 r.err.constData());
     }
 
     void badImagesAreRefused_data()
@@ -337,13 +554,17 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("message");
         QTest::newRow("not a multiple of 512")
-            << "odd" << QByteArray("Error: Input file is not a valid disk image.<br>File size "
-                                   "1000 bytes is not a multiple of 512 bytes.\n");
+            << "odd"
+            << QByteArray("Error: Input file is not a valid disk image.\nFile size "
+                          "1000 bytes is not a multiple of 512 bytes.\n");
         QTest::newRow("larger than the drive")
-            << "large" << QByteArray("Error: Storage capacity is not large enough.<br>Needs to "
-                                     "be at least 0.0 GB.\n");
-        QTest::newRow("truncated xz") << "truncated" << QByteArray("Error: Error extracting archive: ");
-        QTest::newRow("corrupt xz") << "corrupt" << QByteArray("Error: Error extracting archive: ");
+            << "large"
+            << QByteArray("Error: Storage capacity is not large enough.\nNeeds to "
+                          "be at least 9.4 MB.\n");
+        QTest::newRow("truncated xz") << "truncated"
+                                      << QByteArray("Error extracting archive: the .xz file ends "
+                                                    "early (incomplete download?)\n");
+        QTest::newRow("corrupt xz") << "corrupt" << QByteArray("Error extracting archive: ");
     }
     void badImagesAreRefused()
     {
@@ -378,8 +599,7 @@ private slots:
 
         Run r = runCli({"--enable-writing-system-drives", src, loop.device()});
         QCOMPARE(r.exitCode, 1);
-        const QByteArray lastLine = r.err.mid(r.err.lastIndexOf("Error: "));
-        QVERIFY2(lastLine.startsWith(message), r.err.constData());
+        QVERIFY2(r.err.contains('\n' + message), r.err.constData());
         // Never a partition table from a failed image.
         const QByteArray head = loop.read(0, MiB);
         QVERIFY(head == QByteArray(MiB, '\0') || head == QByteArray(MiB, '\xAA'));
@@ -409,7 +629,7 @@ private slots:
         }
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.endsWith("Error: Write error while trying to zero out last part of "
-                                "card.<br>Card could be advertising wrong capacity (possible "
+                                "card.\nCard could be advertising wrong capacity (possible "
                                 "counterfeit).\n"),
                  r.err.constData());
         QCOMPARE(readFile(card, 0, 5 * MiB), QByteArray(5 * MiB, '\0'));
@@ -425,7 +645,7 @@ private slots:
                           "what was written to it.\n");
         QTest::newRow("vanishing end")
             << int(FakeCard::Short)
-            << QByteArray("Error: Error reading from storage.<br>SD card may be broken.\n");
+            << QByteArray("Error reading from storage.\nSD card may be broken.\n");
     }
     void badCardsFailVerification()
     {

@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 using namespace q5test;
 
@@ -336,9 +337,70 @@ private slots:
             return;
         }
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.contains("Error: Error downloading: "), r.err.constData());
+        QVERIFY2(r.err.contains("Error downloading: "), r.err.constData());
         // Refused before anything was written.
         QCOMPARE(readFile(target), card);
+    }
+
+    // A source that cannot be read, or is not an image, is refused before the card is touched:
+    // its first and last mebibyte (the partition tables) keep every byte. The message names the
+    // file or URL and the reason.
+    void refusedSourceLeavesTheCardAlone_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("asAnotherUser");
+        QTest::addColumn<QString>("message");
+        const QString portal = "(it starts with '<html><title>Wi-Fi</title></html>'): the download "
+                               "may have been replaced by a web page.";
+        QTest::newRow("web page saved as .img.xz")
+            << "@dir/page.img.xz" << false << "Error: '%1' is not an .xz file " + portal;
+        QTest::newRow("portal page served as .img.xz")
+            << "@http/portal/os.img.xz" << false << "Error: '%1' is not an .xz file " + portal;
+        QTest::newRow("empty image")
+            << "@dir/empty.img" << false << "Error: The image '%1' is empty.";
+        QTest::newRow("unreadable image")
+            << "@dir/locked.img" << true << "Error opening image file '%1': Permission denied";
+        QTest::newRow("404") << "@http/gone.img.xz" << false
+                             << "Error downloading: %1: 404 Not Found - Server IP: 127.0.0.1";
+        QTest::newRow("unreachable server")
+            << "@closed/os.img.xz" << false << "Error downloading: %1: Failed to connect to ";
+    }
+    void refusedSourceLeavesTheCardAlone()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, asAnotherUser);
+        QFETCH(QString, message);
+        Q5_REQUIRE_TOOL("setpriv");
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ExeOther));
+        const QByteArray page = "<html><title>Wi-Fi</title></html>\n";
+        QVERIFY(writeFile(dir.filePath("page.img.xz"), page));
+        QVERIFY(writeFile(dir.filePath("empty.img"), QByteArray()));
+        QVERIFY(writeFile(dir.filePath("locked.img"), randomBytes(MiB, 80)));
+        QVERIFY(QFile::setPermissions(dir.filePath("locked.img"), {}));
+        _server->addFile("portal/os.img.xz", page);
+        // Nothing listens on port 1 here.
+        const QString closedUrl = "http://127.0.0.1:1";
+        source.replace("@dir", dir.path())
+            .replace("@http", _server->baseUrl())
+            .replace("@closed", closedUrl);
+
+        const QString backing = dir.filePath("card.bin");
+        const QByteArray card = randomBytes(16 * MiB, 81);
+        QVERIFY(writeFile(backing, card));
+        Q5_LOOP_OR_SKIP(loop, backing);
+        const QStringList wrapper = asAnotherUser
+                                        ? QStringList{"setpriv", "--reuid=65534", "--regid=65534",
+                                                      "--clear-groups", "--inh-caps=-all"}
+                                        : QStringList{};
+        const Run r = runCli({source, loop.device()}, wrapper);
+        QCOMPARE(r.exitCode, 1);
+        const QByteArray expected = message.replace("%1", source).toUtf8();
+        QVERIFY2(r.err.contains('\n' + expected), r.err.constData());
+        QVERIFY2(!r.err.contains("opening drive"), r.err.constData());
+        QVERIFY(loop.read(0, MiB) == card.left(MiB));
+        QVERIFY(loop.read(15 * MiB, MiB) == card.right(MiB));
     }
 
     void downloadFailureIsReported()
@@ -346,9 +408,47 @@ private slots:
         QTemporaryDir dir;
         const Run r = runCli({_server->url("/nothing.img.zst"), dir.filePath("target.bin")});
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.contains("Error: Error downloading: The requested URL returned error: 404 "
-                                "- Server IP: 127.0.0.1"),
+        QVERIFY2(r.err.contains("Error downloading: " + _server->url("/nothing.img.zst").toUtf8() +
+                                ": 404 Not Found - Server IP: 127.0.0.1"),
                  r.err.constData());
+    }
+
+    // An interrupt in the middle of a write cancels the job and ends the run as shells expect,
+    // with the progress line finished by a line end.
+    void interruptEndsTheRunWith128PlusTheSignal_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("SIGINT") << int(SIGINT) << 130;
+        QTest::newRow("SIGTERM") << int(SIGTERM) << 143;
+    }
+    void interruptEndsTheRunWith128PlusTheSignal()
+    {
+        QFETCH(int, signal);
+        QFETCH(int, exitCode);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("target.bin");
+        QVERIFY(writeFile(target, QByteArray()));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", _home.path());
+        env.insert("XDG_CONFIG_HOME", _home.filePath("config"));
+        env.insert("XDG_CACHE_HOME", _home.filePath("cache"));
+        p.setProcessEnvironment(env);
+        p.start(Q5_IMAGER_PATH,
+                {"--cli", "--disable-eject", "--enable-writing-system-drives",
+                 _server->url(QString("/os.img.zst?stall=%1").arg(_compressed.size() / 2)),
+                 target});
+        QVERIFY(p.waitForStarted());
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += p.readAllStandardError()).contains("Writing: ["), 60000);
+        QVERIFY(::kill(pid_t(p.processId()), signal) == 0);
+        QVERIFY(p.waitForFinished(30000));
+        err += p.readAllStandardError();
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), exitCode);
+        QVERIFY2(err.endsWith('\n'), err.constData());
+        QVERIFY(!err.contains("Write successful."));
     }
 };
 

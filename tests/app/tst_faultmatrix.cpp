@@ -31,7 +31,7 @@ constexpr qint64 MiB = 1024 * 1024;
 constexpr qint64 ImageSize = 6 * MiB;
 const QByteArray Success = "Write successful.";
 
-enum class Outcome { Succeeds, Fails, Killed };
+enum class Outcome { Succeeds, Fails, Interrupted };
 
 // One run of the program and what the row needs around it.
 struct Plan {
@@ -138,34 +138,34 @@ void tst_FaultMatrix::faults_data()
     QTest::addColumn<QByteArray>("message");
     const int fails = int(Outcome::Fails);
     const int succeeds = int(Outcome::Succeeds);
-    const int killed = int(Outcome::Killed);
+    const int interrupted = int(Outcome::Interrupted);
 
     QTest::newRow("connection dropped mid-download") << "dropped" << succeeds << Success;
     QTest::newRow("connection stalled for 4 s") << "stalled" << succeeds << Success;
-    QTest::newRow("server gone") << "refused" << fails << QByteArray("Error: Error downloading: ");
+    QTest::newRow("server gone") << "refused" << fails << QByteArray("Error downloading: ");
     QTest::newRow("cache disk full") << "cache full" << succeeds << Success;
     QTest::newRow("drive vanishes mid-write")
-        << "vanish" << fails << QByteArray("Error: Error writing file to disk");
+        << "vanish" << fails << QByteArray("Error writing file to disk");
     QTest::newRow("read-back mismatch (fake card)")
         << "wrap" << fails
         << QByteArray("Error: Verifying write failed. Contents of SD card is different from what "
                       "was written to it.");
     QTest::newRow("counterfeit capacity")
         << "counterfeit" << fails
-        << QByteArray("Error: Write error while trying to zero out last part of card.<br>Card "
+        << QByteArray("Error: Write error while trying to zero out last part of card.\nCard "
                       "could be advertising wrong capacity (possible counterfeit).");
     QTest::newRow("temporary directory full")
         << "tmp full" << fails
         << QByteArray("Error: Not enough space in the temporary directory for the 7-Zip archive");
     QTest::newRow("archive corrupt mid-stream")
-        << "corrupt" << fails << QByteArray("Error: Error extracting archive: ");
-    QTest::newRow("SIGTERM during the write") << "sigterm" << killed << QByteArray();
-    QTest::newRow("SIGINT during the write") << "sigint" << killed << QByteArray();
+        << "corrupt" << fails << QByteArray("Error extracting archive: ");
+    QTest::newRow("SIGTERM during the write") << "sigterm" << interrupted << QByteArray();
+    QTest::newRow("SIGINT during the write") << "sigint" << interrupted << QByteArray();
     QTest::newRow("repository server returns garbage")
         << "garbage" << fails
         << QByteArray("Error: Failed to download bootloader file: tiboot3.bin");
     QTest::newRow("server streams without end")
-        << "endless" << fails << QByteArray("Error: Error writing file to disk");
+        << "endless" << fails << QByteArray("Error writing file to disk");
 }
 
 void tst_FaultMatrix::prepare(const QString &fault, Plan &plan)
@@ -313,12 +313,12 @@ void tst_FaultMatrix::faults()
         break;
     case Outcome::Fails: {
         QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 1, err);
-        const QByteArray last = err.mid(err.lastIndexOf("Error: ")).trimmed();
-        QVERIFY2(last.startsWith(message), err);
+        QVERIFY2(err.contains('\n' + message), err);
         break;
     }
-    case Outcome::Killed:
-        QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    case Outcome::Interrupted:
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 128 + plan.signal);
         QVERIFY2(!err.contains(Success), err);
         break;
     }

@@ -20,7 +20,22 @@ const QByteArray kUsage =
     "q5-orl-imager [--debug] [--version] [--repo <repository URL>] [--qm <custom qm translation "
     "file>] [--disable-telemetry] [<image file to write>]\n"
     "-OR- q5-orl-imager --cli [--disable-verify] [--sha256 <expected hash>] [--debug] [--quiet] "
-    "<image file to write> <destination drive device>\n";
+    "<image file to write> <destination drive device>\n"
+    "-OR- q5-orl-imager --cli [options] <image> dfu (an AM62x board on USB)\n"
+    "-OR- q5-orl-imager --cli --serial <port> --ethernet <interface> [options] <image> uniflash "
+    "(an AM67 board)\n"
+    "-OR- q5-orl-imager --install-dfu-udev-rules (as root: lets users reach the board on USB)\n"
+    "\n"
+    "  -h, --help              show this help and exit\n"
+    "  -V, --version           show the version and exit\n"
+    "  --repo <url or file>    the repository list to offer images from\n"
+    "  --qm <file>             a translation file to use\n"
+    "  --debug                 write debug messages to the run log and the console\n"
+    "  --disable-telemetry, --enable-telemetry\n"
+    "                          switch the download statistics off, or back to the default\n"
+    "  --cli                   the command-line writer; 'q5-orl-imager --cli --help' lists its\n"
+    "                          options (--sha256, --force-raw, --enable-writing-system-drives, "
+    "...)\n\n";
 const QByteArray kVersion = "q5-orl-imager version 1.2.0\n"
                             "Repository: https://imager.orlith.com/images/list.json\n";
 const QByteArray kRulesText =
@@ -46,6 +61,7 @@ private:
     struct Run {
         int exitCode = -1;
         QByteArray err;
+        QByteArray out;
     };
 
     std::unique_ptr<QTemporaryDir> _home;
@@ -95,6 +111,7 @@ private:
         }
         r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
         r.err = p.readAllStandardError();
+        r.out = p.readAllStandardOutput();
         return r;
     }
 
@@ -113,6 +130,19 @@ private:
         QFile f(QDir(logDir()).filePath(logs.first()));
         f.open(QIODevice::ReadOnly);
         return f.readAll();
+    }
+
+    // Help and version, which end the output, are on standard output; everything else on
+    // standard error.
+    void checkAnswer(const Run &r, const QByteArray &expected) const
+    {
+        QByteArray answer;
+        if (expected.endsWith(kVersion))
+            answer = kVersion;
+        else if (expected.endsWith(helpText()))
+            answer = helpText();
+        QCOMPARE(r.out, answer);
+        QCOMPARE(r.err, expected.left(expected.size() - answer.size()));
     }
 
     QByteArray helpText() const
@@ -265,9 +295,21 @@ private slots:
                "Ignoring unknown argument: c.img\n" +
                    kVersion
             << 0;
+        QTest::newRow("short help") << QStringList{"-h"} << QByteArray("HELP") << 0;
+        QTest::newRow("short version") << QStringList{"-V"} << kVersion << 0;
         QTest::newRow("unknown option")
             << QStringList{"--bogus", "--help"}
-            << QByteArray("Ignoring unknown argument: --bogus\nHELP") << 0;
+            << QByteArray("q5-orl-imager: unknown option '--bogus'\nTry 'q5-orl-imager --help' "
+                          "for more information.\n")
+            << 2;
+        QTest::newRow("unknown short option")
+            << QStringList{"-x"}
+            << QByteArray("q5-orl-imager: unknown option '-x'\nTry 'q5-orl-imager --help' for "
+                          "more information.\n")
+            << 2;
+        QTest::newRow("Qt's own options are not ours to refuse")
+            << QStringList{"-platform", "offscreen", "-reverse", "--style=Fusion", "--version"}
+            << kVersion << 0;
         QTest::newRow("parsing stops at the first end")
             << QStringList{"--version", "--bogus"} << kVersion << 0;
     }
@@ -279,9 +321,10 @@ private slots:
         QFETCH(int, expectedExitCode);
 
         const Run r = runProgram(args);
-        QCOMPARE(r.err, QByteArray(expectedErr).replace("HELP", helpText()));
+        checkAnswer(r, QByteArray(expectedErr).replace("HELP", helpText()));
         QCOMPARE(r.exitCode, expectedExitCode);
-        QVERIFY(onlyLog().endsWith("=== Session ended before reaching the normal shutdown path\n"));
+        // A run that only answers is no session: no run log that reads like a crash.
+        QCOMPARE(logFiles(), QStringList());
     }
 
     // The same arguments over ssh without any window system: no platform chosen, no X11, no
@@ -295,7 +338,7 @@ private slots:
         QFETCH(int, expectedExitCode);
 
         const Run r = runProgram(args, environmentWithoutDisplay());
-        QCOMPARE(r.err, QByteArray(expectedErr).replace("HELP", helpText()));
+        checkAnswer(r, QByteArray(expectedErr).replace("HELP", helpText()));
         QCOMPARE(r.exitCode, expectedExitCode);
     }
 
@@ -334,20 +377,20 @@ private slots:
         QFETCH(QString, repo);
         const Run r = runProgram({"--repo", repo, "--version"});
         QCOMPARE(r.exitCode, 0);
-        QVERIFY2(r.err.endsWith(kVersion), r.err.constData());
+        QCOMPARE(r.out, kVersion);
         QVERIFY(!r.err.contains("Custom repository file"));
     }
 
     void telemetrySetting()
     {
         Run r = runProgram({"--disable-telemetry", "--version"});
-        QCOMPARE(r.err, "Disabled telemetry\n" + kVersion);
+        QCOMPARE(r.err + r.out, "Disabled telemetry\n" + kVersion);
         {
             QSettings settings(settingsFile(), QSettings::IniFormat);
             QCOMPARE(settings.value("telemetry").toString(), QString("false"));
         }
         r = runProgram({"--enable-telemetry", "--version"});
-        QCOMPARE(r.err, "Using default telemetry setting\n" + kVersion);
+        QCOMPARE(r.err + r.out, "Using default telemetry setting\n" + kVersion);
         QSettings settings(settingsFile(), QSettings::IniFormat);
         QVERIFY(!settings.contains("telemetry"));
     }
@@ -369,7 +412,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QByteArray, cliMessage);
         const Run r = runProgram(args);
-        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.exitCode, 2);
         QVERIFY2(r.err.contains(cliMessage), r.err.constData());
         QVERIFY(!r.err.contains("Missing URL after --repo"));
         QVERIFY2(logFiles().isEmpty(), "the command-line writer keeps no run log");
@@ -433,8 +476,7 @@ private slots:
             << "mount -t tmpfs -o size=8k tmpfs $R\n"
                "printf 'previous rule\\n' > $R/60-q5-orl-imager-dfu.rules\n"
                "dd if=/dev/zero of=$R/fill bs=4096 2>/dev/null || true\n"
-            << QString() << QByteArray("No space left on device")
-            << QByteArray("previous rule\n");
+            << QString() << QByteArray("No space left on device") << QByteArray("previous rule\n");
     }
 
     // Nothing half-written is left, a rule installed before stays whole, and udev is not asked

@@ -156,7 +156,9 @@ private slots:
     {
         const Image image = serve("corrupt.img", 4);
         const WriteOutcome r = write(image, image.compressed.size(), sha256Hex("not it"));
-        QCOMPARE(r.errors, QStringList{"Download corrupt. Hash does not match"});
+        QCOMPARE(r.errors.size(), 1);
+        QVERIFY2(r.errors.first().startsWith("Download corrupt. Hash does not match: expected "),
+                 qPrintable(r.errors.first()));
         QVERIFY(!QFile::exists(defaultCacheFile()));
         QVERIFY(!QSettings().contains(HASH_KEY));
     }

@@ -165,9 +165,13 @@ private slots:
         const QString src = dir.filePath("tiny.xz");
         QVERIFY(writeFile(src, "0123456789"));
         // Too short for an xz footer: its size stays unknown, so the 512-byte rule cannot
-        // apply, and the bytes (no xz stream at all) are written as they are.
+        // apply, and the bytes (no xz stream at all), written only when the user insists on
+        // them, are written as they are.
         JobController w;
         JobControllerWatch watch(w);
+        JobOptions anyBytes;
+        anyBytes.acceptAnyBytes = true;
+        w.setJobOptions(anyBytes);
         w.chooseImage(QUrl::fromLocalFile(src));
         w.chooseDrive(dir.filePath("target"));
         w.start();
@@ -549,7 +553,10 @@ private slots:
         w.chooseDrive(dir.filePath("first.img"));
         w.start();
         QVERIFY(watch.waitForEnd());
-        QCOMPARE(watch.errors, QStringList{"Download corrupt. Hash does not match"});
+        // The cached copy is read as a file.
+        QCOMPARE(watch.errors.size(), 1);
+        QVERIFY2(watch.errors.first().startsWith("Image file corrupt. Hash does not match: "),
+                 qPrintable(watch.errors.first()));
         QCOMPARE(w.errorKind(), JobController::ErrorKind::HashMismatch);
         QCOMPARE(server.requests().size(), 0);
         QVERIFY(!w.isCached(QUrl(), hash));

@@ -224,7 +224,8 @@ private slots:
         const ImagerCli::Result failed =
             flash(cli, {QStringLiteral("--quiet"), image, QStringLiteral("dfu")});
         QCOMPARE(failed.exitCode, 1);
-        QCOMPARE(lines(failed.err).size(), 1);
+        // The message's two sentences, on two lines: a terminal shows no markup.
+        QCOMPARE(lines(failed.err).size(), 2);
         QVERIFY(failed.err.startsWith("Error: The device is still writing to eMMC"));
     }
 
@@ -236,9 +237,9 @@ private slots:
         cli.setEnv(QStringLiteral("Q5_SIMBOARD_STAYS"), QStringLiteral("1"));
         const ImagerCli::Result r = flash(cli, {image, QStringLiteral("dfu")});
         QCOMPARE(r.exitCode, 1);
-        QCOMPARE(lines(r.err).last(),
+        QCOMPARE(lines(r.err).mid(lines(r.err).size() - 2).join('\n'),
                  QStringLiteral("Error: The device is still writing to eMMC 0 minutes after the "
-                                "transfer finished.<br>Do NOT power off the board yet: check the "
+                                "transfer finished.\nDo NOT power off the board yet: check the "
                                 "serial console and wait until write activity stops."));
     }
 
@@ -563,8 +564,8 @@ private slots:
             QCOMPARE(emmc(MiB), readFile(image));
         } else {
             QCOMPARE(r.exitCode, 1);
-            QCOMPARE(lines(r.err).last(),
-                     QStringLiteral("Error: Authentication failed or was cancelled.<br>DFU "
+            QCOMPARE(lines(r.err).mid(lines(r.err).size() - 2).join('\n'),
+                     QStringLiteral("Error: Authentication failed or was cancelled.\nDFU "
                                     "operation requires elevated privileges to access the USB "
                                     "device."));
             QCOMPARE(emmc(MiB), QByteArray(MiB, '\0'));

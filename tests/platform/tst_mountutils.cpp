@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fcntl.h>
@@ -100,22 +102,57 @@ private slots:
             QVERIFY2(isMounted(dir.filePath("mnt-" + name)), qPrintable(name));
     }
 
-    void busyMountIsDetached()
+    void busyMountStaysMounted_data()
+    {
+        QTest::addColumn<bool>("processInside");
+        QTest::newRow("a file open on it") << false;
+        QTest::newRow("a process working inside it") << true;
+    }
+    // A busy mount is left as it is (no lazy detach): the programs inside it keep their files.
+    // An idle mount of the same drive is still released.
+    void busyMountStaysMounted()
     {
         Q5_REQUIRE_ROOT();
+        QFETCH(bool, processInside);
         QTemporaryDir dir;
         const QString drivePath = dir.filePath("sdq");
         QVERIFY(QFile(drivePath).open(QIODevice::WriteOnly));
         Mounts mounts;
-        const QString mnt = dir.filePath("busy");
-        QVERIFY(mounts.add(drivePath + "1", mnt));
-        // An open file keeps the mount busy: expiring fails, the lazy detach succeeds.
-        const int fd = ::open(QFile::encodeName(mnt + "/held").constData(), O_CREAT | O_RDWR, 0600);
-        QVERIFY(fd >= 0);
+        const QString busy = dir.filePath("busy");
+        const QString idle = dir.filePath("idle");
+        QVERIFY(mounts.add(drivePath + "1", busy));
+        QVERIFY(mounts.add(drivePath + "2", idle));
+        int fd = -1;
+        QProcess shell;
+        if (processInside) {
+            shell.setWorkingDirectory(busy);
+            shell.start("sleep", {"60"});
+            QVERIFY(shell.waitForStarted());
+        } else {
+            fd = ::open(QFile::encodeName(busy + "/held").constData(), O_CREAT | O_RDWR, 0600);
+            QVERIFY(fd >= 0);
+        }
+
         const int result = unmount_disk(drivePath.toLocal8Bit().constData());
-        ::close(fd);
-        QCOMPARE(result, 0);
-        QVERIFY(!isMounted(mnt));
+        const bool stillMounted = isMounted(busy);
+        const QString cwd =
+            processInside
+                ? QFileInfo(QString("/proc/%1/cwd").arg(shell.processId())).canonicalFilePath()
+                : QString();
+        if (processInside) {
+            shell.kill();
+            shell.waitForFinished();
+        } else {
+            ::close(fd);
+        }
+        QCOMPARE(result, 4);
+        QVERIFY(stillMounted);
+        QVERIFY(!isMounted(idle));
+        if (processInside)
+            QCOMPARE(cwd, QFileInfo(busy).canonicalFilePath());
+        // Once let go, the same drive unmounts.
+        QCOMPARE(unmount_disk(drivePath.toLocal8Bit().constData()), 0);
+        QVERIFY(!isMounted(busy));
     }
 };
 

@@ -237,7 +237,7 @@ private slots:
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("message");
         const QString xzTruncated =
-            "Error extracting archive: Lzma library error:  No progress is possible";
+            "Error extracting archive: the .xz file ends early (incomplete download?)";
         const QString xzCorrupt =
             "Error extracting archive: Lzma library error: Corrupted input data";
         const QString zstTruncated = "Error extracting archive: Truncated zstd input";

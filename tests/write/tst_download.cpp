@@ -325,21 +325,21 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("message");
         QTest::newRow("404") << "/missing.img"
-                             << "Error downloading: The requested URL returned error: 404 - "
-                                "Server IP: 127.0.0.1";
+                             << "Error downloading: %1: 404 Not Found - Server IP: 127.0.0.1";
         QTest::newRow("500") << "/status/500"
-                             << "Error downloading: The requested URL returned error: 500 - "
-                                "Server IP: 127.0.0.1";
-        QTest::newRow("redirect loop") << "/loop"
-                                       << "Error downloading: Maximum (10) redirects followed - "
-                                          "Server IP: 127.0.0.1";
+                             << "Error downloading: %1: 500 Internal Server Error - Server IP: "
+                                "127.0.0.1";
+        QTest::newRow("redirect loop")
+            << "/loop"
+            << "Error downloading: %1: Maximum (10) redirects followed - "
+               "Server IP: 127.0.0.1";
         QTest::newRow("stall before any data")
             << "/stall.img?stall=0"
-            << "Error downloading: Operation too slow. Less than 100 bytes/sec transferred the "
+            << "Error downloading: %1: Operation too slow. Less than 100 bytes/sec transferred the "
                "last 2 seconds - Server IP: 127.0.0.1";
         QTest::newRow("stall after a resume")
             << "/stall.img?drop=300000&stall=300000"
-            << "Error downloading: Operation too slow. Less than 100 bytes/sec transferred the "
+            << "Error downloading: %1: Operation too slow. Less than 100 bytes/sec transferred the "
                "last 2 seconds - Server IP: 127.0.0.1";
     }
     void failuresNameTheCause()
@@ -353,7 +353,7 @@ private slots:
         const auto job = downloadJob(url(path), target);
         const Outcome o = runJob(*job);
         QVERIFY(o.finished);
-        QCOMPARE(o.errors, QStringList{message});
+        QCOMPARE(o.errors, QStringList{message.arg(QString::fromUtf8(url(path)))});
         QCOMPARE(o.successes, 0);
     }
 
@@ -365,10 +365,11 @@ private slots:
                                      dir.filePath("target.bin"));
         const Outcome o = runJob(*job);
         QCOMPARE(o.errors.size(), 1);
-        QVERIFY2(
-            o.errors.first().startsWith(
-                QString("Error downloading: Failed to connect to 127.0.0.1 port %1").arg(port)),
-            qPrintable(o.errors.first()));
+        QVERIFY2(o.errors.first().startsWith(
+                     QString("Error downloading: http://127.0.0.1:%1/x.img: Failed to connect to "
+                             "127.0.0.1 port %1")
+                         .arg(port)),
+                 qPrintable(o.errors.first()));
     }
 
     void headersGiveServerTimeAndLastModified()
@@ -486,7 +487,11 @@ private slots:
             QCOMPARE(o.cacheHashes, QList<QByteArray>{hash});
             QCOMPARE(readFile(cache), compressed);
         } else {
-            QCOMPARE(o.errors, QStringList{"Download corrupt. Hash does not match"});
+            QCOMPARE(o.errors.size(), 1);
+            QVERIFY2(o.errors.first().startsWith(
+                         "Download corrupt. Hash does not match: expected " + hash + ", computed "),
+                     qPrintable(o.errors.first()));
+            QVERIFY(o.errors.first().endsWith(" over the extracted image."));
             QVERIFY(o.cacheHashes.isEmpty());
             QVERIFY(!QFile::exists(cache));
         }

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fcntl.h>
@@ -48,6 +49,45 @@ int openDescriptorsOf(const QString &device)
         count += QFileInfo(fds.filePath(fd)).symLinkTarget() == device ? 1 : 0;
     return count;
 }
+
+// A file system of the drive mounted, with a process working inside it as a user's shell would;
+// the process ends and the file system is unmounted again on every path.
+class BusyMount
+{
+public:
+    BusyMount(const QString &device, const QString &dir) : _dir(dir)
+    {
+        QDir().mkpath(dir);
+        _mounted = run("mount", {device, dir}).ok();
+        if (!_mounted)
+            return;
+        _inside.setWorkingDirectory(dir);
+        _inside.start("sleep", {"60"});
+        _inside.waitForStarted();
+    }
+    ~BusyMount()
+    {
+        _inside.kill();
+        _inside.waitForFinished();
+        if (_mounted)
+            run("umount", {_dir});
+    }
+    bool isValid() const { return _mounted && _inside.state() == QProcess::Running; }
+    // Where the process inside now works: the mount point while the file system stays mounted.
+    QString processDirectory() const
+    {
+        return QFileInfo(QString("/proc/%1/cwd").arg(_inside.processId())).canonicalFilePath();
+    }
+    bool isMounted() const
+    {
+        return readFile("/proc/mounts").contains(" " + QFile::encodeName(_dir) + " ");
+    }
+
+private:
+    const QString _dir;
+    QProcess _inside;
+    bool _mounted = false;
+};
 
 // Holds a block device node open with O_EXCL, as a mounted file system or another writer would.
 class ExclusiveHolder
@@ -98,7 +138,7 @@ private slots:
             args << "--disable-verify";
         const ImagerCli::Result r = ImagerCli().run(args << image.compressed << loop.device());
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.endsWith("Error: Error writing file to disk\n"), r.err.constData());
+        QVERIFY2(r.err.endsWith("Error writing file to disk\n"), r.err.constData());
         QVERIFY(!r.err.contains("Write successful."));
         // The held-back first block never reached the drive: no partition table on it.
         QCOMPARE(loop.read(0, MiB), QByteArray(MiB, '\0'));
@@ -156,6 +196,28 @@ private slots:
                                      .arg(loop.device());
         QVERIFY2(r.err.endsWith(expected.toUtf8()), r.err.constData());
         QVERIFY(loop.read(0, partitioned.size()) == partitioned);
+    }
+    // The write is refused, and the user's file system stays where it was: nothing detached.
+    void busyMountedCardKeepsItsMount()
+    {
+        Q5_REQUIRE_TOOL("mkfs.ext4");
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("os.img"), randomBytes(2 * MiB, 85)));
+        QVERIFY(writeFile(dir.filePath("drive.bin"), QByteArray()));
+        QVERIFY(QFile::resize(dir.filePath("drive.bin"), 16 * MiB));
+        QVERIFY(run("mkfs.ext4", {"-q", "-F", dir.filePath("drive.bin")}).ok());
+        Q5_LOOP_OR_SKIP(loop, dir.filePath("drive.bin"));
+        BusyMount mount(loop.device(), dir.filePath("mnt"));
+        QVERIFY(mount.isValid());
+
+        const ImagerCli::Result r =
+            ImagerCli().run({"--disable-eject", "--enable-writing-system-drives",
+                             dir.filePath("os.img"), loop.device()});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("is still in use"), r.err.constData());
+        QVERIFY(mount.isMounted());
+        QCOMPARE(mount.processDirectory(), QFileInfo(dir.filePath("mnt")).canonicalFilePath());
+        QCOMPARE(loop.read(0x438, 2), QByteArray("\x53\xef")); // the ext4 superblock's magic
     }
 };
 

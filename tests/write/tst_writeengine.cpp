@@ -21,7 +21,8 @@
 
 using namespace q5test;
 
-namespace {
+namespace
+{
 constexpr qint64 MiB = 1024 * 1024;
 
 // The local file trickling in, into a drive sink.
@@ -123,7 +124,10 @@ private slots:
         JobRecorder wrong(wrongHash);
         QVERIFY(wrong.run());
         if (size % 512) {
-            QCOMPARE(wrong.errors(), QStringList{"Download corrupt. Hash does not match"});
+            QCOMPARE(wrong.errors(),
+                     QStringList{QString("Image file corrupt. Hash does not match: expected %1, "
+                                         "computed %2 over the image file.")
+                                     .arg(QString(sha256Hex(image)), QString(sha256Hex(padded)))});
             QCOMPARE(wrong.error().kind(), JobError::Kind::HashMismatch);
         }
 
@@ -218,9 +222,40 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("kind");
         QTest::newRow("missing file") << "absent.img"
-                                      << "Error opening image file" << int(JobError::Kind::Source);
-        QTest::newRow("directory") << "directory.img"
-                                   << "Error opening image file" << int(JobError::Kind::Source);
+                                      << "Error opening image file '%1': No such file or directory"
+                                      << int(JobError::Kind::Source);
+        QTest::newRow("directory")
+            << "directory.img"
+            << "Error opening image file '%1': " << int(JobError::Kind::Source);
+        QTest::newRow("empty file") << "empty.img"
+                                    << "The image '%1' is empty." << int(JobError::Kind::Source);
+        QTest::newRow("empty compressed image")
+            << "empty.img.xz"
+            << "The image '%1' is empty." << int(JobError::Kind::Source);
+        QTest::newRow("web page named .xz") << "page.img.xz"
+                                            << "'%1' is not an .xz file (it starts with "
+                                               "'<html><title>Sign in</title></html>'): the "
+                                               "download may have been replaced by a web page."
+                                            << int(JobError::Kind::Source);
+        QTest::newRow("other bytes named .gz")
+            << "random.img.gz"
+            << "'%1' is not an .gz file (it starts with the bytes " << int(JobError::Kind::Source);
+        QTest::newRow("web page named .img")
+            << "page.img"
+            << "'%1' is not a disk image but a web page or a server's reply (it "
+               "starts with '<html><title>Sign in</title></html>')."
+            << int(JobError::Kind::Source);
+        QTest::newRow("web page served as .img.xz")
+            << "http:/portal/os.img.xz?x=1"
+            << "'%1' is not an .xz file (it starts with '<html><title>Sign in</title></html>'): "
+               "the "
+               "download may have been replaced by a web page."
+            << int(JobError::Kind::Source);
+        QTest::newRow("HTTP reply served as .img")
+            << "http:/reply.img"
+            << "'%1' is not a disk image but a web page or a server's reply "
+               "(it starts with 'HTTP/1.1 302 Found')."
+            << int(JobError::Kind::Source);
         // Opens, and fails at the first read (EIO at address 0).
         QTest::newRow("unreadable file")
             << "/proc/self/mem"
@@ -229,11 +264,11 @@ private slots:
             << "broken.img.xz"
             << "Error extracting archive: Lzma library error:" << int(JobError::Kind::Source);
         QTest::newRow("404") << "http:/missing.img"
-                             << "Error downloading: The requested URL returned error: 404 - "
-                                "Server IP: 127.0.0.1"
+                             << "Error downloading: %1: 404 Not Found - Server IP: 127.0.0.1"
                              << int(JobError::Kind::Source);
         QTest::newRow("server gone") << "http:closed"
-                                     << "Error downloading: Failed to connect to 127.0.0.1 port"
+                                     << "Error downloading: %1: Failed to connect to 127.0.0.1 "
+                                        "port"
                                      << int(JobError::Kind::Source);
     }
     void failingSourceLeavesTheDriveAlone()
@@ -249,6 +284,14 @@ private slots:
                                                                     "7zXZ\0",
                                                                     6) +
                                                              randomBytes(4096, 3)));
+        const QByteArray page = "<html><title>Sign in</title></html>\n";
+        QVERIFY(writeFile(dir.filePath("empty.img"), QByteArray()));
+        QVERIFY(!packImage(dir.path(), "empty.img", "xz").isEmpty());
+        QVERIFY(writeFile(dir.filePath("page.img.xz"), page));
+        QVERIFY(writeFile(dir.filePath("page.img"), "\xEF\xBB\xBF\n  " + page));
+        QVERIFY(writeFile(dir.filePath("random.img.gz"), randomBytes(MiB, 4)));
+        server.addFile("portal/os.img.xz", page);
+        server.addFile("reply.img", "HTTP/1.1 302 Found\r\nLocation: /login\r\n\r\n");
         QString url = source.startsWith('/') ? source : dir.filePath(source);
         if (source == "http:closed") {
             QTcpServer probe;
@@ -265,7 +308,8 @@ private slots:
         JobRecorder rec(job);
         QVERIFY(rec.run());
         QCOMPARE(rec.errors().size(), 1);
-        QVERIFY2(rec.errors().first().startsWith(message), qPrintable(rec.errors().first()));
+        QVERIFY2(rec.errors().first().startsWith(message.replace("%1", url)),
+                 qPrintable(rec.errors().first()));
         QCOMPARE(int(rec.error().kind()), kind);
         QVERIFY(!rec.statuses().contains("opening drive"));
         QCOMPARE(readFile(target), card);
