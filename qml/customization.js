@@ -59,6 +59,24 @@ function wpaString(x) {
     return hex
 }
 
+// An SSID is at most 32 bytes (as UTF-8) and carries no control character: a line break would
+// split the key=value line a first-boot reader takes it from.
+var SSID_MAX_BYTES = 32
+
+function utf8Length(s) {
+    try {
+        return unescape(encodeURIComponent(String(s))).length
+    } catch (e) {
+        // A lone surrogate has no UTF-8 form.
+        return -1
+    }
+}
+
+function ssidAcceptable(ssid) {
+    var bytes = utf8Length(ssid)
+    return bytes > 0 && bytes <= SSID_MAX_BYTES && !/[\x00-\x1f\x7f-\x9f\u2028\u2029]/.test(ssid)
+}
+
 // The Wi-Fi password is a passphrase (8 to 63 characters), a ready 64-digit key, or empty for an
 // open network.
 function isPassphrase(password) {
@@ -119,8 +137,11 @@ function checkPatterns(o) {
         check("host name", o.hostname, HOSTNAME_PATTERN)
     if (o.sshEnabled || o.userSet)
         check("user name", o.userName, USERNAME_PATTERN)
-    if (o.wifi)
+    if (o.wifi) {
         check("Wi-Fi country", o.wifi.country, COUNTRY_PATTERN)
+        if (!ssidAcceptable(o.wifi.ssid))
+            throw new Error("unacceptable SSID: " + JSON.stringify(o.wifi.ssid))
+    }
     if (o.locale) {
         check("time zone", o.locale.timezone, TIMEZONE_PATTERN)
         check("keyboard layout", o.locale.keyboard, KEYBOARD_PATTERN)
