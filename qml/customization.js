@@ -222,6 +222,9 @@ function addUserAndSsh(o, forms, out, firstrun, cloudinit, orlinit) {
     }
     cloudinit("")
 
+    if (o.sshEnabled)
+        addSshKeys(o, orlinit)
+
     if (o.sshEnabled && !o.sshPublicKeyOnly) {
         cloudinit("ssh_pwauth: true")
         firstrun(0, "if [ -f " + IMAGER_CUSTOM + " ]; then")
@@ -255,6 +258,27 @@ function addUserAndSsh(o, forms, out, firstrun, cloudinit, orlinit) {
         firstrun(0, "fi")
         cloudinit("")
     }
+}
+
+// The key=value file: "ssh=1", whether a password may log in, and each public key as a key of
+// its own (a row may hold several keys, one a line), so that a reader going line by line sees
+// each whole.
+function addSshKeys(o, orlinit) {
+    orlinit("ssh=1")
+    orlinit("sshpasswordauth=" + (o.sshPublicKeyOnly ? 0 : 1))
+    if (!o.sshPublicKeyOnly)
+        return
+    var keys = []
+    var rows = o.sshKeys || []
+    for (var i = 0; i < rows.length; i++) {
+        var parts = String(rows[i]).split(/[\r\n\u0085\u2028\u2029]+/)
+        for (var j = 0; j < parts.length; j++) {
+            if (parts[j].trim().length > 0)
+                keys.push(parts[j].trim())
+        }
+    }
+    for (var k = 0; k < keys.length; k++)
+        orlinit("sshkey" + (k + 1) + "=" + quoted(keys[k]))
 }
 
 function addWifi(wifi, forms, out, firstrun, orlinit, cmdline) {

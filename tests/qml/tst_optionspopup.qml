@@ -633,7 +633,10 @@ Item {
                                    "  lock_passwd: true", "  ssh_authorized_keys:", "    - " + keyA,
                                    "    - \"ssh-rsa AAAAB3NzaC1yc2EAAAADAQABAAABAQKeyB it's $HOME\"",
                                    "  sudo: ALL=(ALL) NOPASSWD:ALL", ""]),
-                 network: "", cmdline: "", orlinit: lines(["firstboot=1"]) + switches([1, 1, 1])},
+                 network: "", cmdline: "",
+                 orlinit: lines(["firstboot=1", "ssh=1", "sshpasswordauth=0", "sshkey1='" + keyA + "'",
+                                 "sshkey2='ssh-rsa AAAAB3NzaC1yc2EAAAADAQABAAABAQKeyB it'\"'\"'s $HOME'"])
+                     + switches([1, 1, 1])},
 
                 {tag: "SSH with password", fields: [["chkVnc", false], ["fieldUserPassword", "s3cret pass"], ["chkSSH", true]],
                  firstrun: header + lines(["FIRSTUSER=`getent passwd 1000 | cut -d: -f1`",
@@ -647,7 +650,8 @@ Item {
                  cloudinit: lines(["users:", "- name: alice", groups, "  shell: /bin/bash",
                                    "  lock_passwd: false", "  passwd: " + pw, "", "ssh_pwauth: true", ""]),
                  network: "", cmdline: "",
-                 orlinit: lines(["firstboot=1", "userpasswd='" + pw6 + "'"]) + switches([1, 1, 1])},
+                 orlinit: lines(["firstboot=1", "userpasswd='" + pw6 + "'", "ssh=1", "sshpasswordauth=1"])
+                     + switches([1, 1, 1])},
 
                 {tag: "Wi-Fi with a passphrase", fields: bare.concat([["chkWifi", true], ["fieldWifiSSID", "Home Net"],
                                                                       ["fieldWifiPassword", "correct horse"],
@@ -741,6 +745,20 @@ Item {
             compare(payloads[5], data.orlinit, "orlinit")
             compare(popup.firstrun, data.firstrun)
             compare(popup.orlinit, data.orlinit)
+        }
+
+        // A key file with two keys makes one row; each key becomes a line of its own, and every
+        // line of the key=value file stays one key and its value.
+        function test_sshKeysReachTheKeyValueFileOneALine() {
+            openPopup({defaultPublicKey: keyA + "\n" + keyB})
+            apply(bare.concat([["radioPubKeyAuthentication", true], ["chkSSH", true], ["chkSetUser", false]]))
+            mouseClick(item("saveButton"))
+            var orlinit = composed()[5]
+            verify(orlinit.indexOf("\nssh=1\nsshpasswordauth=0\nsshkey1='" + keyA + "'\nsshkey2='ssh-rsa ") > 0, orlinit)
+            var keyLines = orlinit.split("\n").filter(function (l) { return l.length > 0 })
+            for (var i = 0; i < keyLines.length; i++)
+                verify(/^[a-z0-9]+=/.test(keyLines[i]), keyLines[i])
+            verify(orlinit.indexOf("sshkey3") < 0)
         }
 
         function test_savedSettingsMap() {
