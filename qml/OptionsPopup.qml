@@ -552,7 +552,8 @@ ApplicationWindow {
         show()
         raise()
         requestActivate()
-        bar.currentItem.forceActiveFocus()
+        // As by Tab, so that the focus shows.
+        bar.currentItem.forceActiveFocus(Qt.TabFocusReason)
     }
 
     function truthy(value) {

@@ -24,6 +24,9 @@ ApplicationWindow {
     property string osName: ""
     property string osUrl: ""
     property string storageName: ""
+    // The chosen image's size once written and the chosen drive's size (0: not known).
+    property real osExtractSize: 0
+    property real storageSize: 0
     // The repository list's own settings are applied once, when the first list arrives.
     property bool repositorySettingsApplied: false
     readonly property bool busy: progressBar.visible
@@ -434,6 +437,7 @@ ApplicationWindow {
         imageWriter.setSrc("")
         osName = ""
         osUrl = ""
+        osExtractSize = 0
         writebutton.enabled = false
     }
 
@@ -442,6 +446,17 @@ ApplicationWindow {
         isDfuMode = false
         isUniflashMode = false
         storageName = ""
+        storageSize = 0
+    }
+
+    // A drive smaller than the chosen image is refused when it is chosen, not after the
+    // customization and the confirmation.
+    function refuseTooSmall(size) {
+        if (size <= 0 || osExtractSize <= 0 || size >= osExtractSize)
+            return false
+        showError(qsTranslate("ImageWriter", "Storage capacity is not large enough.<br>Needs to be at least %1 GB.")
+                  .arg((osExtractSize / 1000000000).toFixed(1)))
+        return true
     }
 
     // ---- choosing an image ----
@@ -469,6 +484,9 @@ ApplicationWindow {
                 showError(qsTr("Connect an USB stick containing images first.<br>The images must be located in the root folder of the USB stick."))
             return
         }
+        osExtractSize = entry.extract_size
+        if (storageName.length > 0 && refuseTooSmall(storageSize))
+            clearDestination()
         imageWriter.setBootloaderHashes(entry.tiboot3_sha256, entry.tispl_sha256, entry.uboot_sha256)
         imageWriter.setSrc(entry.url, entry.image_download_size, entry.extract_size,
                            entry.extract_sha256, entry.contains_multiple_files,
@@ -510,11 +528,14 @@ ApplicationWindow {
             showError(qsTr("SD card is write protected.<br>Push the lock switch on the left side of the card upwards, and try again."))
             return
         }
+        if (refuseTooSmall(size))
+            return
         dstpopup.close()
         imageWriter.setDst(device, size)
         isDfuMode = false
         isUniflashMode = false
         storageName = description
+        storageSize = size
         updateWriteButton()
     }
 
@@ -579,11 +600,16 @@ ApplicationWindow {
     }
 
     function resetWriteButton() {
+        // A hidden button keeps no focus: a message box opened next would hand the focus back to
+        // it, that is to nothing, and nothing would show where the keys go.
+        var cancelHadFocus = cancelwritebutton.focus || cancelverifybutton.focus
         progressText.visible = false
         progressBar.visible = false
         setChoicesEnabled(true)
         writebutton.visible = true
         updateWriteButton()
+        if (cancelHadFocus)
+            (writebutton.enabled ? writebutton : hwbutton).forceActiveFocus(Qt.TabFocusReason)
         cancelwritebutton.visible = false
         cancelverifybutton.visible = false
     }
@@ -652,8 +678,8 @@ ApplicationWindow {
     }
 
     function onError(msg) {
-        showError(msg)
         resetWriteButton()
+        showError(msg)
     }
 
     function onCancelled() {
@@ -684,23 +710,25 @@ ApplicationWindow {
         } else {
             text = qsTr("<b>%1</b> has been written to <b>%2</b><br><br>You can now remove the SD card from the reader").arg(osbutton.text).arg(dstbutton.text)
         }
+        if (!isUniflashMode) {
+            imageWriter.setDst("")
+            storageName = ""
+            storageSize = 0
+        }
+        isDfuMode = false
+        resetWriteButton()
         showMessage(title, text, image)
         if (embedded) {
             msgpopup.continueButton = false
             msgpopup.quitButton = true
         }
-        if (!isUniflashMode) {
-            imageWriter.setDst("")
-            storageName = ""
-        }
-        isDfuMode = false
-        resetWriteButton()
     }
 
     function onFileSelected(file) {
         imageWriter.setSrc(file)
         osName = imageWriter.srcFileName()
         osUrl = String(file)
+        osExtractSize = 0
         ospopup.close()
         ospopup.goBack()
         updateWriteButton()

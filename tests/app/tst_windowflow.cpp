@@ -305,7 +305,8 @@ private slots:
         QVERIFY(step("02-board-popup", click(kBoardButton)));
         QVERIFY(step("03-board-chosen", click(kFirstBoardRow + QPoint(0, 80 * boardRow))));
         QVERIFY(step("04-os-popup", click(kOsButton)));
-        QVERIFY(step("05-os-category", keys({"Down", "Down"})));
+        // The list opens with its first row highlighted.
+        QVERIFY(step("05-os-category", keys({"Down"})));
         QVERIFY(step("06-os-sublist", keys({"Right"})));
         QVERIFY(step("07-os-back", keys({"Left", "Up"})));
         QVERIFY(step("08-os-chosen", keys({"space"})));
@@ -471,7 +472,7 @@ private slots:
         QVERIFY(step("dfu-02-board-popup", {}, kBoardButton));
         QVERIFY(step("dfu-03-board-chosen", {}, kFirstBoardRow));
         QVERIFY(step("dfu-04-os-popup", {}, kOsButton));
-        QVERIFY(step("dfu-04-os-chosen", {"Down", "space"}, QPoint()));
+        QVERIFY(step("dfu-04-os-chosen", {"space"}, QPoint()));
         QVERIFY(step("dfu-04-storage-popup", {}, kStorageButton));
         QVERIFY(step("dfu-05-boot-switches", {}, QPoint(400, 91)));
         QVERIFY(step("dfu-06-dfu-chosen", {"Escape"}, QPoint()));

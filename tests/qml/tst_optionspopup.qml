@@ -481,6 +481,13 @@ Item {
             tryVerify(function () { return item("fieldWifiPassword").activeFocus })
         }
 
+        function test_focusShowsWhenTheWindowOpens() {
+            openPopup()
+            var tab = item("tabBar").currentItem
+            verify(tab.activeFocus)
+            verify(tab.visualFocus, "the focus frame shows without a Tab first")
+        }
+
         function test_escapeCloses() {
             openPopup()
             keyClick(Qt.Key_Escape)
