@@ -115,7 +115,9 @@ ApplicationWindow {
                             Layout.minimumWidth: 120
                         }
                         Text {
-                            text: ".local"
+                            objectName: "hostnameSuffix"
+                            // Left to right inside a right-to-left line, so that the dot leads.
+                            text: "\u202a.local\u202c"
                             font.family: "Noto Sans"
                             color: chkHostname.checked ? "black" : "grey"
                             Accessible.ignored: true

@@ -300,6 +300,14 @@ ApplicationWindow {
                 }
 
                 InfoText {
+                    objectName: "missingFontNote"
+                    Layout.preferredWidth: grid.width
+                    Layout.maximumWidth: grid.width
+                    visible: text.length > 0
+                    text: language.missingFontNote
+                }
+
+                InfoText {
                     objectName: "keyboardHelp"
                     Layout.preferredWidth: grid.width
                     Layout.maximumWidth: grid.width
@@ -463,11 +471,12 @@ ApplicationWindow {
 
     function reloadOsList(recommendFirst) {
         var list = OsList.oslistFromJson(JSON.parse(repository.filteredList))
+        var recommended = qsTr("(Recommended)")
         if (recommendFirst && list.length > 0) {
             var first = list[0]
             if (first.description && !first.subitems_json
-                    && first.description.indexOf("(Recommended)") < 0)
-                first.description += " (Recommended)"
+                    && first.description.indexOf(recommended) < 0)
+                first.description += " " + recommended
         }
         ospopup.fill(list)
     }

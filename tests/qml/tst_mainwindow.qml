@@ -1026,6 +1026,20 @@ Item {
             compare(language.lastCallTo("changeLanguage"), 'changeLanguage("Deutsch")')
         }
 
+        function test_missingFontNote_data() {
+            return [
+                {tag: "font there", note: ""},
+                {tag: "font missing", note: "No font for Japanese is installed"}
+            ]
+        }
+
+        function test_missingFontNote(data) {
+            openWindow({missingFontNote: data.note})
+            var note = item("missingFontNote")
+            compare(note.visible, data.note.length > 0)
+            compare(note.text, data.note)
+        }
+
         function test_tabReachesEveryChoice() {
             openWindow()
             item("hwbutton").forceActiveFocus()
