@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLocale>
 #include <QPoint>
 #include <QQmlApplicationEngine>
 #include <QScreen>
@@ -120,8 +119,8 @@ void printError(const QString &text)
 void printUsage()
 {
     printError(QStringLiteral("q5-orl-imager [--debug] [--version] [--repo <repository URL>] "
-                              "[--qm <custom qm translation file>] [--disable-telemetry] "
-                              "[<image file to write>]"));
+                              "[--repository-server <base URL>] [--qm <custom qm translation "
+                              "file>] [--disable-telemetry] [<image file to write>]"));
     printError(QStringLiteral("-OR- q5-orl-imager --cli [--disable-verify] [--sha256 <expected "
                               "hash>] [--debug] [--quiet] <image file to write> <destination "
                               "drive device>"));
@@ -179,6 +178,16 @@ std::optional<int> parseArguments(const QStringList &args, Repository &repositor
                 return 1;
             }
             repository.setUrl(url);
+        } else if (arg == QLatin1String("--repository-server")) {
+            if (i + 1 >= args.size() || args.at(i + 1).startsWith(QLatin1Char('-'))) {
+                printError(QStringLiteral("Missing URL after --repository-server"));
+                return 1;
+            }
+            // The boot files and, unless --repo names another, the list come from there.
+            const bool listGiven = repository.isCustom();
+            Repository::setServer(args.at(++i));
+            if (!listGiven)
+                repository.setUrl(Repository::defaultUrl());
         } else if (arg == QLatin1String("--qm")) {
             if (i + 1 >= args.size()) {
                 printError(QStringLiteral("Missing QM file after --qm"));
@@ -222,21 +231,12 @@ std::optional<int> parseArguments(const QStringList &args, Repository &repositor
 
 void loadTranslations(Language &language, const QString &qmFile)
 {
-    auto translator = std::make_unique<QTranslator>();
-    bool loaded = false;
-    if (!qmFile.isEmpty()) {
-        loaded = translator->load(qmFile);
-    } else {
-        for (const QString &language : QLocale::system().uiLanguages()) {
-            const QLocale locale(QString(language).replace(QLatin1Char('_'), QLatin1Char('-')));
-            if (translator->load(locale, QStringLiteral("q5-orl-imager"), QStringLiteral("_"),
-                                 QStringLiteral(":/i18n"))) {
-                loaded = true;
-                break;
-            }
-        }
+    if (qmFile.isEmpty()) {
+        language.loadStartLanguage();
+        return;
     }
-    if (loaded)
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(qmFile))
         language.replaceTranslator(translator.release());
 }
 

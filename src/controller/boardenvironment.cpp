@@ -26,6 +26,14 @@ constexpr int TIME_SYNC_RETRY_MS = 3000;
 constexpr int TIME_SYNC_TIMEOUT_MS = 10000;
 constexpr int SPANNING_TREE_DELAY_THRESHOLD = 5;
 
+// Ports this machine does not list (a pseudo-terminal as the serial line, an interface in another
+// network namespace), named in an environment variable and separated by ":". Named on purpose,
+// they come first, where the window's lists preselect.
+QStringList extraPorts(const char *variable)
+{
+    return qEnvironmentVariable(variable).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+}
+
 QString platformName()
 {
     auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
@@ -60,7 +68,7 @@ QStringList BoardEnvironment::serialPortNames() const
             !info.serialNumber().isEmpty() && info.productIdentifier() != 0)
             ports.append(info.portName());
     }
-    return ports;
+    return extraPorts("ORL_IMAGER_EXTRA_SERIAL_PORTS") + ports;
 }
 
 QStringList BoardEnvironment::ethernetPortNames() const
@@ -72,7 +80,7 @@ QStringList BoardEnvironment::ethernetPortNames() const
             !(iface.flags() & QNetworkInterface::IsLoopBack))
             ports.append(iface.humanReadableName());
     }
-    return ports;
+    return extraPorts("ORL_IMAGER_EXTRA_ETHERNET_PORTS") + ports;
 }
 
 bool BoardEnvironment::runsOnBoardDisplay()

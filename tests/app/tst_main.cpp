@@ -17,8 +17,8 @@ using namespace q5test;
 namespace
 {
 const QByteArray kUsage =
-    "q5-orl-imager [--debug] [--version] [--repo <repository URL>] [--qm <custom qm translation "
-    "file>] [--disable-telemetry] [<image file to write>]\n"
+    "q5-orl-imager [--debug] [--version] [--repo <repository URL>] [--repository-server <base "
+    "URL>] [--qm <custom qm translation file>] [--disable-telemetry] [<image file to write>]\n"
     "-OR- q5-orl-imager --cli [--disable-verify] [--sha256 <expected hash>] [--debug] [--quiet] "
     "<image file to write> <destination drive device>\n";
 const QByteArray kVersion = "q5-orl-imager version 1.2.0\n"
@@ -232,6 +232,12 @@ private slots:
             << QStringList{"--repo"} << QByteArray("Missing URL after --repo\n") << 1;
         QTest::newRow("repo followed by option")
             << QStringList{"--repo", "--qm", file} << QByteArray("Missing URL after --repo\n") << 1;
+        QTest::newRow("repository server without value")
+            << QStringList{"--repository-server"}
+            << QByteArray("Missing URL after --repository-server\n") << 1;
+        QTest::newRow("repository server accepted")
+            << QStringList{"--repository-server", "http://127.0.0.1:9", "--version"} << kVersion
+            << 0;
         QTest::newRow("repo file missing")
             << QStringList{"--repo", "/nonexistent/list.json"}
             << QByteArray("Custom repository file does not exist or is not a regular file: "
@@ -441,8 +447,7 @@ private slots:
             << "mount -t tmpfs -o size=8k tmpfs $R\n"
                "printf 'previous rule\\n' > $R/60-q5-orl-imager-dfu.rules\n"
                "dd if=/dev/zero of=$R/fill bs=4096 2>/dev/null || true\n"
-            << QString() << QByteArray("No space left on device")
-            << QByteArray("previous rule\n");
+            << QString() << QByteArray("No space left on device") << QByteArray("previous rule\n");
     }
 
     // Nothing half-written is left, a rule installed before stays whole, and udev is not asked
