@@ -32,7 +32,7 @@ import json, sys
 path, entries, description = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 text = "d" * description
 if description < 0:  # as small as an entry gets
-    items = [{"name": "%d" % i} for i in range(entries)]
+    items = [{"name": "x"} for i in range(entries)]
 else:
     items = [{"name": "Image %d" % i, "description": text, "url": "https://127.0.0.1:9/%d.img" % i,
               "icon": "", "release_date": "2026-01-01", "image_download_size": 1000000,

@@ -372,6 +372,9 @@ private slots:
                                 << "Anpassung des Betriebssystems";
         QTest::newRow("Hebrew") << "he_IL"
                                 << "התאמה אישית של מערכת ההפעלה";
+        // Without a font for it on this machine the window says so, in English.
+        QTest::newRow("Japanese") << "ja_JP"
+                                  << "OSのカスタマイズ";
     }
 
     void customizationPagesInEachLanguage()
