@@ -548,7 +548,7 @@ ApplicationWindow {
             initialize()
             initialized = true
         }
-        vncAvailable = !/^orlith-(minimal|kiosk|tablet)-/i.test(imageWriter.srcFileName())
+        vncAvailable = !/^orlith-(minimal|kiosk|tablet)-/i.test(jobController.imageFileName)
         if (!vncAvailable)
             vncRequired.visible = false
         show()
@@ -764,6 +764,7 @@ ApplicationWindow {
         }
         applySettings()
         saveSettings()
+        optionsPage.save()
         close()
     }
 
@@ -804,7 +805,7 @@ ApplicationWindow {
         cloudinitnetwork = payloads.cloudinitnetwork
         orlinit = payloads.orlinit
         savedPasswordCrypt6 = payloads.savedPasswordCrypt6
-        imageWriter.setImageCustomization(config, cmdline, firstrun, cloudinit, cloudinitnetwork, orlinit)
+        jobController.setImageCustomization(config, cmdline, firstrun, cloudinit, cloudinitnetwork, orlinit)
     }
 
     function saveSettings() {

@@ -124,9 +124,9 @@ Item {
     // Where the image comes from: the cache, a local file, or a download of the given size.
     function badgeText(entry) {
         var url = entry.url
-        if (!url || url === "internal://format")
+        if (!url || OsList.isErase(entry))
             return ""
-        if (entry.extract_sha256 && imageWriter.isCached(url, entry.extract_sha256))
+        if (entry.extract_sha256 && jobController.isCached(url, entry.extract_sha256))
             return qsTr("Cached on your computer")
         if (url.indexOf("file://") === 0)
             return qsTr("Local file")

@@ -15,7 +15,7 @@ ImListPopup {
     signal uniflashChosen
     signal driveChosen(string device, string description, var size, bool readOnly)
 
-    onClosed: imageWriter.stopDriveListPolling()
+    onClosed: driveListModel.stopPolling()
 
     ColumnLayout {
         anchors.fill: parent

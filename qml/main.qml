@@ -2,13 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Q5.Imager
 import "qmlcomponents"
 import "oslist.js" as OsList
 
 // The main window: choose a board, an image and a destination, confirm, and follow the job.
-// All work is done by the job controller (imageWriter), the drive list (driveListModel), the
+// All work is done by the job controller (jobController), the drive list (driveListModel), the
 // repository (repository), the board environment (boardEnvironment), the language (language),
-// the customization settings (customizationSettings) and the file dialog (imageFileDialog).
+// the customization settings (customizationSettings) and the file dialog (imageFileDialog). The
+// window shows the job controller's state: it keeps no job state of its own.
 ApplicationWindow {
     id: window
     visible: true
@@ -16,30 +18,19 @@ ApplicationWindow {
 
     readonly property bool embedded: boardEnvironment.embeddedMode
     property bool showHeader: false
-    property bool isDfuMode: false
-    property bool dfuOwnsProgress: false
-    property bool isUniflashMode: false
     // What the three choice buttons show once something is chosen.
     property string boardName: ""
     property string osName: ""
-    property string osUrl: ""
     property string storageName: ""
     // The chosen image's size once written and the chosen drive's size (0: not known).
     property real osExtractSize: 0
     property real storageSize: 0
     // The repository list's own settings are applied once, when the first list arrives.
     property bool repositorySettingsApplied: false
-    readonly property bool busy: progressBar.visible
+    readonly property bool busy: jobController.busy
+    readonly property int destination: jobController.destinationKind
 
     readonly property color backgroundColor: "#18224f"
-    readonly property color progressTrackColor: "#d15d7d"
-    readonly property color writingAccentColor: "#ffffff"
-    readonly property color verifyingAccentColor: "#6cc04a"
-    readonly property string cancellingText: qsTr("Cancelling...")
-    readonly property string finalizingText: qsTr("Finalizing...")
-    // The fixed notice the progress text shows ("cancelling", "finalizing" or none): progress
-    // arriving later leaves it in place.
-    property string progressNotice: ""
 
     Component.onCompleted: {
         // On a board's own display the platform shows the window full-screen.
@@ -142,6 +133,7 @@ ApplicationWindow {
                     ImButton {
                         id: hwbutton
                         objectName: "hwbutton"
+                        enabled: !window.busy
                         Layout.fillWidth: true
                         Layout.minimumHeight: 40
                         text: window.boardName.length > 0 ? window.boardName : qsTr("CHOOSE DEVICE")
@@ -161,6 +153,7 @@ ApplicationWindow {
                     ImButton {
                         id: osbutton
                         objectName: "osbutton"
+                        enabled: !window.busy
                         Layout.fillWidth: true
                         Layout.minimumHeight: 40
                         text: window.osName.length > 0 ? window.osName : qsTr("CHOOSE OS")
@@ -180,59 +173,27 @@ ApplicationWindow {
                     ImButton {
                         id: dstbutton
                         objectName: "dstbutton"
+                        enabled: !window.busy
                         Layout.fillWidth: true
                         Layout.minimumHeight: 40
-                        text: window.isDfuMode ? qsTr("DFU Mode (eMMC)")
-                            : window.isUniflashMode ? qsTr("Network Boot")
-                            : window.storageName.length > 0 ? window.storageName
-                            : qsTr("CHOOSE STORAGE")
+                        text: window.destination === JobController.UsbBoard ? qsTr("DFU Mode (eMMC)")
+                            : window.destination === JobController.NetworkBoard ? qsTr("Network Boot")
+                            : window.destination === JobController.Drive && window.storageName.length > 0
+                            ? window.storageName : qsTr("CHOOSE STORAGE")
                         onClicked: {
-                            imageWriter.startDriveListPolling()
+                            driveListModel.startPolling()
                             dstpopup.open()
                             dstpopup.focusList()
                         }
                     }
                 }
 
-                ColumnLayout {
+                JobProgress {
+                    id: jobProgress
                     Layout.columnSpan: 2
                     Layout.preferredWidth: 2 * grid.columnWidth + grid.columnSpacing
                     Layout.maximumWidth: Layout.preferredWidth
                     Layout.alignment: Qt.AlignTop
-                    spacing: 4
-
-                    Text {
-                        id: progressText
-                        objectName: "progressText"
-                        visible: false
-                        color: "white"
-                        font.family: "Noto Sans"
-                        font.bold: true
-                        font.pointSize: 10
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-
-                    ProgressBar {
-                        id: progressBar
-                        objectName: "progressBar"
-                        visible: false
-                        Layout.fillWidth: true
-                        Material.background: window.progressTrackColor
-                        Material.accent: window.writingAccentColor
-                        Accessible.name: progressText.text
-                        // The Material track is a shade of the accent colour: draw it in its own.
-                        background: Rectangle {
-                            implicitWidth: 200
-                            implicitHeight: 4
-                            y: (progressBar.height - height) / 2
-                            height: 4
-                            color: window.progressTrackColor
-                        }
-                    }
                 }
 
                 ColumnLayout {
@@ -245,35 +206,28 @@ ApplicationWindow {
                         id: cancelwritebutton
                         objectName: "cancelwritebutton"
                         text: qsTr("CANCEL WRITE")
-                        visible: false
+                        visible: window.busy && !jobController.verificationStarted
+                        enabled: jobController.canCancel
                         Layout.preferredWidth: 200
                         Layout.alignment: Qt.AlignRight
-                        onClicked: {
-                            enabled = false
-                            progressText.text = window.cancellingText
-                            window.progressNotice = "cancelling"
-                            imageWriter.cancelWrite()
-                        }
+                        onClicked: jobController.cancel()
                     }
                     ImButton {
                         id: cancelverifybutton
                         objectName: "cancelverifybutton"
                         text: qsTr("CANCEL VERIFY")
-                        visible: false
+                        visible: window.busy && jobController.verificationStarted
+                        enabled: jobController.canSkipVerification
                         Layout.preferredWidth: 200
                         Layout.alignment: Qt.AlignRight
-                        onClicked: {
-                            enabled = false
-                            progressText.text = window.finalizingText
-                            window.progressNotice = "finalizing"
-                            imageWriter.setVerifyEnabled(false)
-                        }
+                        onClicked: jobController.skipVerification()
                     }
                     ImButton {
                         id: writebutton
                         objectName: "writebutton"
                         text: qsTr("Next")
-                        enabled: false
+                        visible: !window.busy
+                        enabled: jobController.readyToWrite
                         Layout.preferredWidth: 200
                         Layout.alignment: Qt.AlignRight
                         onClicked: optionspopup.openPopup()
@@ -434,7 +388,8 @@ ApplicationWindow {
         clearOsChoice()
         // A board without eMMC offers no board-flashing destination: leave none chosen.
         showHeader = board.emmc === true
-        if (!showHeader && (isDfuMode || isUniflashMode))
+        if (!showHeader && (destination === JobController.UsbBoard
+                            || destination === JobController.NetworkBoard))
             clearDestination()
         boardName = board.name
         hwpopup.close()
@@ -442,17 +397,13 @@ ApplicationWindow {
 
     function clearOsChoice() {
         ospopup.reset()
-        imageWriter.setSrc("")
+        jobController.clearImage()
         osName = ""
-        osUrl = ""
         osExtractSize = 0
-        writebutton.enabled = false
     }
 
     function clearDestination() {
-        imageWriter.setDst("")
-        isDfuMode = false
-        isUniflashMode = false
+        jobController.clearDestination()
         storageName = ""
         storageSize = 0
     }
@@ -462,7 +413,7 @@ ApplicationWindow {
     function refuseTooSmall(size) {
         if (size <= 0 || osExtractSize <= 0 || size >= osExtractSize)
             return false
-        showError(qsTranslate("ImageWriter", "Storage capacity is not large enough.<br>Needs to be at least %1 GB.")
+        showError(qsTranslate("JobController", "Storage capacity is not large enough.<br>Needs to be at least %1 GB.")
                   .arg((osExtractSize / 1000000000).toFixed(1)))
         return true
     }
@@ -484,7 +435,9 @@ ApplicationWindow {
     function selectOSitem(entry, firstRow) {
         if (ospopup.navigate(entry, firstRow))
             return
-        if (entry.url.length === 0) {
+        if (OsList.isErase(entry)) {
+            jobController.chooseErase()
+        } else if (entry.url.length === 0) {
             if (!embedded)
                 imageFileDialog.open()
             else if (repository.mountUsbSourceMedia())
@@ -492,44 +445,35 @@ ApplicationWindow {
             else
                 showError(qsTr("Connect an USB stick containing images first.<br>The images must be located in the root folder of the USB stick."))
             return
+        } else {
+            osExtractSize = entry.extract_size
+            if (storageName.length > 0 && refuseTooSmall(storageSize))
+                clearDestination()
+            jobController.setBootloaderHashes(entry.tiboot3_sha256, entry.tispl_sha256,
+                                              entry.uboot_sha256)
+            jobController.chooseImage(entry.url, entry.image_download_size, entry.extract_size,
+                                      entry.extract_sha256, entry.contains_multiple_files,
+                                      ospopup.categorySelected, entry.name, entry.init_format)
         }
-        osExtractSize = entry.extract_size
-        if (storageName.length > 0 && refuseTooSmall(storageSize))
-            clearDestination()
-        imageWriter.setBootloaderHashes(entry.tiboot3_sha256, entry.tispl_sha256, entry.uboot_sha256)
-        imageWriter.setSrc(entry.url, entry.image_download_size, entry.extract_size,
-                           entry.extract_sha256, entry.contains_multiple_files,
-                           ospopup.categorySelected, entry.name, entry.init_format)
         osName = entry.name
-        osUrl = entry.url
         ospopup.close()
         ospopup.goBack()
-        updateWriteButton()
-    }
-
-    function updateWriteButton() {
-        writebutton.enabled = isDfuMode || imageWriter.readyToWrite()
     }
 
     // ---- choosing a destination ----
 
     function selectDfu() {
         dstpopup.close()
-        imageWriter.setDst("dfu", 0)
-        isDfuMode = true
-        isUniflashMode = false
-        writebutton.enabled = true
+        jobController.chooseUsbBoard()
         showMessage(qsTr("Boot Mode Switch"),
                     qsTr("Configure the boot mode switches for DFU Boot as shown in the image."),
                     "icons/usb-dfu-bootmode.svg")
     }
 
+    // The largest image the board's eMMC takes.
     function selectUniflash() {
         dstpopup.close()
-        imageWriter.setDst("uniflash", 5242880000)
-        isDfuMode = false
-        isUniflashMode = true
-        updateWriteButton()
+        jobController.chooseNetworkBoard(5242880000)
     }
 
     function selectDstItem(device, description, size, readOnly) {
@@ -540,18 +484,15 @@ ApplicationWindow {
         if (refuseTooSmall(size))
             return
         dstpopup.close()
-        imageWriter.setDst(device, size)
-        isDfuMode = false
-        isUniflashMode = false
+        jobController.chooseDrive(device, size)
         storageName = description
         storageSize = size
-        updateWriteButton()
     }
 
     // ---- starting and following a job ----
 
     function openConfirmation() {
-        confirmPopup.text = isDfuMode
+        confirmPopup.text = destination === JobController.UsbBoard
             ? qsTr("Image will be sent to device via DFU.<br>Are you sure you want to continue?")
             : qsTr("All existing data on '%1' will be erased.<br>Are you sure you want to continue?").arg(dstbutton.text)
         confirmPopup.openPopup()
@@ -559,188 +500,74 @@ ApplicationWindow {
 
     function beginWrite() {
         languageBar.visible = false
-        writebutton.visible = false
-        progressText.visible = true
-        showProgress(progressText.text, -1, writingAccentColor)
-        setChoicesEnabled(false)
-        if (isDfuMode) {
-            startJob(qsTr("Starting DFU operation..."))
-            dfuOwnsProgress = false
-            // A controller without the DFU job refuses the "dfu" destination in startWrite with
-            // its own message.
-            if (typeof imageWriter.startDfu === "function")
-                imageWriter.startDfu()
-            else
-                imageWriter.startWrite()
-        } else if (!imageWriter.readyToWrite()) {
+        if (!jobController.readyToWrite) {
             showError(qsTr("No storage device selected.<br>Please choose a storage device and try again."))
-            resetWriteButton()
-        } else {
-            startJob(qsTr("Preparing to write..."))
-            imageWriter.startWrite()
-        }
-    }
-
-    function startJob(text) {
-        cancelwritebutton.visible = true
-        cancelwritebutton.enabled = true
-        cancelverifybutton.enabled = true
-        progressText.text = text
-        progressNotice = ""
-        imageWriter.setVerifyEnabled(true)
-        cancelwritebutton.forceActiveFocus()
-    }
-
-    function setChoicesEnabled(enabled) {
-        hwbutton.enabled = enabled
-        osbutton.enabled = enabled
-        dstbutton.enabled = enabled
-    }
-
-    function showProgress(text, fraction, accent) {
-        progressText.text = text
-        progressNotice = ""
-        progressText.visible = true
-        progressBar.indeterminate = fraction < 0
-        if (fraction >= 0)
-            progressBar.value = fraction
-        progressBar.Material.accent = accent
-        progressBar.visible = true
-    }
-
-    function resetWriteButton() {
-        // A hidden button keeps no focus: a message box opened next would hand the focus back to
-        // it, that is to nothing, and nothing would show where the keys go.
-        var cancelHadFocus = cancelwritebutton.focus || cancelverifybutton.focus
-        progressText.visible = false
-        progressBar.visible = false
-        setChoicesEnabled(true)
-        writebutton.visible = true
-        updateWriteButton()
-        if (cancelHadFocus)
-            (writebutton.enabled ? writebutton : hwbutton).forceActiveFocus(Qt.TabFocusReason)
-        cancelwritebutton.visible = false
-        cancelverifybutton.visible = false
-    }
-
-    function onDownloadProgress(now, total) {
-        var fraction = total ? now / (total + 1) : 0
-        if (fraction === progressBar.value || progressNotice === "cancelling" || dfuOwnsProgress)
             return
-        var percent = Math.floor(fraction * 100)
-        var text
-        if (imageWriter.isNetworkDownload())
-            text = qsTr("Downloading... %1%").arg(percent)
-        else if (isDfuMode || isUniflashMode)
-            text = qsTr("Preparing image... %1%").arg(percent)
-        else
-            text = qsTr("Writing... %1%").arg(percent)
-        showProgress(text, fraction, writingAccentColor)
+        }
+        jobController.start()
+        if (busy)
+            cancelwritebutton.forceActiveFocus()
     }
 
-    function onSendingProgress(pos) {
-        if (pos === progressBar.value || progressNotice === "cancelling")
+    Connections {
+        target: jobController
+        function onStateChanged() {
+            window.moveFocusOffHiddenButtons()
+            if (jobController.state === JobController.Done)
+                window.showSuccess()
+            else if (jobController.state === JobController.Failed)
+                window.showError(jobController.errorMessage)
+        }
+    }
+
+    // A hidden button keeps no focus: a message box opened next would hand the focus back to it,
+    // that is to nothing, and nothing would show where the keys go.
+    function moveFocusOffHiddenButtons() {
+        if (busy || !(cancelwritebutton.focus || cancelverifybutton.focus))
             return
-        showProgress(qsTr("Sending... %1%").arg(Math.floor(pos * 100)), pos, writingAccentColor)
+        (writebutton.enabled ? writebutton : hwbutton).forceActiveFocus(Qt.TabFocusReason)
     }
 
-    function onVerifyProgress(now, total) {
-        var fraction = total ? now / total : 0
-        if (fraction === progressBar.value)
-            return
-        if (cancelwritebutton.visible) {
-            cancelwritebutton.visible = false
-            cancelverifybutton.visible = true
-        }
-        if (progressNotice !== "finalizing")
-            showProgress(qsTr("Verifying... %1%").arg(Math.floor(fraction * 100)), fraction,
-                         verifyingAccentColor)
-    }
-
-    function onPreparationStatusUpdate(msg) {
-        if (!dfuOwnsProgress)
-            showProgress(qsTr("Preparing to write... (%1)").arg(msg), -1, writingAccentColor)
-    }
-
-    function onDfuProgress(percentage, statusMsg) {
-        if (percentage >= 78)
-            dfuOwnsProgress = true
-        showProgress(statusMsg + "  (" + percentage + "%)", percentage / 100, writingAccentColor)
-        if (percentage >= 95) {
-            cancelwritebutton.enabled = false
-            cancelverifybutton.enabled = false
-        }
-    }
-
-    function onDfuAuthRequired() {
-        showProgress(qsTr("Waiting for authentication to access USB device..."), -1,
-                     writingAccentColor)
-    }
-
-    function onFinalizing() {
-        showProgress(finalizingText, -1, writingAccentColor)
-        progressNotice = "finalizing"
-        if (!isDfuMode) {
-            cancelwritebutton.enabled = false
-            cancelverifybutton.enabled = false
-        }
-    }
-
-    function onError(msg) {
-        resetWriteButton()
-        showError(msg)
-    }
-
-    function onCancelled() {
-        resetWriteButton()
-    }
-
-    function onSuccess() {
+    function showSuccess() {
         var title = qsTr("Write Successful")
         var text
         var image = ""
-        if (osUrl === "internal://format") {
+        if (jobController.eraseChosen) {
             text = qsTr("<b>%1</b> has been erased<br><br>You can now remove the SD card from the reader").arg(dstbutton.text)
         } else if (embedded) {
             Qt.quit()
             return
-        } else if (isDfuMode) {
-            resetWriteButton()
+        } else if (destination === JobController.UsbBoard) {
+            // The board stays chosen: the next one may follow.
             showMessage(qsTr("Boot Mode Switch"),
                         qsTr("DFU programming completed successfully!<br><br>After powering off the card, set the boot mode switches to eMMC Boot as shown in the image. Upon restoring power, the system will boot automatically."),
                         "icons/emmc-bootmode.svg")
             return
-        } else if (isUniflashMode) {
+        } else if (destination === JobController.NetworkBoard) {
             text = qsTr("<b>%1</b> has been written to <b>%2</b><br><br>The process is complete. You can connect to the board via the serial port.").arg(osbutton.text).arg(dstbutton.text)
-        } else if (boardName === "Q5-ORL-O1" || imageWriter.srcFileName().indexOf("q5-orl-o1") >= 0) {
+        } else if (boardName === "Q5-ORL-O1" || jobController.imageFileName.indexOf("q5-orl-o1") >= 0) {
             title = qsTr("Boot Mode Switch")
             image = "icons/sd-card-bootmode.svg"
             text = qsTr("<b>%1</b> has been written to <b>%2</b><br><br>You can now remove the SD card from the reader. With the board powered off, insert the SD card and set the boot mode switches to SD Boot as shown in the image. Upon restoring power, the system will boot from the SD card.").arg(osbutton.text).arg(dstbutton.text)
         } else {
             text = qsTr("<b>%1</b> has been written to <b>%2</b><br><br>You can now remove the SD card from the reader").arg(osbutton.text).arg(dstbutton.text)
         }
-        if (!isUniflashMode) {
-            imageWriter.setDst("")
-            storageName = ""
-            storageSize = 0
-        }
-        isDfuMode = false
-        resetWriteButton()
         showMessage(title, text, image)
         if (embedded) {
             msgpopup.continueButton = false
             msgpopup.quitButton = true
         }
+        // A card that was written must be chosen again; a board on the network stays chosen.
+        if (destination !== JobController.NetworkBoard)
+            clearDestination()
     }
 
     function onFileSelected(file) {
-        imageWriter.setSrc(file)
-        osName = imageWriter.srcFileName()
-        osUrl = String(file)
+        jobController.chooseImage(file)
+        osName = jobController.imageFileName
         osExtractSize = 0
         ospopup.close()
         ospopup.goBack()
-        updateWriteButton()
     }
 
     // ---- the repository list ----
@@ -766,7 +593,7 @@ ApplicationWindow {
 
     // Offered once per run: the update notice and the preselections of the repository list.
     function applyRepositorySettings(imager) {
-        if (imageWriter.getBoolSetting("check_version") && imager.latest_version && imager.url
+        if (repository.checksForUpdates && imager.latest_version && imager.url
                 && !embedded && repository.isVersionNewer(imager.latest_version)) {
             updatePopup.url = imager.url
             updatePopup.openPopup()
@@ -777,7 +604,7 @@ ApplicationWindow {
             if (imager.embedded_default_os)
                 selectNamedOs(imager.embedded_default_os)
             if (imager.embedded_default_destination) {
-                imageWriter.startDriveListPolling()
+                driveListModel.startPolling()
                 defaultDestinationTimer.device = imager.embedded_default_destination
                 defaultDestinationTimer.start()
             }

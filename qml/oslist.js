@@ -79,6 +79,11 @@ function findNamedImage(entries, name) {
     return null
 }
 
+// The list's entry for erasing a card rather than writing an image.
+function isErase(entry) {
+    return entry.url === "internal://format"
+}
+
 // Whether choosing the entry opens a further page.
 function hasSubitems(entry) {
     return entry.subitems_json.length > 0

@@ -203,6 +203,29 @@
     </message>
 </context>
 <context>
+    <name>DfuWorkDirectory</name>
+    <message>
+        <source>could not be created</source>
+        <translation>konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>liegt im Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>Kein verwendbares temporäres Verzeichnis zum Entpacken des Abbilds gefunden.&lt;br&gt;Versucht: %1&lt;br&gt;Das ist ein Berechtigungsproblem, kein Speicherplatzproblem.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>Nicht genug Speicherplatz, um das Abbild anzupassen.&lt;br&gt;Benötigt werden etwa %1 MB, verfügbar sind nur %2 MB.&lt;br&gt;Geben Sie Speicherplatz frei oder schreiben Sie das Abbild ohne Anpassung.</translation>
+    </message>
+</context>
+<context>
     <name>DfuWrapper</name>
     <message>
         <source>Failed to initialize libusb: %1</source>
@@ -339,6 +362,22 @@
     <message>
         <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
         <translation>Mehr als ein DFU-Gerät bietet %1 an (an USB %2 und %3); schließen Sie nur die zu flashende Platine an</translation>
+    </message>
+    <message>
+        <source>the board reported status %1 (%2) in state %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after all %2 blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at block %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -515,7 +554,11 @@
     </message>
 </context>
 <context>
-    <name>ImageWriter</name>
+    <name>JobController</name>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>Authentifizierung fehlgeschlagen oder abgebrochen.&lt;br&gt;Der DFU-Vorgang benötigt erweiterte Rechte für den Zugriff auf das USB-Gerät.</translation>
+    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>Die Speicherkapazität reicht nicht aus.&lt;br&gt;Benötigt werden mindestens %1 GB.</translation>
@@ -528,37 +571,12 @@
         <source>Image found in cache, skipping download</source>
         <translation>Abbild im Zwischenspeicher gefunden, Download wird übersprungen</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>Abbild wird heruntergeladen und geschrieben</translation>
-    </message>
-    <message>
-        <source>DFU mode not selected</source>
-        <translation>DFU-Modus nicht ausgewählt</translation>
-    </message>
-    <message>
-        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
-        <translation>Authentifizierung fehlgeschlagen oder abgebrochen.&lt;br&gt;Der DFU-Vorgang benötigt erweiterte Rechte für den Zugriff auf das USB-Gerät.</translation>
-    </message>
-    <message>
-        <source>could not be created</source>
-        <translation>konnte nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>is not writable</source>
-        <translation>ist nicht beschreibbar</translation>
-    </message>
-    <message>
-        <source>is RAM-backed</source>
-        <translation>liegt im Arbeitsspeicher</translation>
-    </message>
-    <message>
-        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
-        <translation>Kein verwendbares temporäres Verzeichnis zum Entpacken des Abbilds gefunden.&lt;br&gt;Versucht: %1&lt;br&gt;Das ist ein Berechtigungsproblem, kein Speicherplatzproblem.</translation>
-    </message>
-    <message>
-        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
-        <translation>Nicht genug Speicherplatz, um das Abbild anzupassen.&lt;br&gt;Benötigt werden etwa %1 MB, verfügbar sind nur %2 MB.&lt;br&gt;Geben Sie Speicherplatz frei oder schreiben Sie das Abbild ohne Anpassung.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +641,13 @@
     <message>
         <source>QUIT</source>
         <translation>BEENDEN</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkBootImageSink</name>
+    <message>
+        <source>Error writing file to disk</source>
+        <translation>Fehler beim Schreiben der Datei auf den Datenträger</translation>
     </message>
 </context>
 <context>
@@ -846,6 +871,53 @@
     </message>
 </context>
 <context>
+    <name>ProgressDisplay</name>
+    <message>
+        <source>Starting DFU operation...</source>
+        <translation>DFU-Vorgang wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Preparing to write...</source>
+        <translation>Schreiben wird vorbereitet...</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to access USB device...</source>
+        <translation>Warte auf Berechtigung für den Zugriff auf das USB-Gerät...</translation>
+    </message>
+    <message>
+        <source>Downloading... %1%</source>
+        <translation>Herunterladen... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing image... %1%</source>
+        <translation>Abbild wird vorbereitet... %1%</translation>
+    </message>
+    <message>
+        <source>Writing... %1%</source>
+        <translation>Schreiben... %1%</translation>
+    </message>
+    <message>
+        <source>Sending... %1%</source>
+        <translation>Senden... %1%</translation>
+    </message>
+    <message>
+        <source>Verifying... %1%</source>
+        <translation>Prüfen... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing to write... (%1)</source>
+        <translation>Schreiben wird vorbereitet... (%1)</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>Wird abgeschlossen...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -984,20 +1056,24 @@
         <source>TFTP server failed to send image file!</source>
         <translation>Der TFTP-Server konnte die Abbilddatei nicht senden!</translation>
     </message>
+    <message>
+        <source>The image is too large for network boot: the board loads it in ten parts of less than 4 GiB each, so it takes at most %1 bytes (40 GiB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1 has a default route, so it looks like a network rather than a cable to the board. Everybody on it can ask for the boot files and the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: another DHCP server (%1) answers on the board&apos;s interface; the board may take its address from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Q5 Orlith Image Writer %1</source>
         <translation>Q5 Orlith Image Writer %1</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>Wird abgebrochen...</translation>
-    </message>
-    <message>
-        <source>Finalizing...</source>
-        <translation>Wird abgeschlossen...</translation>
     </message>
     <message>
         <source>Q5 Orlith Imager</source>
@@ -1108,44 +1184,8 @@
         <translation>Alle vorhandenen Daten auf „%1“ werden gelöscht.&lt;br&gt;Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
-        <source>Starting DFU operation...</source>
-        <translation>DFU-Vorgang wird gestartet...</translation>
-    </message>
-    <message>
         <source>No storage device selected.&lt;br&gt;Please choose a storage device and try again.</source>
         <translation>Kein Speichergerät ausgewählt.&lt;br&gt;Bitte wählen Sie ein Speichergerät und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Preparing to write...</source>
-        <translation>Schreiben wird vorbereitet...</translation>
-    </message>
-    <message>
-        <source>Downloading... %1%</source>
-        <translation>Herunterladen... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing image... %1%</source>
-        <translation>Abbild wird vorbereitet... %1%</translation>
-    </message>
-    <message>
-        <source>Writing... %1%</source>
-        <translation>Schreiben... %1%</translation>
-    </message>
-    <message>
-        <source>Sending... %1%</source>
-        <translation>Senden... %1%</translation>
-    </message>
-    <message>
-        <source>Verifying... %1%</source>
-        <translation>Prüfen... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing to write... (%1)</source>
-        <translation>Schreiben wird vorbereitet... (%1)</translation>
-    </message>
-    <message>
-        <source>Waiting for authentication to access USB device...</source>
-        <translation>Warte auf Berechtigung für den Zugriff auf das USB-Gerät...</translation>
     </message>
     <message>
         <source>Write Successful</source>

@@ -203,6 +203,29 @@
     </message>
 </context>
 <context>
+    <name>DfuWorkDirectory</name>
+    <message>
+        <source>could not be created</source>
+        <translation>no se pudo crear</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>no tiene permiso de escritura</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>está en la memoria RAM</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>No se encontró un directorio temporal utilizable para extraer la imagen.&lt;br&gt;Se probó: %1&lt;br&gt;Es un problema de permisos, no de espacio en disco.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>No hay espacio suficiente en disco para personalizar la imagen.&lt;br&gt;Se necesitan unos %1 MB libres, pero solo hay %2 MB.&lt;br&gt;Libere espacio o escriba la imagen sin personalizar.</translation>
+    </message>
+</context>
+<context>
     <name>DfuWrapper</name>
     <message>
         <source>Failed to initialize libusb: %1</source>
@@ -339,6 +362,22 @@
     <message>
         <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
         <translation>Más de un dispositivo DFU ofrece %1 (en USB %2 y %3); conecte solo la placa que quiere programar</translation>
+    </message>
+    <message>
+        <source>the board reported status %1 (%2) in state %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after all %2 blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at block %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -515,7 +554,11 @@
     </message>
 </context>
 <context>
-    <name>ImageWriter</name>
+    <name>JobController</name>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>La autenticación falló o se canceló.&lt;br&gt;La operación DFU necesita privilegios elevados para acceder al dispositivo USB.</translation>
+    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>La capacidad de almacenamiento no es suficiente.&lt;br&gt;Se necesitan al menos %1 GB.</translation>
@@ -528,37 +571,12 @@
         <source>Image found in cache, skipping download</source>
         <translation>Imagen encontrada en la caché, se omite la descarga</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>Descargando y escribiendo la imagen</translation>
-    </message>
-    <message>
-        <source>DFU mode not selected</source>
-        <translation>No se ha seleccionado el modo DFU</translation>
-    </message>
-    <message>
-        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
-        <translation>La autenticación falló o se canceló.&lt;br&gt;La operación DFU necesita privilegios elevados para acceder al dispositivo USB.</translation>
-    </message>
-    <message>
-        <source>could not be created</source>
-        <translation>no se pudo crear</translation>
-    </message>
-    <message>
-        <source>is not writable</source>
-        <translation>no tiene permiso de escritura</translation>
-    </message>
-    <message>
-        <source>is RAM-backed</source>
-        <translation>está en la memoria RAM</translation>
-    </message>
-    <message>
-        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
-        <translation>No se encontró un directorio temporal utilizable para extraer la imagen.&lt;br&gt;Se probó: %1&lt;br&gt;Es un problema de permisos, no de espacio en disco.</translation>
-    </message>
-    <message>
-        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
-        <translation>No hay espacio suficiente en disco para personalizar la imagen.&lt;br&gt;Se necesitan unos %1 MB libres, pero solo hay %2 MB.&lt;br&gt;Libere espacio o escriba la imagen sin personalizar.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +641,13 @@
     <message>
         <source>QUIT</source>
         <translation>SALIR</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkBootImageSink</name>
+    <message>
+        <source>Error writing file to disk</source>
+        <translation>Error al escribir el archivo en el disco</translation>
     </message>
 </context>
 <context>
@@ -846,6 +871,53 @@
     </message>
 </context>
 <context>
+    <name>ProgressDisplay</name>
+    <message>
+        <source>Starting DFU operation...</source>
+        <translation>Iniciando la operación DFU...</translation>
+    </message>
+    <message>
+        <source>Preparing to write...</source>
+        <translation>Preparando la escritura...</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to access USB device...</source>
+        <translation>Esperando autorización para acceder al dispositivo USB...</translation>
+    </message>
+    <message>
+        <source>Downloading... %1%</source>
+        <translation>Descargando... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing image... %1%</source>
+        <translation>Preparando la imagen... %1%</translation>
+    </message>
+    <message>
+        <source>Writing... %1%</source>
+        <translation>Escribiendo... %1%</translation>
+    </message>
+    <message>
+        <source>Sending... %1%</source>
+        <translation>Enviando... %1%</translation>
+    </message>
+    <message>
+        <source>Verifying... %1%</source>
+        <translation>Verificando... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing to write... (%1)</source>
+        <translation>Preparando la escritura... (%1)</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>Finalizando...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -984,20 +1056,24 @@
         <source>TFTP server failed to send image file!</source>
         <translation>¡El servidor TFTP no pudo enviar el archivo de imagen!</translation>
     </message>
+    <message>
+        <source>The image is too large for network boot: the board loads it in ten parts of less than 4 GiB each, so it takes at most %1 bytes (40 GiB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1 has a default route, so it looks like a network rather than a cable to the board. Everybody on it can ask for the boot files and the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: another DHCP server (%1) answers on the board&apos;s interface; the board may take its address from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Q5 Orlith Image Writer %1</source>
         <translation>Q5 Orlith Image Writer %1</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>Cancelando...</translation>
-    </message>
-    <message>
-        <source>Finalizing...</source>
-        <translation>Finalizando...</translation>
     </message>
     <message>
         <source>Q5 Orlith Imager</source>
@@ -1108,44 +1184,8 @@
         <translation>Se borrarán todos los datos de «%1».&lt;br&gt;¿Seguro que quiere continuar?</translation>
     </message>
     <message>
-        <source>Starting DFU operation...</source>
-        <translation>Iniciando la operación DFU...</translation>
-    </message>
-    <message>
         <source>No storage device selected.&lt;br&gt;Please choose a storage device and try again.</source>
         <translation>No se ha elegido ningún dispositivo de almacenamiento.&lt;br&gt;Elija un dispositivo de almacenamiento e inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Preparing to write...</source>
-        <translation>Preparando la escritura...</translation>
-    </message>
-    <message>
-        <source>Downloading... %1%</source>
-        <translation>Descargando... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing image... %1%</source>
-        <translation>Preparando la imagen... %1%</translation>
-    </message>
-    <message>
-        <source>Writing... %1%</source>
-        <translation>Escribiendo... %1%</translation>
-    </message>
-    <message>
-        <source>Sending... %1%</source>
-        <translation>Enviando... %1%</translation>
-    </message>
-    <message>
-        <source>Verifying... %1%</source>
-        <translation>Verificando... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing to write... (%1)</source>
-        <translation>Preparando la escritura... (%1)</translation>
-    </message>
-    <message>
-        <source>Waiting for authentication to access USB device...</source>
-        <translation>Esperando autorización para acceder al dispositivo USB...</translation>
     </message>
     <message>
         <source>Write Successful</source>

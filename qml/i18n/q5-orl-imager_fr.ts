@@ -203,6 +203,29 @@
     </message>
 </context>
 <context>
+    <name>DfuWorkDirectory</name>
+    <message>
+        <source>could not be created</source>
+        <translation>n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>est en mémoire vive</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>Aucun répertoire temporaire utilisable pour extraire l&apos;image.&lt;br&gt;Essayés : %1&lt;br&gt;C&apos;est un problème de droits, pas d&apos;espace disque.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>Espace disque insuffisant pour personnaliser l&apos;image.&lt;br&gt;Environ %1 Mo sont nécessaires, mais seuls %2 Mo sont disponibles.&lt;br&gt;Libérez de l&apos;espace ou écrivez l&apos;image sans personnalisation.</translation>
+    </message>
+</context>
+<context>
     <name>DfuWrapper</name>
     <message>
         <source>Failed to initialize libusb: %1</source>
@@ -339,6 +362,22 @@
     <message>
         <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
         <translation>Plusieurs appareils DFU proposent %1 (sur USB %2 et %3) ; ne branchez que la carte à flasher</translation>
+    </message>
+    <message>
+        <source>the board reported status %1 (%2) in state %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after all %2 blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at block %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -515,7 +554,11 @@
     </message>
 </context>
 <context>
-    <name>ImageWriter</name>
+    <name>JobController</name>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>L&apos;authentification a échoué ou a été annulée.&lt;br&gt;L&apos;opération DFU nécessite des privilèges élevés pour accéder au périphérique USB.</translation>
+    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>La capacité de stockage est insuffisante.&lt;br&gt;Il faut au moins %1 Go.</translation>
@@ -528,37 +571,12 @@
         <source>Image found in cache, skipping download</source>
         <translation>Image trouvée dans le cache, téléchargement ignoré</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
-        <translation>Téléchargement et écriture de l&apos;image</translation>
-    </message>
-    <message>
-        <source>DFU mode not selected</source>
-        <translation>Mode DFU non sélectionné</translation>
-    </message>
-    <message>
-        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
-        <translation>L&apos;authentification a échoué ou a été annulée.&lt;br&gt;L&apos;opération DFU nécessite des privilèges élevés pour accéder au périphérique USB.</translation>
-    </message>
-    <message>
-        <source>could not be created</source>
-        <translation>n&apos;a pas pu être créé</translation>
-    </message>
-    <message>
-        <source>is not writable</source>
-        <translation>n&apos;est pas accessible en écriture</translation>
-    </message>
-    <message>
-        <source>is RAM-backed</source>
-        <translation>est en mémoire vive</translation>
-    </message>
-    <message>
-        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
-        <translation>Aucun répertoire temporaire utilisable pour extraire l&apos;image.&lt;br&gt;Essayés : %1&lt;br&gt;C&apos;est un problème de droits, pas d&apos;espace disque.</translation>
-    </message>
-    <message>
-        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
-        <translation>Espace disque insuffisant pour personnaliser l&apos;image.&lt;br&gt;Environ %1 Mo sont nécessaires, mais seuls %2 Mo sont disponibles.&lt;br&gt;Libérez de l&apos;espace ou écrivez l&apos;image sans personnalisation.</translation>
+        <translation>Téléchargement et écriture de l'image</translation>
     </message>
 </context>
 <context>
@@ -623,6 +641,13 @@
     <message>
         <source>QUIT</source>
         <translation>QUITTER</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkBootImageSink</name>
+    <message>
+        <source>Error writing file to disk</source>
+        <translation>Erreur lors de l&apos;écriture du fichier sur le disque</translation>
     </message>
 </context>
 <context>
@@ -846,6 +871,53 @@
     </message>
 </context>
 <context>
+    <name>ProgressDisplay</name>
+    <message>
+        <source>Starting DFU operation...</source>
+        <translation>Démarrage de l&apos;opération DFU...</translation>
+    </message>
+    <message>
+        <source>Preparing to write...</source>
+        <translation>Préparation de l&apos;écriture...</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to access USB device...</source>
+        <translation>En attente de l&apos;autorisation d&apos;accès au périphérique USB...</translation>
+    </message>
+    <message>
+        <source>Downloading... %1%</source>
+        <translation>Téléchargement... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing image... %1%</source>
+        <translation>Préparation de l&apos;image... %1%</translation>
+    </message>
+    <message>
+        <source>Writing... %1%</source>
+        <translation>Écriture... %1%</translation>
+    </message>
+    <message>
+        <source>Sending... %1%</source>
+        <translation>Envoi... %1%</translation>
+    </message>
+    <message>
+        <source>Verifying... %1%</source>
+        <translation>Vérification... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing to write... (%1)</source>
+        <translation>Préparation de l&apos;écriture... (%1)</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>Finalisation...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annulation...</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -984,20 +1056,24 @@
         <source>TFTP server failed to send image file!</source>
         <translation>Le serveur TFTP n&apos;a pas pu envoyer le fichier image !</translation>
     </message>
+    <message>
+        <source>The image is too large for network boot: the board loads it in ten parts of less than 4 GiB each, so it takes at most %1 bytes (40 GiB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1 has a default route, so it looks like a network rather than a cable to the board. Everybody on it can ask for the boot files and the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: another DHCP server (%1) answers on the board&apos;s interface; the board may take its address from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Q5 Orlith Image Writer %1</source>
         <translation>Q5 Orlith Image Writer %1</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>Annulation...</translation>
-    </message>
-    <message>
-        <source>Finalizing...</source>
-        <translation>Finalisation...</translation>
     </message>
     <message>
         <source>Q5 Orlith Imager</source>
@@ -1108,44 +1184,8 @@
         <translation>Toutes les données de « %1 » seront effacées.&lt;br&gt;Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
-        <source>Starting DFU operation...</source>
-        <translation>Démarrage de l&apos;opération DFU...</translation>
-    </message>
-    <message>
         <source>No storage device selected.&lt;br&gt;Please choose a storage device and try again.</source>
         <translation>Aucun périphérique de stockage choisi.&lt;br&gt;Choisissez un périphérique de stockage et réessayez.</translation>
-    </message>
-    <message>
-        <source>Preparing to write...</source>
-        <translation>Préparation de l&apos;écriture...</translation>
-    </message>
-    <message>
-        <source>Downloading... %1%</source>
-        <translation>Téléchargement... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing image... %1%</source>
-        <translation>Préparation de l&apos;image... %1%</translation>
-    </message>
-    <message>
-        <source>Writing... %1%</source>
-        <translation>Écriture... %1%</translation>
-    </message>
-    <message>
-        <source>Sending... %1%</source>
-        <translation>Envoi... %1%</translation>
-    </message>
-    <message>
-        <source>Verifying... %1%</source>
-        <translation>Vérification... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing to write... (%1)</source>
-        <translation>Préparation de l&apos;écriture... (%1)</translation>
-    </message>
-    <message>
-        <source>Waiting for authentication to access USB device...</source>
-        <translation>En attente de l&apos;autorisation d&apos;accès au périphérique USB...</translation>
     </message>
     <message>
         <source>Write Successful</source>

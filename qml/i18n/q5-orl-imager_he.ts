@@ -203,6 +203,29 @@
     </message>
 </context>
 <context>
+    <name>DfuWorkDirectory</name>
+    <message>
+        <source>could not be created</source>
+        <translation>לא ניתן היה ליצור</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>אינה ניתנת לכתיבה</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>נמצאת בזיכרון RAM</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>לא נמצאה תיקייה זמנית שמישה לחילוץ התמונה.&lt;br&gt;נוסו: %1&lt;br&gt;זו בעיית הרשאות, לא בעיית מקום בדיסק.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>אין מספיק מקום בדיסק להתאמת התמונה.&lt;br&gt;נדרשים כ-%1 MB פנויים, אך זמינים רק %2 MB.&lt;br&gt;פנו מקום בדיסק, או כתבו את התמונה ללא התאמה.</translation>
+    </message>
+</context>
+<context>
     <name>DfuWrapper</name>
     <message>
         <source>Failed to initialize libusb: %1</source>
@@ -339,6 +362,22 @@
     <message>
         <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
         <translation>יותר מהתקן DFU אחד מציע את %1 (ב-USB %2 וב-%3); חברו רק את הלוח שברצונכם לצרוב</translation>
+    </message>
+    <message>
+        <source>the board reported status %1 (%2) in state %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after all %2 blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at block %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -515,7 +554,11 @@
     </message>
 </context>
 <context>
-    <name>ImageWriter</name>
+    <name>JobController</name>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>האימות נכשל או בוטל.&lt;br&gt;פעולת DFU דורשת הרשאות מוגברות כדי לגשת להתקן ה-USB.</translation>
+    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>נפח האחסון אינו מספיק.&lt;br&gt;נדרשים לפחות %1 GB.</translation>
@@ -528,37 +571,12 @@
         <source>Image found in cache, skipping download</source>
         <translation>התמונה נמצאה במטמון, ההורדה מדולגת</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>מוריד וכותב את התמונה</translation>
-    </message>
-    <message>
-        <source>DFU mode not selected</source>
-        <translation>מצב DFU לא נבחר</translation>
-    </message>
-    <message>
-        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
-        <translation>האימות נכשל או בוטל.&lt;br&gt;פעולת DFU דורשת הרשאות מוגברות כדי לגשת להתקן ה-USB.</translation>
-    </message>
-    <message>
-        <source>could not be created</source>
-        <translation>לא ניתן היה ליצור</translation>
-    </message>
-    <message>
-        <source>is not writable</source>
-        <translation>אינה ניתנת לכתיבה</translation>
-    </message>
-    <message>
-        <source>is RAM-backed</source>
-        <translation>נמצאת בזיכרון RAM</translation>
-    </message>
-    <message>
-        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
-        <translation>לא נמצאה תיקייה זמנית שמישה לחילוץ התמונה.&lt;br&gt;נוסו: %1&lt;br&gt;זו בעיית הרשאות, לא בעיית מקום בדיסק.</translation>
-    </message>
-    <message>
-        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
-        <translation>אין מספיק מקום בדיסק להתאמת התמונה.&lt;br&gt;נדרשים כ-%1 MB פנויים, אך זמינים רק %2 MB.&lt;br&gt;פנו מקום בדיסק, או כתבו את התמונה ללא התאמה.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +641,13 @@
     <message>
         <source>QUIT</source>
         <translation>יציאה</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkBootImageSink</name>
+    <message>
+        <source>Error writing file to disk</source>
+        <translation>שגיאה בכתיבת הקובץ לדיסק</translation>
     </message>
 </context>
 <context>
@@ -846,6 +871,53 @@
     </message>
 </context>
 <context>
+    <name>ProgressDisplay</name>
+    <message>
+        <source>Starting DFU operation...</source>
+        <translation>מתחיל פעולת DFU...</translation>
+    </message>
+    <message>
+        <source>Preparing to write...</source>
+        <translation>מתכונן לכתיבה...</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to access USB device...</source>
+        <translation>ממתין לאישור גישה להתקן ה-USB...</translation>
+    </message>
+    <message>
+        <source>Downloading... %1%</source>
+        <translation>מוריד... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing image... %1%</source>
+        <translation>מכין תמונה... %1%</translation>
+    </message>
+    <message>
+        <source>Writing... %1%</source>
+        <translation>כותב... %1%</translation>
+    </message>
+    <message>
+        <source>Sending... %1%</source>
+        <translation>שולח... %1%</translation>
+    </message>
+    <message>
+        <source>Verifying... %1%</source>
+        <translation>מאמת... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing to write... (%1)</source>
+        <translation>מתכונן לכתיבה... (%1)</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>מסיים...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>מבטל...</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -984,20 +1056,24 @@
         <source>TFTP server failed to send image file!</source>
         <translation>שרת ה-TFTP לא הצליח לשלוח את קובץ התמונה!</translation>
     </message>
+    <message>
+        <source>The image is too large for network boot: the board loads it in ten parts of less than 4 GiB each, so it takes at most %1 bytes (40 GiB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1 has a default route, so it looks like a network rather than a cable to the board. Everybody on it can ask for the boot files and the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: another DHCP server (%1) answers on the board&apos;s interface; the board may take its address from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Q5 Orlith Image Writer %1</source>
         <translation>Q5 Orlith Image Writer %1</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>מבטל...</translation>
-    </message>
-    <message>
-        <source>Finalizing...</source>
-        <translation>מסיים...</translation>
     </message>
     <message>
         <source>Q5 Orlith Imager</source>
@@ -1108,44 +1184,8 @@
         <translation>כל הנתונים ב-&apos;%1&apos; יימחקו.&lt;br&gt;להמשיך בכל זאת?</translation>
     </message>
     <message>
-        <source>Starting DFU operation...</source>
-        <translation>מתחיל פעולת DFU...</translation>
-    </message>
-    <message>
         <source>No storage device selected.&lt;br&gt;Please choose a storage device and try again.</source>
         <translation>לא נבחר התקן אחסון.&lt;br&gt;בחרו התקן אחסון ונסו שוב.</translation>
-    </message>
-    <message>
-        <source>Preparing to write...</source>
-        <translation>מתכונן לכתיבה...</translation>
-    </message>
-    <message>
-        <source>Downloading... %1%</source>
-        <translation>מוריד... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing image... %1%</source>
-        <translation>מכין תמונה... %1%</translation>
-    </message>
-    <message>
-        <source>Writing... %1%</source>
-        <translation>כותב... %1%</translation>
-    </message>
-    <message>
-        <source>Sending... %1%</source>
-        <translation>שולח... %1%</translation>
-    </message>
-    <message>
-        <source>Verifying... %1%</source>
-        <translation>מאמת... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing to write... (%1)</source>
-        <translation>מתכונן לכתיבה... (%1)</translation>
-    </message>
-    <message>
-        <source>Waiting for authentication to access USB device...</source>
-        <translation>ממתין לאישור גישה להתקן ה-USB...</translation>
     </message>
     <message>
         <source>Write Successful</source>

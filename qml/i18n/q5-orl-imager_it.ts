@@ -203,6 +203,29 @@
     </message>
 </context>
 <context>
+    <name>DfuWorkDirectory</name>
+    <message>
+        <source>could not be created</source>
+        <translation>non è stato possibile crearla</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>non è scrivibile</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>risiede nella RAM</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>Nessuna directory temporanea utilizzabile per estrarre l&apos;immagine.&lt;br&gt;Provate: %1&lt;br&gt;È un problema di permessi, non di spazio su disco.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>Spazio su disco insufficiente per personalizzare l&apos;immagine.&lt;br&gt;Servono circa %1 MB liberi, ma ne sono disponibili solo %2 MB.&lt;br&gt;Libera spazio o scrivi l&apos;immagine senza personalizzazione.</translation>
+    </message>
+</context>
+<context>
     <name>DfuWrapper</name>
     <message>
         <source>Failed to initialize libusb: %1</source>
@@ -339,6 +362,22 @@
     <message>
         <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
         <translation>Più di un dispositivo DFU offre %1 (su USB %2 e %3); collega solo la scheda da programmare</translation>
+    </message>
+    <message>
+        <source>the board reported status %1 (%2) in state %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after all %2 blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at block %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -515,7 +554,11 @@
     </message>
 </context>
 <context>
-    <name>ImageWriter</name>
+    <name>JobController</name>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>Autenticazione non riuscita o annullata.&lt;br&gt;L&apos;operazione DFU richiede privilegi elevati per accedere al dispositivo USB.</translation>
+    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>La capacità di memoria non è sufficiente.&lt;br&gt;Servono almeno %1 GB.</translation>
@@ -528,37 +571,12 @@
         <source>Image found in cache, skipping download</source>
         <translation>Immagine trovata nella cache, download saltato</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
-        <translation>Download e scrittura dell&apos;immagine</translation>
-    </message>
-    <message>
-        <source>DFU mode not selected</source>
-        <translation>Modalità DFU non selezionata</translation>
-    </message>
-    <message>
-        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
-        <translation>Autenticazione non riuscita o annullata.&lt;br&gt;L&apos;operazione DFU richiede privilegi elevati per accedere al dispositivo USB.</translation>
-    </message>
-    <message>
-        <source>could not be created</source>
-        <translation>non è stato possibile crearla</translation>
-    </message>
-    <message>
-        <source>is not writable</source>
-        <translation>non è scrivibile</translation>
-    </message>
-    <message>
-        <source>is RAM-backed</source>
-        <translation>risiede nella RAM</translation>
-    </message>
-    <message>
-        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
-        <translation>Nessuna directory temporanea utilizzabile per estrarre l&apos;immagine.&lt;br&gt;Provate: %1&lt;br&gt;È un problema di permessi, non di spazio su disco.</translation>
-    </message>
-    <message>
-        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
-        <translation>Spazio su disco insufficiente per personalizzare l&apos;immagine.&lt;br&gt;Servono circa %1 MB liberi, ma ne sono disponibili solo %2 MB.&lt;br&gt;Libera spazio o scrivi l&apos;immagine senza personalizzazione.</translation>
+        <translation>Download e scrittura dell'immagine</translation>
     </message>
 </context>
 <context>
@@ -623,6 +641,13 @@
     <message>
         <source>QUIT</source>
         <translation>ESCI</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkBootImageSink</name>
+    <message>
+        <source>Error writing file to disk</source>
+        <translation>Errore nella scrittura del file su disco</translation>
     </message>
 </context>
 <context>
@@ -846,6 +871,53 @@
     </message>
 </context>
 <context>
+    <name>ProgressDisplay</name>
+    <message>
+        <source>Starting DFU operation...</source>
+        <translation>Avvio dell&apos;operazione DFU...</translation>
+    </message>
+    <message>
+        <source>Preparing to write...</source>
+        <translation>Preparazione della scrittura...</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to access USB device...</source>
+        <translation>In attesa dell&apos;autorizzazione per accedere al dispositivo USB...</translation>
+    </message>
+    <message>
+        <source>Downloading... %1%</source>
+        <translation>Download... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing image... %1%</source>
+        <translation>Preparazione dell&apos;immagine... %1%</translation>
+    </message>
+    <message>
+        <source>Writing... %1%</source>
+        <translation>Scrittura... %1%</translation>
+    </message>
+    <message>
+        <source>Sending... %1%</source>
+        <translation>Invio... %1%</translation>
+    </message>
+    <message>
+        <source>Verifying... %1%</source>
+        <translation>Verifica... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing to write... (%1)</source>
+        <translation>Preparazione della scrittura... (%1)</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>Completamento...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annullamento...</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -984,20 +1056,24 @@
         <source>TFTP server failed to send image file!</source>
         <translation>Il server TFTP non è riuscito a inviare il file immagine!</translation>
     </message>
+    <message>
+        <source>The image is too large for network boot: the board loads it in ten parts of less than 4 GiB each, so it takes at most %1 bytes (40 GiB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1 has a default route, so it looks like a network rather than a cable to the board. Everybody on it can ask for the boot files and the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: another DHCP server (%1) answers on the board&apos;s interface; the board may take its address from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Q5 Orlith Image Writer %1</source>
         <translation>Q5 Orlith Image Writer %1</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>Annullamento...</translation>
-    </message>
-    <message>
-        <source>Finalizing...</source>
-        <translation>Completamento...</translation>
     </message>
     <message>
         <source>Q5 Orlith Imager</source>
@@ -1108,44 +1184,8 @@
         <translation>Tutti i dati su &apos;%1&apos; verranno cancellati.&lt;br&gt;Vuoi davvero continuare?</translation>
     </message>
     <message>
-        <source>Starting DFU operation...</source>
-        <translation>Avvio dell&apos;operazione DFU...</translation>
-    </message>
-    <message>
         <source>No storage device selected.&lt;br&gt;Please choose a storage device and try again.</source>
         <translation>Nessun dispositivo di memoria scelto.&lt;br&gt;Scegli un dispositivo di memoria e riprova.</translation>
-    </message>
-    <message>
-        <source>Preparing to write...</source>
-        <translation>Preparazione della scrittura...</translation>
-    </message>
-    <message>
-        <source>Downloading... %1%</source>
-        <translation>Download... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing image... %1%</source>
-        <translation>Preparazione dell&apos;immagine... %1%</translation>
-    </message>
-    <message>
-        <source>Writing... %1%</source>
-        <translation>Scrittura... %1%</translation>
-    </message>
-    <message>
-        <source>Sending... %1%</source>
-        <translation>Invio... %1%</translation>
-    </message>
-    <message>
-        <source>Verifying... %1%</source>
-        <translation>Verifica... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing to write... (%1)</source>
-        <translation>Preparazione della scrittura... (%1)</translation>
-    </message>
-    <message>
-        <source>Waiting for authentication to access USB device...</source>
-        <translation>In attesa dell&apos;autorizzazione per accedere al dispositivo USB...</translation>
     </message>
     <message>
         <source>Write Successful</source>

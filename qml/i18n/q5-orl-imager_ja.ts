@@ -203,6 +203,29 @@
     </message>
 </context>
 <context>
+    <name>DfuWorkDirectory</name>
+    <message>
+        <source>could not be created</source>
+        <translation>作成できませんでした</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>書き込みできません</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>RAM 上にあります</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>イメージを展開するための一時ディレクトリが見つかりません。&lt;br&gt;試したディレクトリ: %1&lt;br&gt;これはディスク容量ではなく権限の問題です。</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>イメージのカスタマイズに必要なディスク容量が足りません。&lt;br&gt;約 %1 MB の空き容量が必要ですが、%2 MB しかありません。&lt;br&gt;空き容量を増やすか、カスタマイズせずに書き込んでください。</translation>
+    </message>
+</context>
+<context>
     <name>DfuWrapper</name>
     <message>
         <source>Failed to initialize libusb: %1</source>
@@ -339,6 +362,22 @@
     <message>
         <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
         <translation>複数の DFU デバイスが %1 を提供しています (USB %2 と %3)。書き込むボードだけを接続してください</translation>
+    </message>
+    <message>
+        <source>the board reported status %1 (%2) in state %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after all %2 blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at block %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -515,7 +554,11 @@
     </message>
 </context>
 <context>
-    <name>ImageWriter</name>
+    <name>JobController</name>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>認証に失敗したか、キャンセルされました。&lt;br&gt;DFU 操作で USB デバイスにアクセスするには管理者権限が必要です。</translation>
+    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>ストレージの容量が足りません。&lt;br&gt;少なくとも %1 GB が必要です。</translation>
@@ -528,37 +571,12 @@
         <source>Image found in cache, skipping download</source>
         <translation>キャッシュにイメージがあるため、ダウンロードを省略します</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>イメージをダウンロードして書き込んでいます</translation>
-    </message>
-    <message>
-        <source>DFU mode not selected</source>
-        <translation>DFU モードが選択されていません</translation>
-    </message>
-    <message>
-        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
-        <translation>認証に失敗したか、キャンセルされました。&lt;br&gt;DFU 操作で USB デバイスにアクセスするには管理者権限が必要です。</translation>
-    </message>
-    <message>
-        <source>could not be created</source>
-        <translation>作成できませんでした</translation>
-    </message>
-    <message>
-        <source>is not writable</source>
-        <translation>書き込みできません</translation>
-    </message>
-    <message>
-        <source>is RAM-backed</source>
-        <translation>RAM 上にあります</translation>
-    </message>
-    <message>
-        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
-        <translation>イメージを展開するための一時ディレクトリが見つかりません。&lt;br&gt;試したディレクトリ: %1&lt;br&gt;これはディスク容量ではなく権限の問題です。</translation>
-    </message>
-    <message>
-        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
-        <translation>イメージのカスタマイズに必要なディスク容量が足りません。&lt;br&gt;約 %1 MB の空き容量が必要ですが、%2 MB しかありません。&lt;br&gt;空き容量を増やすか、カスタマイズせずに書き込んでください。</translation>
     </message>
 </context>
 <context>
@@ -623,6 +641,13 @@
     <message>
         <source>QUIT</source>
         <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkBootImageSink</name>
+    <message>
+        <source>Error writing file to disk</source>
+        <translation>ディスクへのファイル書き込みエラー</translation>
     </message>
 </context>
 <context>
@@ -846,6 +871,53 @@
     </message>
 </context>
 <context>
+    <name>ProgressDisplay</name>
+    <message>
+        <source>Starting DFU operation...</source>
+        <translation>DFU 操作を開始しています...</translation>
+    </message>
+    <message>
+        <source>Preparing to write...</source>
+        <translation>書き込みの準備中...</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to access USB device...</source>
+        <translation>USB デバイスへのアクセス許可を待っています...</translation>
+    </message>
+    <message>
+        <source>Downloading... %1%</source>
+        <translation>ダウンロード中... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing image... %1%</source>
+        <translation>イメージの準備中... %1%</translation>
+    </message>
+    <message>
+        <source>Writing... %1%</source>
+        <translation>書き込み中... %1%</translation>
+    </message>
+    <message>
+        <source>Sending... %1%</source>
+        <translation>送信中... %1%</translation>
+    </message>
+    <message>
+        <source>Verifying... %1%</source>
+        <translation>検証中... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing to write... (%1)</source>
+        <translation>書き込みの準備中... (%1)</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>仕上げています...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>キャンセルしています...</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -984,20 +1056,24 @@
         <source>TFTP server failed to send image file!</source>
         <translation>TFTP サーバーがイメージファイルを送信できませんでした。</translation>
     </message>
+    <message>
+        <source>The image is too large for network boot: the board loads it in ten parts of less than 4 GiB each, so it takes at most %1 bytes (40 GiB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1 has a default route, so it looks like a network rather than a cable to the board. Everybody on it can ask for the boot files and the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: another DHCP server (%1) answers on the board&apos;s interface; the board may take its address from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Q5 Orlith Image Writer %1</source>
         <translation>Q5 Orlith Image Writer %1</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>キャンセルしています...</translation>
-    </message>
-    <message>
-        <source>Finalizing...</source>
-        <translation>仕上げています...</translation>
     </message>
     <message>
         <source>Q5 Orlith Imager</source>
@@ -1108,44 +1184,8 @@
         <translation>&apos;%1&apos; のデータはすべて消去されます。&lt;br&gt;続行してもよろしいですか?</translation>
     </message>
     <message>
-        <source>Starting DFU operation...</source>
-        <translation>DFU 操作を開始しています...</translation>
-    </message>
-    <message>
         <source>No storage device selected.&lt;br&gt;Please choose a storage device and try again.</source>
         <translation>ストレージデバイスが選択されていません。&lt;br&gt;ストレージデバイスを選んでもう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Preparing to write...</source>
-        <translation>書き込みの準備中...</translation>
-    </message>
-    <message>
-        <source>Downloading... %1%</source>
-        <translation>ダウンロード中... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing image... %1%</source>
-        <translation>イメージの準備中... %1%</translation>
-    </message>
-    <message>
-        <source>Writing... %1%</source>
-        <translation>書き込み中... %1%</translation>
-    </message>
-    <message>
-        <source>Sending... %1%</source>
-        <translation>送信中... %1%</translation>
-    </message>
-    <message>
-        <source>Verifying... %1%</source>
-        <translation>検証中... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing to write... (%1)</source>
-        <translation>書き込みの準備中... (%1)</translation>
-    </message>
-    <message>
-        <source>Waiting for authentication to access USB device...</source>
-        <translation>USB デバイスへのアクセス許可を待っています...</translation>
     </message>
     <message>
         <source>Write Successful</source>

@@ -203,6 +203,29 @@
     </message>
 </context>
 <context>
+    <name>DfuWorkDirectory</name>
+    <message>
+        <source>could not be created</source>
+        <translation>만들 수 없음</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>쓰기 불가</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>RAM 기반임</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>이미지를 풀 수 있는 임시 디렉터리를 찾지 못했습니다.&lt;br&gt;시도한 위치: %1&lt;br&gt;디스크 공간이 아니라 권한 문제입니다.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>이미지를 사용자 지정할 디스크 공간이 부족합니다.&lt;br&gt;약 %1 MB가 필요하지만 %2 MB만 사용할 수 있습니다.&lt;br&gt;디스크 공간을 확보하거나 사용자 지정 없이 이미지를 쓰십시오.</translation>
+    </message>
+</context>
+<context>
     <name>DfuWrapper</name>
     <message>
         <source>Failed to initialize libusb: %1</source>
@@ -339,6 +362,22 @@
     <message>
         <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
         <translation>둘 이상의 DFU 장치가 %1을(를) 제공합니다 (USB %2 및 %3). 플래시할 보드만 연결하십시오</translation>
+    </message>
+    <message>
+        <source>the board reported status %1 (%2) in state %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after all %2 blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at block %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -515,7 +554,11 @@
     </message>
 </context>
 <context>
-    <name>ImageWriter</name>
+    <name>JobController</name>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>인증에 실패했거나 취소되었습니다.&lt;br&gt;DFU 작업은 USB 장치에 접근하기 위해 상승된 권한이 필요합니다.</translation>
+    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>저장 공간이 부족합니다.&lt;br&gt;최소 %1 GB가 필요합니다.</translation>
@@ -528,37 +571,12 @@
         <source>Image found in cache, skipping download</source>
         <translation>캐시에서 이미지를 찾아 다운로드를 건너뜁니다</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>이미지를 다운로드하고 쓰는 중</translation>
-    </message>
-    <message>
-        <source>DFU mode not selected</source>
-        <translation>DFU 모드가 선택되지 않았습니다</translation>
-    </message>
-    <message>
-        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
-        <translation>인증에 실패했거나 취소되었습니다.&lt;br&gt;DFU 작업은 USB 장치에 접근하기 위해 상승된 권한이 필요합니다.</translation>
-    </message>
-    <message>
-        <source>could not be created</source>
-        <translation>만들 수 없음</translation>
-    </message>
-    <message>
-        <source>is not writable</source>
-        <translation>쓰기 불가</translation>
-    </message>
-    <message>
-        <source>is RAM-backed</source>
-        <translation>RAM 기반임</translation>
-    </message>
-    <message>
-        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
-        <translation>이미지를 풀 수 있는 임시 디렉터리를 찾지 못했습니다.&lt;br&gt;시도한 위치: %1&lt;br&gt;디스크 공간이 아니라 권한 문제입니다.</translation>
-    </message>
-    <message>
-        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
-        <translation>이미지를 사용자 지정할 디스크 공간이 부족합니다.&lt;br&gt;약 %1 MB가 필요하지만 %2 MB만 사용할 수 있습니다.&lt;br&gt;디스크 공간을 확보하거나 사용자 지정 없이 이미지를 쓰십시오.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +641,13 @@
     <message>
         <source>QUIT</source>
         <translation>종료</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkBootImageSink</name>
+    <message>
+        <source>Error writing file to disk</source>
+        <translation>디스크에 파일을 쓰는 중 오류</translation>
     </message>
 </context>
 <context>
@@ -846,6 +871,53 @@
     </message>
 </context>
 <context>
+    <name>ProgressDisplay</name>
+    <message>
+        <source>Starting DFU operation...</source>
+        <translation>DFU 작업을 시작하는 중...</translation>
+    </message>
+    <message>
+        <source>Preparing to write...</source>
+        <translation>쓰기 준비 중...</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to access USB device...</source>
+        <translation>USB 장치 접근 권한을 기다리는 중...</translation>
+    </message>
+    <message>
+        <source>Downloading... %1%</source>
+        <translation>다운로드 중... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing image... %1%</source>
+        <translation>이미지 준비 중... %1%</translation>
+    </message>
+    <message>
+        <source>Writing... %1%</source>
+        <translation>쓰는 중... %1%</translation>
+    </message>
+    <message>
+        <source>Sending... %1%</source>
+        <translation>보내는 중... %1%</translation>
+    </message>
+    <message>
+        <source>Verifying... %1%</source>
+        <translation>검증 중... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing to write... (%1)</source>
+        <translation>쓰기 준비 중... (%1)</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>마무리하는 중...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>취소하는 중...</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -984,20 +1056,24 @@
         <source>TFTP server failed to send image file!</source>
         <translation>TFTP 서버가 이미지 파일을 보내지 못했습니다!</translation>
     </message>
+    <message>
+        <source>The image is too large for network boot: the board loads it in ten parts of less than 4 GiB each, so it takes at most %1 bytes (40 GiB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1 has a default route, so it looks like a network rather than a cable to the board. Everybody on it can ask for the boot files and the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: another DHCP server (%1) answers on the board&apos;s interface; the board may take its address from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Q5 Orlith Image Writer %1</source>
         <translation>Q5 Orlith Image Writer %1</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>취소하는 중...</translation>
-    </message>
-    <message>
-        <source>Finalizing...</source>
-        <translation>마무리하는 중...</translation>
     </message>
     <message>
         <source>Q5 Orlith Imager</source>
@@ -1108,44 +1184,8 @@
         <translation>&apos;%1&apos;의 모든 데이터가 지워집니다.&lt;br&gt;계속하시겠습니까?</translation>
     </message>
     <message>
-        <source>Starting DFU operation...</source>
-        <translation>DFU 작업을 시작하는 중...</translation>
-    </message>
-    <message>
         <source>No storage device selected.&lt;br&gt;Please choose a storage device and try again.</source>
         <translation>저장 장치를 선택하지 않았습니다.&lt;br&gt;저장 장치를 선택한 뒤 다시 시도하세요.</translation>
-    </message>
-    <message>
-        <source>Preparing to write...</source>
-        <translation>쓰기 준비 중...</translation>
-    </message>
-    <message>
-        <source>Downloading... %1%</source>
-        <translation>다운로드 중... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing image... %1%</source>
-        <translation>이미지 준비 중... %1%</translation>
-    </message>
-    <message>
-        <source>Writing... %1%</source>
-        <translation>쓰는 중... %1%</translation>
-    </message>
-    <message>
-        <source>Sending... %1%</source>
-        <translation>보내는 중... %1%</translation>
-    </message>
-    <message>
-        <source>Verifying... %1%</source>
-        <translation>검증 중... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing to write... (%1)</source>
-        <translation>쓰기 준비 중... (%1)</translation>
-    </message>
-    <message>
-        <source>Waiting for authentication to access USB device...</source>
-        <translation>USB 장치 접근 권한을 기다리는 중...</translation>
     </message>
     <message>
         <source>Write Successful</source>

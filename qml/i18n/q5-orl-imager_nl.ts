@@ -203,6 +203,29 @@
     </message>
 </context>
 <context>
+    <name>DfuWorkDirectory</name>
+    <message>
+        <source>could not be created</source>
+        <translation>kon niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>is niet beschrijfbaar</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>staat in het werkgeheugen</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>Geen bruikbare tijdelijke map gevonden om de image uit te pakken.&lt;br&gt;Geprobeerd: %1&lt;br&gt;Dit is een rechtenprobleem, geen schijfruimteprobleem.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>Onvoldoende schijfruimte om de image aan te passen.&lt;br&gt;Ongeveer %1 MB vrije ruimte is nodig, maar slechts %2 MB is beschikbaar.&lt;br&gt;Maak ruimte vrij of schrijf de image zonder aanpassingen.</translation>
+    </message>
+</context>
+<context>
     <name>DfuWrapper</name>
     <message>
         <source>Failed to initialize libusb: %1</source>
@@ -339,6 +362,22 @@
     <message>
         <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
         <translation>Meer dan één DFU-apparaat biedt %1 aan (op USB %2 en %3); sluit alleen het te flashen bord aan</translation>
+    </message>
+    <message>
+        <source>the board reported status %1 (%2) in state %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after all %2 blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at block %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -515,7 +554,11 @@
     </message>
 </context>
 <context>
-    <name>ImageWriter</name>
+    <name>JobController</name>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>Authenticatie mislukt of geannuleerd.&lt;br&gt;De DFU-bewerking heeft verhoogde rechten nodig om het USB-apparaat te benaderen.</translation>
+    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>De opslagcapaciteit is niet groot genoeg.&lt;br&gt;Er is minstens %1 GB nodig.</translation>
@@ -528,37 +571,12 @@
         <source>Image found in cache, skipping download</source>
         <translation>Image gevonden in de cache, download overgeslagen</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>Image downloaden en schrijven</translation>
-    </message>
-    <message>
-        <source>DFU mode not selected</source>
-        <translation>DFU-modus niet geselecteerd</translation>
-    </message>
-    <message>
-        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
-        <translation>Authenticatie mislukt of geannuleerd.&lt;br&gt;De DFU-bewerking heeft verhoogde rechten nodig om het USB-apparaat te benaderen.</translation>
-    </message>
-    <message>
-        <source>could not be created</source>
-        <translation>kon niet worden aangemaakt</translation>
-    </message>
-    <message>
-        <source>is not writable</source>
-        <translation>is niet beschrijfbaar</translation>
-    </message>
-    <message>
-        <source>is RAM-backed</source>
-        <translation>staat in het werkgeheugen</translation>
-    </message>
-    <message>
-        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
-        <translation>Geen bruikbare tijdelijke map gevonden om de image uit te pakken.&lt;br&gt;Geprobeerd: %1&lt;br&gt;Dit is een rechtenprobleem, geen schijfruimteprobleem.</translation>
-    </message>
-    <message>
-        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
-        <translation>Onvoldoende schijfruimte om de image aan te passen.&lt;br&gt;Ongeveer %1 MB vrije ruimte is nodig, maar slechts %2 MB is beschikbaar.&lt;br&gt;Maak ruimte vrij of schrijf de image zonder aanpassingen.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +641,13 @@
     <message>
         <source>QUIT</source>
         <translation>AFSLUITEN</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkBootImageSink</name>
+    <message>
+        <source>Error writing file to disk</source>
+        <translation>Fout bij het schrijven van het bestand naar de schijf</translation>
     </message>
 </context>
 <context>
@@ -846,6 +871,53 @@
     </message>
 </context>
 <context>
+    <name>ProgressDisplay</name>
+    <message>
+        <source>Starting DFU operation...</source>
+        <translation>DFU-bewerking starten...</translation>
+    </message>
+    <message>
+        <source>Preparing to write...</source>
+        <translation>Schrijven voorbereiden...</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to access USB device...</source>
+        <translation>Wachten op toestemming voor toegang tot het USB-apparaat...</translation>
+    </message>
+    <message>
+        <source>Downloading... %1%</source>
+        <translation>Downloaden... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing image... %1%</source>
+        <translation>Image voorbereiden... %1%</translation>
+    </message>
+    <message>
+        <source>Writing... %1%</source>
+        <translation>Schrijven... %1%</translation>
+    </message>
+    <message>
+        <source>Sending... %1%</source>
+        <translation>Verzenden... %1%</translation>
+    </message>
+    <message>
+        <source>Verifying... %1%</source>
+        <translation>Controleren... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing to write... (%1)</source>
+        <translation>Schrijven voorbereiden... (%1)</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>Afronden...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annuleren...</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -984,20 +1056,24 @@
         <source>TFTP server failed to send image file!</source>
         <translation>De TFTP-server kon het imagebestand niet versturen!</translation>
     </message>
+    <message>
+        <source>The image is too large for network boot: the board loads it in ten parts of less than 4 GiB each, so it takes at most %1 bytes (40 GiB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1 has a default route, so it looks like a network rather than a cable to the board. Everybody on it can ask for the boot files and the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: another DHCP server (%1) answers on the board&apos;s interface; the board may take its address from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Q5 Orlith Image Writer %1</source>
         <translation>Q5 Orlith Image Writer %1</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>Annuleren...</translation>
-    </message>
-    <message>
-        <source>Finalizing...</source>
-        <translation>Afronden...</translation>
     </message>
     <message>
         <source>Q5 Orlith Imager</source>
@@ -1108,44 +1184,8 @@
         <translation>Alle gegevens op &apos;%1&apos; worden gewist.&lt;br&gt;Weet u zeker dat u wilt doorgaan?</translation>
     </message>
     <message>
-        <source>Starting DFU operation...</source>
-        <translation>DFU-bewerking starten...</translation>
-    </message>
-    <message>
         <source>No storage device selected.&lt;br&gt;Please choose a storage device and try again.</source>
         <translation>Geen opslagapparaat gekozen.&lt;br&gt;Kies een opslagapparaat en probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>Preparing to write...</source>
-        <translation>Schrijven voorbereiden...</translation>
-    </message>
-    <message>
-        <source>Downloading... %1%</source>
-        <translation>Downloaden... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing image... %1%</source>
-        <translation>Image voorbereiden... %1%</translation>
-    </message>
-    <message>
-        <source>Writing... %1%</source>
-        <translation>Schrijven... %1%</translation>
-    </message>
-    <message>
-        <source>Sending... %1%</source>
-        <translation>Verzenden... %1%</translation>
-    </message>
-    <message>
-        <source>Verifying... %1%</source>
-        <translation>Controleren... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing to write... (%1)</source>
-        <translation>Schrijven voorbereiden... (%1)</translation>
-    </message>
-    <message>
-        <source>Waiting for authentication to access USB device...</source>
-        <translation>Wachten op toestemming voor toegang tot het USB-apparaat...</translation>
     </message>
     <message>
         <source>Write Successful</source>

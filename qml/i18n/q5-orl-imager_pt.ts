@@ -203,6 +203,29 @@
     </message>
 </context>
 <context>
+    <name>DfuWorkDirectory</name>
+    <message>
+        <source>could not be created</source>
+        <translation>não foi possível criar</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>não tem permissão de escrita</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>está na memória RAM</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>Não foi encontrada uma pasta temporária utilizável para extrair a imagem.&lt;br&gt;Tentado: %1&lt;br&gt;É um problema de permissões, não de espaço em disco.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>Não há espaço em disco suficiente para personalizar a imagem.&lt;br&gt;São necessários cerca de %1 MB livres, mas só há %2 MB.&lt;br&gt;Liberte espaço ou grave a imagem sem personalização.</translation>
+    </message>
+</context>
+<context>
     <name>DfuWrapper</name>
     <message>
         <source>Failed to initialize libusb: %1</source>
@@ -339,6 +362,22 @@
     <message>
         <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
         <translation>Mais de um dispositivo DFU oferece %1 (em USB %2 e %3); ligue apenas a placa a programar</translation>
+    </message>
+    <message>
+        <source>the board reported status %1 (%2) in state %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after all %2 blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at block %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -515,7 +554,11 @@
     </message>
 </context>
 <context>
-    <name>ImageWriter</name>
+    <name>JobController</name>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>A autenticação falhou ou foi cancelada.&lt;br&gt;A operação DFU precisa de privilégios elevados para aceder ao dispositivo USB.</translation>
+    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>A capacidade de armazenamento não é suficiente.&lt;br&gt;São necessários pelo menos %1 GB.</translation>
@@ -528,37 +571,12 @@
         <source>Image found in cache, skipping download</source>
         <translation>Imagem encontrada na cache, transferência ignorada</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>A transferir e a gravar a imagem</translation>
-    </message>
-    <message>
-        <source>DFU mode not selected</source>
-        <translation>Modo DFU não selecionado</translation>
-    </message>
-    <message>
-        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
-        <translation>A autenticação falhou ou foi cancelada.&lt;br&gt;A operação DFU precisa de privilégios elevados para aceder ao dispositivo USB.</translation>
-    </message>
-    <message>
-        <source>could not be created</source>
-        <translation>não foi possível criar</translation>
-    </message>
-    <message>
-        <source>is not writable</source>
-        <translation>não tem permissão de escrita</translation>
-    </message>
-    <message>
-        <source>is RAM-backed</source>
-        <translation>está na memória RAM</translation>
-    </message>
-    <message>
-        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
-        <translation>Não foi encontrada uma pasta temporária utilizável para extrair a imagem.&lt;br&gt;Tentado: %1&lt;br&gt;É um problema de permissões, não de espaço em disco.</translation>
-    </message>
-    <message>
-        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
-        <translation>Não há espaço em disco suficiente para personalizar a imagem.&lt;br&gt;São necessários cerca de %1 MB livres, mas só há %2 MB.&lt;br&gt;Liberte espaço ou grave a imagem sem personalização.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +641,13 @@
     <message>
         <source>QUIT</source>
         <translation>SAIR</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkBootImageSink</name>
+    <message>
+        <source>Error writing file to disk</source>
+        <translation>Erro ao gravar o ficheiro no disco</translation>
     </message>
 </context>
 <context>
@@ -846,6 +871,53 @@
     </message>
 </context>
 <context>
+    <name>ProgressDisplay</name>
+    <message>
+        <source>Starting DFU operation...</source>
+        <translation>A iniciar a operação DFU...</translation>
+    </message>
+    <message>
+        <source>Preparing to write...</source>
+        <translation>A preparar a escrita...</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to access USB device...</source>
+        <translation>À espera de autorização para aceder ao dispositivo USB...</translation>
+    </message>
+    <message>
+        <source>Downloading... %1%</source>
+        <translation>A transferir... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing image... %1%</source>
+        <translation>A preparar a imagem... %1%</translation>
+    </message>
+    <message>
+        <source>Writing... %1%</source>
+        <translation>A escrever... %1%</translation>
+    </message>
+    <message>
+        <source>Sending... %1%</source>
+        <translation>A enviar... %1%</translation>
+    </message>
+    <message>
+        <source>Verifying... %1%</source>
+        <translation>A verificar... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing to write... (%1)</source>
+        <translation>A preparar a escrita... (%1)</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>A concluir...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>A cancelar...</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -984,20 +1056,24 @@
         <source>TFTP server failed to send image file!</source>
         <translation>O servidor TFTP não conseguiu enviar o ficheiro de imagem!</translation>
     </message>
+    <message>
+        <source>The image is too large for network boot: the board loads it in ten parts of less than 4 GiB each, so it takes at most %1 bytes (40 GiB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1 has a default route, so it looks like a network rather than a cable to the board. Everybody on it can ask for the boot files and the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: another DHCP server (%1) answers on the board&apos;s interface; the board may take its address from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Q5 Orlith Image Writer %1</source>
         <translation>Q5 Orlith Image Writer %1</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>A cancelar...</translation>
-    </message>
-    <message>
-        <source>Finalizing...</source>
-        <translation>A concluir...</translation>
     </message>
     <message>
         <source>Q5 Orlith Imager</source>
@@ -1108,44 +1184,8 @@
         <translation>Todos os dados em &apos;%1&apos; serão apagados.&lt;br&gt;Tem a certeza de que quer continuar?</translation>
     </message>
     <message>
-        <source>Starting DFU operation...</source>
-        <translation>A iniciar a operação DFU...</translation>
-    </message>
-    <message>
         <source>No storage device selected.&lt;br&gt;Please choose a storage device and try again.</source>
         <translation>Nenhum dispositivo de armazenamento escolhido.&lt;br&gt;Escolha um dispositivo de armazenamento e tente de novo.</translation>
-    </message>
-    <message>
-        <source>Preparing to write...</source>
-        <translation>A preparar a escrita...</translation>
-    </message>
-    <message>
-        <source>Downloading... %1%</source>
-        <translation>A transferir... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing image... %1%</source>
-        <translation>A preparar a imagem... %1%</translation>
-    </message>
-    <message>
-        <source>Writing... %1%</source>
-        <translation>A escrever... %1%</translation>
-    </message>
-    <message>
-        <source>Sending... %1%</source>
-        <translation>A enviar... %1%</translation>
-    </message>
-    <message>
-        <source>Verifying... %1%</source>
-        <translation>A verificar... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing to write... (%1)</source>
-        <translation>A preparar a escrita... (%1)</translation>
-    </message>
-    <message>
-        <source>Waiting for authentication to access USB device...</source>
-        <translation>À espera de autorização para aceder ao dispositivo USB...</translation>
     </message>
     <message>
         <source>Write Successful</source>

@@ -203,6 +203,29 @@
     </message>
 </context>
 <context>
+    <name>DfuWorkDirectory</name>
+    <message>
+        <source>could not be created</source>
+        <translation>не удалось создать</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>недоступен для записи</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>находится в оперативной памяти</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>Не найден пригодный временный каталог для распаковки образа.&lt;br&gt;Проверены: %1&lt;br&gt;Это проблема прав доступа, а не места на диске.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>Недостаточно места на диске для настройки образа.&lt;br&gt;Нужно около %1 МБ свободного места, доступно только %2 МБ.&lt;br&gt;Освободите место или запишите образ без настройки.</translation>
+    </message>
+</context>
+<context>
     <name>DfuWrapper</name>
     <message>
         <source>Failed to initialize libusb: %1</source>
@@ -339,6 +362,22 @@
     <message>
         <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
         <translation>Несколько устройств DFU предлагают %1 (на USB %2 и %3); подключите только прошиваемую плату</translation>
+    </message>
+    <message>
+        <source>the board reported status %1 (%2) in state %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after all %2 blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at block %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -515,7 +554,11 @@
     </message>
 </context>
 <context>
-    <name>ImageWriter</name>
+    <name>JobController</name>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>Аутентификация не удалась или была отменена.&lt;br&gt;Для доступа к USB-устройству операции DFU нужны повышенные права.</translation>
+    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>Недостаточно места на накопителе.&lt;br&gt;Нужно не менее %1 ГБ.</translation>
@@ -528,37 +571,12 @@
         <source>Image found in cache, skipping download</source>
         <translation>Образ найден в кэше, загрузка пропущена</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>Загрузка и запись образа</translation>
-    </message>
-    <message>
-        <source>DFU mode not selected</source>
-        <translation>Режим DFU не выбран</translation>
-    </message>
-    <message>
-        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
-        <translation>Аутентификация не удалась или была отменена.&lt;br&gt;Для доступа к USB-устройству операции DFU нужны повышенные права.</translation>
-    </message>
-    <message>
-        <source>could not be created</source>
-        <translation>не удалось создать</translation>
-    </message>
-    <message>
-        <source>is not writable</source>
-        <translation>недоступен для записи</translation>
-    </message>
-    <message>
-        <source>is RAM-backed</source>
-        <translation>находится в оперативной памяти</translation>
-    </message>
-    <message>
-        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
-        <translation>Не найден пригодный временный каталог для распаковки образа.&lt;br&gt;Проверены: %1&lt;br&gt;Это проблема прав доступа, а не места на диске.</translation>
-    </message>
-    <message>
-        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
-        <translation>Недостаточно места на диске для настройки образа.&lt;br&gt;Нужно около %1 МБ свободного места, доступно только %2 МБ.&lt;br&gt;Освободите место или запишите образ без настройки.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +641,13 @@
     <message>
         <source>QUIT</source>
         <translation>ВЫЙТИ</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkBootImageSink</name>
+    <message>
+        <source>Error writing file to disk</source>
+        <translation>Ошибка записи файла на диск</translation>
     </message>
 </context>
 <context>
@@ -846,6 +871,53 @@
     </message>
 </context>
 <context>
+    <name>ProgressDisplay</name>
+    <message>
+        <source>Starting DFU operation...</source>
+        <translation>Запуск операции DFU...</translation>
+    </message>
+    <message>
+        <source>Preparing to write...</source>
+        <translation>Подготовка к записи...</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to access USB device...</source>
+        <translation>Ожидание разрешения на доступ к USB-устройству...</translation>
+    </message>
+    <message>
+        <source>Downloading... %1%</source>
+        <translation>Загрузка... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing image... %1%</source>
+        <translation>Подготовка образа... %1%</translation>
+    </message>
+    <message>
+        <source>Writing... %1%</source>
+        <translation>Запись... %1%</translation>
+    </message>
+    <message>
+        <source>Sending... %1%</source>
+        <translation>Отправка... %1%</translation>
+    </message>
+    <message>
+        <source>Verifying... %1%</source>
+        <translation>Проверка... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing to write... (%1)</source>
+        <translation>Подготовка к записи... (%1)</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>Завершение...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Отмена...</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -984,20 +1056,24 @@
         <source>TFTP server failed to send image file!</source>
         <translation>TFTP-серверу не удалось отправить файл образа!</translation>
     </message>
+    <message>
+        <source>The image is too large for network boot: the board loads it in ten parts of less than 4 GiB each, so it takes at most %1 bytes (40 GiB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1 has a default route, so it looks like a network rather than a cable to the board. Everybody on it can ask for the boot files and the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: another DHCP server (%1) answers on the board&apos;s interface; the board may take its address from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Q5 Orlith Image Writer %1</source>
         <translation>Q5 Orlith Image Writer %1</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>Отмена...</translation>
-    </message>
-    <message>
-        <source>Finalizing...</source>
-        <translation>Завершение...</translation>
     </message>
     <message>
         <source>Q5 Orlith Imager</source>
@@ -1108,44 +1184,8 @@
         <translation>Все данные на «%1» будут удалены.&lt;br&gt;Продолжить?</translation>
     </message>
     <message>
-        <source>Starting DFU operation...</source>
-        <translation>Запуск операции DFU...</translation>
-    </message>
-    <message>
         <source>No storage device selected.&lt;br&gt;Please choose a storage device and try again.</source>
         <translation>Накопитель не выбран.&lt;br&gt;Выберите накопитель и попробуйте снова.</translation>
-    </message>
-    <message>
-        <source>Preparing to write...</source>
-        <translation>Подготовка к записи...</translation>
-    </message>
-    <message>
-        <source>Downloading... %1%</source>
-        <translation>Загрузка... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing image... %1%</source>
-        <translation>Подготовка образа... %1%</translation>
-    </message>
-    <message>
-        <source>Writing... %1%</source>
-        <translation>Запись... %1%</translation>
-    </message>
-    <message>
-        <source>Sending... %1%</source>
-        <translation>Отправка... %1%</translation>
-    </message>
-    <message>
-        <source>Verifying... %1%</source>
-        <translation>Проверка... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing to write... (%1)</source>
-        <translation>Подготовка к записи... (%1)</translation>
-    </message>
-    <message>
-        <source>Waiting for authentication to access USB device...</source>
-        <translation>Ожидание разрешения на доступ к USB-устройству...</translation>
     </message>
     <message>
         <source>Write Successful</source>

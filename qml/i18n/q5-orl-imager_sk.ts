@@ -203,6 +203,29 @@
     </message>
 </context>
 <context>
+    <name>DfuWorkDirectory</name>
+    <message>
+        <source>could not be created</source>
+        <translation>nepodarilo sa vytvoriť</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>nie je zapisovateľný</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>je v operačnej pamäti</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>Nenašiel sa použiteľný dočasný priečinok na rozbalenie obrazu.&lt;br&gt;Skúšané: %1&lt;br&gt;Ide o problém s oprávneniami, nie s miestom na disku.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>Na prispôsobenie obrazu nie je dosť miesta na disku.&lt;br&gt;Treba asi %1 MB voľného miesta, k dispozícii je iba %2 MB.&lt;br&gt;Uvoľnite miesto alebo zapíšte obraz bez prispôsobenia.</translation>
+    </message>
+</context>
+<context>
     <name>DfuWrapper</name>
     <message>
         <source>Failed to initialize libusb: %1</source>
@@ -339,6 +362,22 @@
     <message>
         <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
         <translation>%1 ponúka viac ako jedno zariadenie DFU (na USB %2 a %3); pripojte iba dosku, ktorú chcete naprogramovať</translation>
+    </message>
+    <message>
+        <source>the board reported status %1 (%2) in state %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after all %2 blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at block %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -515,7 +554,11 @@
     </message>
 </context>
 <context>
-    <name>ImageWriter</name>
+    <name>JobController</name>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>Overenie zlyhalo alebo bolo zrušené.&lt;br&gt;Operácia DFU potrebuje na prístup k zariadeniu USB zvýšené oprávnenia.</translation>
+    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>Kapacita úložiska nestačí.&lt;br&gt;Treba aspoň %1 GB.</translation>
@@ -528,37 +571,12 @@
         <source>Image found in cache, skipping download</source>
         <translation>Obraz sa našiel vo vyrovnávacej pamäti, sťahovanie sa preskočí</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>Sťahovanie a zapisovanie obrazu</translation>
-    </message>
-    <message>
-        <source>DFU mode not selected</source>
-        <translation>Režim DFU nie je vybraný</translation>
-    </message>
-    <message>
-        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
-        <translation>Overenie zlyhalo alebo bolo zrušené.&lt;br&gt;Operácia DFU potrebuje na prístup k zariadeniu USB zvýšené oprávnenia.</translation>
-    </message>
-    <message>
-        <source>could not be created</source>
-        <translation>nepodarilo sa vytvoriť</translation>
-    </message>
-    <message>
-        <source>is not writable</source>
-        <translation>nie je zapisovateľný</translation>
-    </message>
-    <message>
-        <source>is RAM-backed</source>
-        <translation>je v operačnej pamäti</translation>
-    </message>
-    <message>
-        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
-        <translation>Nenašiel sa použiteľný dočasný priečinok na rozbalenie obrazu.&lt;br&gt;Skúšané: %1&lt;br&gt;Ide o problém s oprávneniami, nie s miestom na disku.</translation>
-    </message>
-    <message>
-        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
-        <translation>Na prispôsobenie obrazu nie je dosť miesta na disku.&lt;br&gt;Treba asi %1 MB voľného miesta, k dispozícii je iba %2 MB.&lt;br&gt;Uvoľnite miesto alebo zapíšte obraz bez prispôsobenia.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +641,13 @@
     <message>
         <source>QUIT</source>
         <translation>SKONČIŤ</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkBootImageSink</name>
+    <message>
+        <source>Error writing file to disk</source>
+        <translation>Chyba pri zápise súboru na disk</translation>
     </message>
 </context>
 <context>
@@ -846,6 +871,53 @@
     </message>
 </context>
 <context>
+    <name>ProgressDisplay</name>
+    <message>
+        <source>Starting DFU operation...</source>
+        <translation>Spúšťa sa operácia DFU...</translation>
+    </message>
+    <message>
+        <source>Preparing to write...</source>
+        <translation>Pripravuje sa zápis...</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to access USB device...</source>
+        <translation>Čaká sa na povolenie prístupu k zariadeniu USB...</translation>
+    </message>
+    <message>
+        <source>Downloading... %1%</source>
+        <translation>Sťahuje sa... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing image... %1%</source>
+        <translation>Pripravuje sa obraz... %1%</translation>
+    </message>
+    <message>
+        <source>Writing... %1%</source>
+        <translation>Zapisuje sa... %1%</translation>
+    </message>
+    <message>
+        <source>Sending... %1%</source>
+        <translation>Odosiela sa... %1%</translation>
+    </message>
+    <message>
+        <source>Verifying... %1%</source>
+        <translation>Overuje sa... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing to write... (%1)</source>
+        <translation>Pripravuje sa zápis... (%1)</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>Dokončuje sa...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Ruší sa...</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -984,20 +1056,24 @@
         <source>TFTP server failed to send image file!</source>
         <translation>Server TFTP nedokázal odoslať súbor obrazu!</translation>
     </message>
+    <message>
+        <source>The image is too large for network boot: the board loads it in ten parts of less than 4 GiB each, so it takes at most %1 bytes (40 GiB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1 has a default route, so it looks like a network rather than a cable to the board. Everybody on it can ask for the boot files and the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: another DHCP server (%1) answers on the board&apos;s interface; the board may take its address from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Q5 Orlith Image Writer %1</source>
         <translation>Q5 Orlith Image Writer %1</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>Ruší sa...</translation>
-    </message>
-    <message>
-        <source>Finalizing...</source>
-        <translation>Dokončuje sa...</translation>
     </message>
     <message>
         <source>Q5 Orlith Imager</source>
@@ -1108,44 +1184,8 @@
         <translation>Všetky údaje na „%1“ sa vymažú.&lt;br&gt;Naozaj chcete pokračovať?</translation>
     </message>
     <message>
-        <source>Starting DFU operation...</source>
-        <translation>Spúšťa sa operácia DFU...</translation>
-    </message>
-    <message>
         <source>No storage device selected.&lt;br&gt;Please choose a storage device and try again.</source>
         <translation>Nie je vybrané úložné zariadenie.&lt;br&gt;Vyberte úložné zariadenie a skúste to znova.</translation>
-    </message>
-    <message>
-        <source>Preparing to write...</source>
-        <translation>Pripravuje sa zápis...</translation>
-    </message>
-    <message>
-        <source>Downloading... %1%</source>
-        <translation>Sťahuje sa... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing image... %1%</source>
-        <translation>Pripravuje sa obraz... %1%</translation>
-    </message>
-    <message>
-        <source>Writing... %1%</source>
-        <translation>Zapisuje sa... %1%</translation>
-    </message>
-    <message>
-        <source>Sending... %1%</source>
-        <translation>Odosiela sa... %1%</translation>
-    </message>
-    <message>
-        <source>Verifying... %1%</source>
-        <translation>Overuje sa... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing to write... (%1)</source>
-        <translation>Pripravuje sa zápis... (%1)</translation>
-    </message>
-    <message>
-        <source>Waiting for authentication to access USB device...</source>
-        <translation>Čaká sa na povolenie prístupu k zariadeniu USB...</translation>
     </message>
     <message>
         <source>Write Successful</source>

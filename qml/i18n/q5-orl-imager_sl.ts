@@ -203,6 +203,29 @@
     </message>
 </context>
 <context>
+    <name>DfuWorkDirectory</name>
+    <message>
+        <source>could not be created</source>
+        <translation>ni bilo mogoče ustvariti</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>ni zapisljiv</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>je v pomnilniku RAM</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>Ni uporabne začasne mape za razširjanje slike.&lt;br&gt;Preizkušeno: %1&lt;br&gt;To je težava z dovoljenji, ne s prostorom na disku.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>Za prilagoditev slike ni dovolj prostora na disku.&lt;br&gt;Potrebnih je približno %1 MB, na voljo pa je le %2 MB.&lt;br&gt;Sprostite prostor ali zapišite sliko brez prilagoditev.</translation>
+    </message>
+</context>
+<context>
     <name>DfuWrapper</name>
     <message>
         <source>Failed to initialize libusb: %1</source>
@@ -339,6 +362,22 @@
     <message>
         <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
         <translation>%1 ponuja več kot ena naprava DFU (na USB %2 in %3); priključite le ploščo, ki jo želite zapisati</translation>
+    </message>
+    <message>
+        <source>the board reported status %1 (%2) in state %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after all %2 blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at block %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -515,7 +554,11 @@
     </message>
 </context>
 <context>
-    <name>ImageWriter</name>
+    <name>JobController</name>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>Overitev ni uspela ali je bila preklicana.&lt;br&gt;Postopek DFU potrebuje povišane pravice za dostop do naprave USB.</translation>
+    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>Zmogljivost pomnilnika ne zadošča.&lt;br&gt;Potrebnih je vsaj %1 GB.</translation>
@@ -528,37 +571,12 @@
         <source>Image found in cache, skipping download</source>
         <translation>Slika je v predpomnilniku, prenos je izpuščen</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>Prenašanje in zapisovanje slike</translation>
-    </message>
-    <message>
-        <source>DFU mode not selected</source>
-        <translation>Način DFU ni izbran</translation>
-    </message>
-    <message>
-        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
-        <translation>Overitev ni uspela ali je bila preklicana.&lt;br&gt;Postopek DFU potrebuje povišane pravice za dostop do naprave USB.</translation>
-    </message>
-    <message>
-        <source>could not be created</source>
-        <translation>ni bilo mogoče ustvariti</translation>
-    </message>
-    <message>
-        <source>is not writable</source>
-        <translation>ni zapisljiv</translation>
-    </message>
-    <message>
-        <source>is RAM-backed</source>
-        <translation>je v pomnilniku RAM</translation>
-    </message>
-    <message>
-        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
-        <translation>Ni uporabne začasne mape za razširjanje slike.&lt;br&gt;Preizkušeno: %1&lt;br&gt;To je težava z dovoljenji, ne s prostorom na disku.</translation>
-    </message>
-    <message>
-        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
-        <translation>Za prilagoditev slike ni dovolj prostora na disku.&lt;br&gt;Potrebnih je približno %1 MB, na voljo pa je le %2 MB.&lt;br&gt;Sprostite prostor ali zapišite sliko brez prilagoditev.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +641,13 @@
     <message>
         <source>QUIT</source>
         <translation>KONČAJ</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkBootImageSink</name>
+    <message>
+        <source>Error writing file to disk</source>
+        <translation>Napaka pri pisanju datoteke na disk</translation>
     </message>
 </context>
 <context>
@@ -846,6 +871,53 @@
     </message>
 </context>
 <context>
+    <name>ProgressDisplay</name>
+    <message>
+        <source>Starting DFU operation...</source>
+        <translation>Zagon postopka DFU...</translation>
+    </message>
+    <message>
+        <source>Preparing to write...</source>
+        <translation>Priprava na zapis...</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to access USB device...</source>
+        <translation>Čakanje na dovoljenje za dostop do naprave USB...</translation>
+    </message>
+    <message>
+        <source>Downloading... %1%</source>
+        <translation>Prenašanje... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing image... %1%</source>
+        <translation>Priprava slike... %1%</translation>
+    </message>
+    <message>
+        <source>Writing... %1%</source>
+        <translation>Zapisovanje... %1%</translation>
+    </message>
+    <message>
+        <source>Sending... %1%</source>
+        <translation>Pošiljanje... %1%</translation>
+    </message>
+    <message>
+        <source>Verifying... %1%</source>
+        <translation>Preverjanje... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing to write... (%1)</source>
+        <translation>Priprava na zapis... (%1)</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>Zaključevanje...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Preklic...</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -984,20 +1056,24 @@
         <source>TFTP server failed to send image file!</source>
         <translation>Strežnik TFTP ni mogel poslati datoteke slike!</translation>
     </message>
+    <message>
+        <source>The image is too large for network boot: the board loads it in ten parts of less than 4 GiB each, so it takes at most %1 bytes (40 GiB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1 has a default route, so it looks like a network rather than a cable to the board. Everybody on it can ask for the boot files and the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: another DHCP server (%1) answers on the board&apos;s interface; the board may take its address from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Q5 Orlith Image Writer %1</source>
         <translation>Q5 Orlith Image Writer %1</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>Preklic...</translation>
-    </message>
-    <message>
-        <source>Finalizing...</source>
-        <translation>Zaključevanje...</translation>
     </message>
     <message>
         <source>Q5 Orlith Imager</source>
@@ -1108,44 +1184,8 @@
         <translation>Vsi podatki na »%1« bodo izbrisani.&lt;br&gt;Ali res želite nadaljevati?</translation>
     </message>
     <message>
-        <source>Starting DFU operation...</source>
-        <translation>Zagon postopka DFU...</translation>
-    </message>
-    <message>
         <source>No storage device selected.&lt;br&gt;Please choose a storage device and try again.</source>
         <translation>Pomnilniška naprava ni izbrana.&lt;br&gt;Izberite pomnilniško napravo in poskusite znova.</translation>
-    </message>
-    <message>
-        <source>Preparing to write...</source>
-        <translation>Priprava na zapis...</translation>
-    </message>
-    <message>
-        <source>Downloading... %1%</source>
-        <translation>Prenašanje... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing image... %1%</source>
-        <translation>Priprava slike... %1%</translation>
-    </message>
-    <message>
-        <source>Writing... %1%</source>
-        <translation>Zapisovanje... %1%</translation>
-    </message>
-    <message>
-        <source>Sending... %1%</source>
-        <translation>Pošiljanje... %1%</translation>
-    </message>
-    <message>
-        <source>Verifying... %1%</source>
-        <translation>Preverjanje... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing to write... (%1)</source>
-        <translation>Priprava na zapis... (%1)</translation>
-    </message>
-    <message>
-        <source>Waiting for authentication to access USB device...</source>
-        <translation>Čakanje na dovoljenje za dostop do naprave USB...</translation>
     </message>
     <message>
         <source>Write Successful</source>

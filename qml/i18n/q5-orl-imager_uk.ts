@@ -203,6 +203,29 @@
     </message>
 </context>
 <context>
+    <name>DfuWorkDirectory</name>
+    <message>
+        <source>could not be created</source>
+        <translation>не вдалося створити</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>недоступний для запису</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>розміщений в оперативній пам&apos;яті</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>Не знайдено придатного тимчасового каталогу для розпакування образу.&lt;br&gt;Перевірено: %1&lt;br&gt;Це проблема прав доступу, а не місця на диску.</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>Недостатньо місця на диску для налаштування образу.&lt;br&gt;Потрібно близько %1 МБ вільного місця, доступно лише %2 МБ.&lt;br&gt;Звільніть місце або запишіть образ без налаштування.</translation>
+    </message>
+</context>
+<context>
     <name>DfuWrapper</name>
     <message>
         <source>Failed to initialize libusb: %1</source>
@@ -339,6 +362,22 @@
     <message>
         <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
         <translation>Кілька пристроїв DFU пропонують %1 (на USB %2 і %3); під&apos;єднайте лише плату, яку потрібно прошити</translation>
+    </message>
+    <message>
+        <source>the board reported status %1 (%2) in state %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after all %2 blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at block %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -515,7 +554,11 @@
     </message>
 </context>
 <context>
-    <name>ImageWriter</name>
+    <name>JobController</name>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>Автентифікація не вдалася або її скасовано.&lt;br&gt;Для доступу до USB-пристрою операції DFU потрібні підвищені права.</translation>
+    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>Недостатньо місця на накопичувачі.&lt;br&gt;Потрібно щонайменше %1 ГБ.</translation>
@@ -528,37 +571,12 @@
         <source>Image found in cache, skipping download</source>
         <translation>Образ знайдено в кеші, завантаження пропущено</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>Завантаження та запис образу</translation>
-    </message>
-    <message>
-        <source>DFU mode not selected</source>
-        <translation>Режим DFU не вибрано</translation>
-    </message>
-    <message>
-        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
-        <translation>Автентифікація не вдалася або її скасовано.&lt;br&gt;Для доступу до USB-пристрою операції DFU потрібні підвищені права.</translation>
-    </message>
-    <message>
-        <source>could not be created</source>
-        <translation>не вдалося створити</translation>
-    </message>
-    <message>
-        <source>is not writable</source>
-        <translation>недоступний для запису</translation>
-    </message>
-    <message>
-        <source>is RAM-backed</source>
-        <translation>розміщений в оперативній пам&apos;яті</translation>
-    </message>
-    <message>
-        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
-        <translation>Не знайдено придатного тимчасового каталогу для розпакування образу.&lt;br&gt;Перевірено: %1&lt;br&gt;Це проблема прав доступу, а не місця на диску.</translation>
-    </message>
-    <message>
-        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
-        <translation>Недостатньо місця на диску для налаштування образу.&lt;br&gt;Потрібно близько %1 МБ вільного місця, доступно лише %2 МБ.&lt;br&gt;Звільніть місце або запишіть образ без налаштування.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +641,13 @@
     <message>
         <source>QUIT</source>
         <translation>ВИЙТИ</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkBootImageSink</name>
+    <message>
+        <source>Error writing file to disk</source>
+        <translation>Помилка запису файлу на диск</translation>
     </message>
 </context>
 <context>
@@ -846,6 +871,53 @@
     </message>
 </context>
 <context>
+    <name>ProgressDisplay</name>
+    <message>
+        <source>Starting DFU operation...</source>
+        <translation>Запуск операції DFU...</translation>
+    </message>
+    <message>
+        <source>Preparing to write...</source>
+        <translation>Підготовка до запису...</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to access USB device...</source>
+        <translation>Очікування дозволу на доступ до USB-пристрою...</translation>
+    </message>
+    <message>
+        <source>Downloading... %1%</source>
+        <translation>Завантаження... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing image... %1%</source>
+        <translation>Підготовка образу... %1%</translation>
+    </message>
+    <message>
+        <source>Writing... %1%</source>
+        <translation>Запис... %1%</translation>
+    </message>
+    <message>
+        <source>Sending... %1%</source>
+        <translation>Надсилання... %1%</translation>
+    </message>
+    <message>
+        <source>Verifying... %1%</source>
+        <translation>Перевірка... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing to write... (%1)</source>
+        <translation>Підготовка до запису... (%1)</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>Завершення...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Скасування...</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -984,20 +1056,24 @@
         <source>TFTP server failed to send image file!</source>
         <translation>TFTP-серверу не вдалося надіслати файл образу!</translation>
     </message>
+    <message>
+        <source>The image is too large for network boot: the board loads it in ten parts of less than 4 GiB each, so it takes at most %1 bytes (40 GiB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1 has a default route, so it looks like a network rather than a cable to the board. Everybody on it can ask for the boot files and the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: another DHCP server (%1) answers on the board&apos;s interface; the board may take its address from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Q5 Orlith Image Writer %1</source>
         <translation>Q5 Orlith Image Writer %1</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>Скасування...</translation>
-    </message>
-    <message>
-        <source>Finalizing...</source>
-        <translation>Завершення...</translation>
     </message>
     <message>
         <source>Q5 Orlith Imager</source>
@@ -1108,44 +1184,8 @@
         <translation>Усі дані на «%1» буде стерто.&lt;br&gt;Продовжити?</translation>
     </message>
     <message>
-        <source>Starting DFU operation...</source>
-        <translation>Запуск операції DFU...</translation>
-    </message>
-    <message>
         <source>No storage device selected.&lt;br&gt;Please choose a storage device and try again.</source>
         <translation>Накопичувач не вибрано.&lt;br&gt;Виберіть накопичувач і спробуйте ще раз.</translation>
-    </message>
-    <message>
-        <source>Preparing to write...</source>
-        <translation>Підготовка до запису...</translation>
-    </message>
-    <message>
-        <source>Downloading... %1%</source>
-        <translation>Завантаження... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing image... %1%</source>
-        <translation>Підготовка образу... %1%</translation>
-    </message>
-    <message>
-        <source>Writing... %1%</source>
-        <translation>Запис... %1%</translation>
-    </message>
-    <message>
-        <source>Sending... %1%</source>
-        <translation>Надсилання... %1%</translation>
-    </message>
-    <message>
-        <source>Verifying... %1%</source>
-        <translation>Перевірка... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing to write... (%1)</source>
-        <translation>Підготовка до запису... (%1)</translation>
-    </message>
-    <message>
-        <source>Waiting for authentication to access USB device...</source>
-        <translation>Очікування дозволу на доступ до USB-пристрою...</translation>
     </message>
     <message>
         <source>Write Successful</source>

@@ -203,6 +203,29 @@
     </message>
 </context>
 <context>
+    <name>DfuWorkDirectory</name>
+    <message>
+        <source>could not be created</source>
+        <translation>无法创建</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>不可写</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>位于内存中</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>找不到可用于解压镜像的临时目录。&lt;br&gt;已尝试：%1&lt;br&gt;这是权限问题，而不是磁盘空间问题。</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>磁盘空间不足，无法自定义镜像。&lt;br&gt;需要约 %1 MB 可用空间，但只有 %2 MB。&lt;br&gt;请释放磁盘空间，或不进行自定义直接写入镜像。</translation>
+    </message>
+</context>
+<context>
     <name>DfuWrapper</name>
     <message>
         <source>Failed to initialize libusb: %1</source>
@@ -339,6 +362,22 @@
     <message>
         <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
         <translation>有多个 DFU 设备提供 %1（位于 USB %2 和 %3）；请只连接要烧写的开发板</translation>
+    </message>
+    <message>
+        <source>the board reported status %1 (%2) in state %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after all %2 blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at block %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -515,7 +554,11 @@
     </message>
 </context>
 <context>
-    <name>ImageWriter</name>
+    <name>JobController</name>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>身份验证失败或已取消。&lt;br&gt;DFU 操作需要提升的权限才能访问 USB 设备。</translation>
+    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>存储容量不足。&lt;br&gt;至少需要 %1 GB。</translation>
@@ -528,37 +571,12 @@
         <source>Image found in cache, skipping download</source>
         <translation>在缓存中找到镜像，跳过下载</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>正在下载并写入镜像</translation>
-    </message>
-    <message>
-        <source>DFU mode not selected</source>
-        <translation>未选择 DFU 模式</translation>
-    </message>
-    <message>
-        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
-        <translation>身份验证失败或已取消。&lt;br&gt;DFU 操作需要提升的权限才能访问 USB 设备。</translation>
-    </message>
-    <message>
-        <source>could not be created</source>
-        <translation>无法创建</translation>
-    </message>
-    <message>
-        <source>is not writable</source>
-        <translation>不可写</translation>
-    </message>
-    <message>
-        <source>is RAM-backed</source>
-        <translation>位于内存中</translation>
-    </message>
-    <message>
-        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
-        <translation>找不到可用于解压镜像的临时目录。&lt;br&gt;已尝试：%1&lt;br&gt;这是权限问题，而不是磁盘空间问题。</translation>
-    </message>
-    <message>
-        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
-        <translation>磁盘空间不足，无法自定义镜像。&lt;br&gt;需要约 %1 MB 可用空间，但只有 %2 MB。&lt;br&gt;请释放磁盘空间，或不进行自定义直接写入镜像。</translation>
     </message>
 </context>
 <context>
@@ -623,6 +641,13 @@
     <message>
         <source>QUIT</source>
         <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkBootImageSink</name>
+    <message>
+        <source>Error writing file to disk</source>
+        <translation>将文件写入磁盘时出错</translation>
     </message>
 </context>
 <context>
@@ -846,6 +871,53 @@
     </message>
 </context>
 <context>
+    <name>ProgressDisplay</name>
+    <message>
+        <source>Starting DFU operation...</source>
+        <translation>正在启动 DFU 操作...</translation>
+    </message>
+    <message>
+        <source>Preparing to write...</source>
+        <translation>正在准备写入...</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to access USB device...</source>
+        <translation>正在等待访问 USB 设备的授权...</translation>
+    </message>
+    <message>
+        <source>Downloading... %1%</source>
+        <translation>正在下载... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing image... %1%</source>
+        <translation>正在准备镜像... %1%</translation>
+    </message>
+    <message>
+        <source>Writing... %1%</source>
+        <translation>正在写入... %1%</translation>
+    </message>
+    <message>
+        <source>Sending... %1%</source>
+        <translation>正在发送... %1%</translation>
+    </message>
+    <message>
+        <source>Verifying... %1%</source>
+        <translation>正在校验... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing to write... (%1)</source>
+        <translation>正在准备写入...（%1）</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>正在完成...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>正在取消...</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -984,20 +1056,24 @@
         <source>TFTP server failed to send image file!</source>
         <translation>TFTP 服务器发送镜像文件失败！</translation>
     </message>
+    <message>
+        <source>The image is too large for network boot: the board loads it in ten parts of less than 4 GiB each, so it takes at most %1 bytes (40 GiB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1 has a default route, so it looks like a network rather than a cable to the board. Everybody on it can ask for the boot files and the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: another DHCP server (%1) answers on the board&apos;s interface; the board may take its address from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Q5 Orlith Image Writer %1</source>
         <translation>Q5 Orlith Image Writer %1</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>正在取消...</translation>
-    </message>
-    <message>
-        <source>Finalizing...</source>
-        <translation>正在完成...</translation>
     </message>
     <message>
         <source>Q5 Orlith Imager</source>
@@ -1108,44 +1184,8 @@
         <translation>“%1”上的所有数据都将被清除。&lt;br&gt;确定要继续吗？</translation>
     </message>
     <message>
-        <source>Starting DFU operation...</source>
-        <translation>正在启动 DFU 操作...</translation>
-    </message>
-    <message>
         <source>No storage device selected.&lt;br&gt;Please choose a storage device and try again.</source>
         <translation>未选择存储设备。&lt;br&gt;请选择一个存储设备后重试。</translation>
-    </message>
-    <message>
-        <source>Preparing to write...</source>
-        <translation>正在准备写入...</translation>
-    </message>
-    <message>
-        <source>Downloading... %1%</source>
-        <translation>正在下载... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing image... %1%</source>
-        <translation>正在准备镜像... %1%</translation>
-    </message>
-    <message>
-        <source>Writing... %1%</source>
-        <translation>正在写入... %1%</translation>
-    </message>
-    <message>
-        <source>Sending... %1%</source>
-        <translation>正在发送... %1%</translation>
-    </message>
-    <message>
-        <source>Verifying... %1%</source>
-        <translation>正在校验... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing to write... (%1)</source>
-        <translation>正在准备写入...（%1）</translation>
-    </message>
-    <message>
-        <source>Waiting for authentication to access USB device...</source>
-        <translation>正在等待访问 USB 设备的授权...</translation>
     </message>
     <message>
         <source>Write Successful</source>

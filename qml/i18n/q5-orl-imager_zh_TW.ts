@@ -203,6 +203,29 @@
     </message>
 </context>
 <context>
+    <name>DfuWorkDirectory</name>
+    <message>
+        <source>could not be created</source>
+        <translation>無法建立</translation>
+    </message>
+    <message>
+        <source>is not writable</source>
+        <translation>無法寫入</translation>
+    </message>
+    <message>
+        <source>is RAM-backed</source>
+        <translation>位於記憶體中</translation>
+    </message>
+    <message>
+        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
+        <translation>找不到可用來解壓縮映像檔的暫存目錄。&lt;br&gt;已嘗試：%1&lt;br&gt;這是權限問題，而非磁碟空間問題。</translation>
+    </message>
+    <message>
+        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
+        <translation>磁碟空間不足，無法自訂映像檔。&lt;br&gt;需要約 %1 MB 的可用空間，但只有 %2 MB。&lt;br&gt;請釋放磁碟空間，或不自訂直接寫入映像檔。</translation>
+    </message>
+</context>
+<context>
     <name>DfuWrapper</name>
     <message>
         <source>Failed to initialize libusb: %1</source>
@@ -339,6 +362,22 @@
     <message>
         <source>More than one DFU device offers %1 (at USB %2 and %3); connect only the board to flash</source>
         <translation>有多個 DFU 裝置提供 %1（位於 USB %2 與 %3）；請只連接要燒錄的開發板</translation>
+    </message>
+    <message>
+        <source>the board reported status %1 (%2) in state %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after all %2 blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at block %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -515,7 +554,11 @@
     </message>
 </context>
 <context>
-    <name>ImageWriter</name>
+    <name>JobController</name>
+    <message>
+        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
+        <translation>驗證失敗或已取消。&lt;br&gt;DFU 作業需要提升的權限才能存取 USB 裝置。</translation>
+    </message>
     <message>
         <source>Storage capacity is not large enough.&lt;br&gt;Needs to be at least %1 GB.</source>
         <translation>儲存容量不足。&lt;br&gt;至少需要 %1 GB。</translation>
@@ -528,37 +571,12 @@
         <source>Image found in cache, skipping download</source>
         <translation>在快取中找到映像，略過下載</translation>
     </message>
+</context>
+<context>
+    <name>JobFollower</name>
     <message>
         <source>Downloading and writing image</source>
         <translation>正在下載並寫入映像檔</translation>
-    </message>
-    <message>
-        <source>DFU mode not selected</source>
-        <translation>未選擇 DFU 模式</translation>
-    </message>
-    <message>
-        <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
-        <translation>驗證失敗或已取消。&lt;br&gt;DFU 作業需要提升的權限才能存取 USB 裝置。</translation>
-    </message>
-    <message>
-        <source>could not be created</source>
-        <translation>無法建立</translation>
-    </message>
-    <message>
-        <source>is not writable</source>
-        <translation>無法寫入</translation>
-    </message>
-    <message>
-        <source>is RAM-backed</source>
-        <translation>位於記憶體中</translation>
-    </message>
-    <message>
-        <source>Could not find a usable temporary directory to extract the image.&lt;br&gt;Tried: %1&lt;br&gt;This is a permissions problem, not a disk space problem.</source>
-        <translation>找不到可用來解壓縮映像檔的暫存目錄。&lt;br&gt;已嘗試：%1&lt;br&gt;這是權限問題，而非磁碟空間問題。</translation>
-    </message>
-    <message>
-        <source>Not enough disk space to customize the image.&lt;br&gt;About %1 MB of free space is needed, but only %2 MB is available.&lt;br&gt;Free up disk space, or write the image without customization.</source>
-        <translation>磁碟空間不足，無法自訂映像檔。&lt;br&gt;需要約 %1 MB 的可用空間，但只有 %2 MB。&lt;br&gt;請釋放磁碟空間，或不自訂直接寫入映像檔。</translation>
     </message>
 </context>
 <context>
@@ -623,6 +641,13 @@
     <message>
         <source>QUIT</source>
         <translation>結束</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkBootImageSink</name>
+    <message>
+        <source>Error writing file to disk</source>
+        <translation>將檔案寫入磁碟時發生錯誤</translation>
     </message>
 </context>
 <context>
@@ -846,6 +871,53 @@
     </message>
 </context>
 <context>
+    <name>ProgressDisplay</name>
+    <message>
+        <source>Starting DFU operation...</source>
+        <translation>正在啟動 DFU 作業...</translation>
+    </message>
+    <message>
+        <source>Preparing to write...</source>
+        <translation>正在準備寫入...</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to access USB device...</source>
+        <translation>正在等待存取 USB 裝置的授權...</translation>
+    </message>
+    <message>
+        <source>Downloading... %1%</source>
+        <translation>正在下載... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing image... %1%</source>
+        <translation>正在準備映像... %1%</translation>
+    </message>
+    <message>
+        <source>Writing... %1%</source>
+        <translation>正在寫入... %1%</translation>
+    </message>
+    <message>
+        <source>Sending... %1%</source>
+        <translation>正在傳送... %1%</translation>
+    </message>
+    <message>
+        <source>Verifying... %1%</source>
+        <translation>正在驗證... %1%</translation>
+    </message>
+    <message>
+        <source>Preparing to write... (%1)</source>
+        <translation>正在準備寫入...（%1）</translation>
+    </message>
+    <message>
+        <source>Finalizing...</source>
+        <translation>正在完成...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>正在取消...</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -984,20 +1056,24 @@
         <source>TFTP server failed to send image file!</source>
         <translation>TFTP 伺服器傳送映像檔失敗！</translation>
     </message>
+    <message>
+        <source>The image is too large for network boot: the board loads it in ten parts of less than 4 GiB each, so it takes at most %1 bytes (40 GiB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1 has a default route, so it looks like a network rather than a cable to the board. Everybody on it can ask for the boot files and the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: another DHCP server (%1) answers on the board&apos;s interface; the board may take its address from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Q5 Orlith Image Writer %1</source>
         <translation>Q5 Orlith Image Writer %1</translation>
-    </message>
-    <message>
-        <source>Cancelling...</source>
-        <translation>正在取消...</translation>
-    </message>
-    <message>
-        <source>Finalizing...</source>
-        <translation>正在完成...</translation>
     </message>
     <message>
         <source>Q5 Orlith Imager</source>
@@ -1108,44 +1184,8 @@
         <translation>「%1」上的所有資料都將被清除。&lt;br&gt;確定要繼續嗎？</translation>
     </message>
     <message>
-        <source>Starting DFU operation...</source>
-        <translation>正在啟動 DFU 作業...</translation>
-    </message>
-    <message>
         <source>No storage device selected.&lt;br&gt;Please choose a storage device and try again.</source>
         <translation>尚未選擇儲存裝置。&lt;br&gt;請選擇儲存裝置後再試一次。</translation>
-    </message>
-    <message>
-        <source>Preparing to write...</source>
-        <translation>正在準備寫入...</translation>
-    </message>
-    <message>
-        <source>Downloading... %1%</source>
-        <translation>正在下載... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing image... %1%</source>
-        <translation>正在準備映像... %1%</translation>
-    </message>
-    <message>
-        <source>Writing... %1%</source>
-        <translation>正在寫入... %1%</translation>
-    </message>
-    <message>
-        <source>Sending... %1%</source>
-        <translation>正在傳送... %1%</translation>
-    </message>
-    <message>
-        <source>Verifying... %1%</source>
-        <translation>正在驗證... %1%</translation>
-    </message>
-    <message>
-        <source>Preparing to write... (%1)</source>
-        <translation>正在準備寫入...（%1）</translation>
-    </message>
-    <message>
-        <source>Waiting for authentication to access USB device...</source>
-        <translation>正在等待存取 USB 裝置的授權...</translation>
     </message>
     <message>
         <source>Write Successful</source>

@@ -1,9 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
 
-// The Options page of the customization window: what happens when the job ends, and the serial
-// and Ethernet ports for network-boot flashing. Every change of a port list's current entry
-// reaches the job controller.
+// The Options page of the customization window: what happens when the job ends (kept by the job
+// controller for later runs once saved), and the serial and Ethernet ports for network-boot
+// flashing. Every change of a port list's current entry reaches the job controller.
 OptionsPage {
     id: page
 
@@ -40,7 +40,7 @@ OptionsPage {
                 objectName: "serialPortCombo"
                 Layout.fillWidth: true
                 Accessible.name: qsTr("Serial Port ")
-                onCurrentTextChanged: imageWriter.setSerialPort(currentText)
+                onCurrentTextChanged: jobController.setSerialPort(currentText)
             }
             ImButton {
                 objectName: "serialReloadButton"
@@ -60,7 +60,7 @@ OptionsPage {
                 objectName: "ethPortCombo"
                 Layout.fillWidth: true
                 Accessible.name: qsTr("Ethernet ")
-                onCurrentTextChanged: imageWriter.setEthPort(currentText)
+                onCurrentTextChanged: jobController.setEthPort(currentText)
             }
             Item {
                 Layout.preferredWidth: 48
@@ -69,15 +69,20 @@ OptionsPage {
     }
 
     function initialize() {
-        chkBeep.checked = true
-        chkEject.checked = true
+        chkBeep.checked = jobController.playSound
+        chkEject.checked = jobController.ejectMedia
         reloadSerialPorts()
         ethPortCombo.model = boardEnvironment.ethernetPortNames()
+    }
+
+    function save() {
+        jobController.playSound = chkBeep.checked
+        jobController.ejectMedia = chkEject.checked
     }
 
     function reloadSerialPorts() {
         serialPortCombo.model = boardEnvironment.serialPortNames()
         // A list whose first entry stays the same keeps its current text: pass it on anyway.
-        imageWriter.setSerialPort(serialPortCombo.currentText)
+        jobController.setSerialPort(serialPortCombo.currentText)
     }
 }

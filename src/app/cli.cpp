@@ -4,7 +4,7 @@
 #include "customization.h"
 #include "dfu_util.h"
 #include "drivelistmodel.h"
-#include "imagewriter.h"
+#include "jobcontroller.h"
 #include "joboptions.h"
 #include "linuxdrivelist.h"
 #include "repository.h"
@@ -93,20 +93,16 @@ Cli::Cli(int &argc, char *argv[]) : QObject(nullptr)
     _app->setOrganizationDomain(QStringLiteral(Q5_ORGANISATION_DOMAIN));
     _app->setApplicationName(QStringLiteral(Q5_APPLICATION_NAME));
     _repository = new Repository();
-    _imageWriter = new ImageWriter();
-    _imageWriter->setRepository(_repository);
-    connect(_imageWriter, &ImageWriter::success, this, &Cli::onSuccess);
-    connect(_imageWriter, &ImageWriter::error, this, &Cli::onError);
-    connect(_imageWriter, &ImageWriter::preparationStatusUpdate, this,
-            &Cli::onPreparationStatusUpdate);
-    connect(_imageWriter, &ImageWriter::downloadProgress, this, &Cli::onDownloadProgress);
-    connect(_imageWriter, &ImageWriter::sendProgress, this, &Cli::onSendingProgress);
-    connect(_imageWriter, &ImageWriter::verifyProgress, this, &Cli::onVerifyProgress);
+    _jobController = new JobController();
+    _jobController->setRepository(_repository);
+    connect(_jobController, &JobController::stateChanged, this, &Cli::_onStateChanged);
+    connect(_jobController, &JobController::progressChanged, this, &Cli::_onProgressChanged);
+    connect(_jobController, &JobController::statusReported, this, &Cli::_onStatus);
 }
 
 Cli::~Cli()
 {
-    delete _imageWriter;
+    delete _jobController;
     delete _repository;
     delete _app;
 }
@@ -157,15 +153,15 @@ int Cli::run()
     const QString src = args.at(0);
     const QByteArray sha256 = parser.value("sha256").toLatin1();
     if (src.startsWith("http:") || src.startsWith("https:")) {
-        _imageWriter->setSrc(QUrl(src), 0, 0, sha256);
+        _jobController->chooseImage(QUrl(src), 0, 0, sha256);
         const QString cacheFile = parser.value("cache-file");
         if (!cacheFile.isEmpty())
-            _imageWriter->setCustomCacheFile(cacheFile, sha256);
+            _jobController->setCustomCacheFile(cacheFile, sha256);
     } else {
         QFileInfo fi(src);
         if (fi.isFile()) {
-            _imageWriter->setSrc(QUrl::fromLocalFile(fi.absoluteFilePath()),
-                                 static_cast<quint64>(fi.size()), 0, sha256);
+            _jobController->chooseImage(QUrl::fromLocalFile(fi.absoluteFilePath()),
+                                        static_cast<quint64>(fi.size()), 0, sha256);
         } else if (fi.exists()) {
             printLine("Error: source is not a regular file");
             return 1;
@@ -176,28 +172,26 @@ int Cli::run()
     }
 
     const QString dst = args.at(1);
-    const bool networkBoot = dst == QLatin1String("uniflash");
-    const bool usbBoard = dst == QLatin1String("dfu");
+    _networkBoard = dst == QLatin1String("uniflash");
+    _usbBoard = dst == QLatin1String("dfu");
     const QString repositoryServer = parser.value("repository-server");
     if (!repositoryServer.isEmpty()) {
         Repository::setServer(repositoryServer);
         _repository->setUrl(QUrl(repositoryServer + "/images/list.json"));
     }
-    if (usbBoard) {
-        _imageWriter->setBootloaderHashes(parser.value("tiboot3-sha256").toLatin1(),
-                                          parser.value("tispl-sha256").toLatin1(),
-                                          parser.value("uboot-sha256").toLatin1());
-        // The board's percentages stand for the byte counts of a card write.
-        disconnect(_imageWriter, &ImageWriter::downloadProgress, this, &Cli::onDownloadProgress);
-        disconnect(_imageWriter, &ImageWriter::verifyProgress, this, &Cli::onVerifyProgress);
-        connect(_imageWriter, &ImageWriter::dfuProgress, this, &Cli::onDfuProgress);
-    } else if (networkBoot) {
+    if (_usbBoard) {
+        _jobController->setBootloaderHashes(parser.value("tiboot3-sha256").toLatin1(),
+                                            parser.value("tispl-sha256").toLatin1(),
+                                            parser.value("uboot-sha256").toLatin1());
+        _jobController->chooseUsbBoard();
+    } else if (_networkBoard) {
         if (parser.value("serial").isEmpty() || parser.value("ethernet").isEmpty()) {
             printLine("Error: uniflash needs --serial <port> and --ethernet <interface>");
             return 1;
         }
-        _imageWriter->setSerialPort(parser.value("serial"));
-        _imageWriter->setEthPort(parser.value("ethernet"));
+        _jobController->setSerialPort(parser.value("serial"));
+        _jobController->setEthPort(parser.value("ethernet"));
+        _jobController->chooseNetworkBoard();
         if (parser.isSet("board"))
             _repository->setBoardFilter(
                 QJsonDocument(QJsonArray{parser.value("board")}).toJson(), true);
@@ -245,22 +239,21 @@ int Cli::run()
                                    "Error: opening firstrun script", customization.firstrun))
             return 1;
     }
-    _imageWriter->setCustomization(customization);
+    _jobController->setCustomization(customization);
 
-    _imageWriter->setDst(dst, networkBoot || usbBoard ? 0 : blockDeviceCapacity(dst));
+    if (!_usbBoard && !_networkBoard)
+        _jobController->chooseDrive(dst, blockDeviceCapacity(dst));
     // The options hold for this run alone.
     JobOptions jobOptions;
     jobOptions.verify = !parser.isSet("disable-verify");
     jobOptions.eject = !parser.isSet("disable-eject");
-    _imageWriter->setJobOptions(jobOptions);
+    _jobController->setJobOptions(jobOptions);
 
     const bool listedImage = src.startsWith("http:") || src.startsWith("https:");
-    if (usbBoard)
-        QTimer::singleShot(1, _imageWriter, &ImageWriter::startDfu);
-    else if (networkBoot && !parser.isSet("board") && listedImage)
+    if (_networkBoard && !parser.isSet("board") && listedImage)
         _startAfterRepositoryList();
     else
-        QTimer::singleShot(1, _imageWriter, &ImageWriter::startWrite);
+        QTimer::singleShot(1, _jobController, &JobController::start);
     return _app->exec();
 }
 
@@ -275,7 +268,7 @@ void Cli::_startAfterRepositoryList()
         settle->stop();
         limit->stop();
         disconnect(_repository, &Repository::osListPrepared, settle, nullptr);
-        _imageWriter->startWrite();
+        _jobController->start();
     };
     connect(settle, &QTimer::timeout, this, start);
     connect(limit, &QTimer::timeout, this, start);
@@ -289,54 +282,68 @@ void Cli::_clearLine()
     std::fprintf(stderr, "%42s\r", "");
 }
 
-void Cli::onSuccess()
+void Cli::_onStateChanged()
 {
-    if (!_quiet) {
-        _clearLine();
-        std::fprintf(stderr, "Write successful.\n");
+    switch (_jobController->state()) {
+    case JobController::State::Done:
+        if (!_quiet) {
+            _clearLine();
+            std::fprintf(stderr, "Write successful.\n");
+            std::fflush(stderr);
+        }
+        _app->exit(0);
+        break;
+    case JobController::State::Failed:
+        if (!_quiet)
+            _clearLine();
+        std::fprintf(stderr, "Error: %s\n",
+                     _jobController->errorMessage().toUtf8().constData());
         std::fflush(stderr);
+        _app->exit(1);
+        break;
+    case JobController::State::Cancelled:
+        _app->exit(1);
+        break;
+    default:
+        break;
     }
-    _app->exit(0);
 }
 
-void Cli::onError(QVariant msg)
-{
-    if (!_quiet)
-        _clearLine();
-    std::fprintf(stderr, "Error: %s\n", msg.toString().toUtf8().constData());
-    std::fflush(stderr);
-    _app->exit(1);
-}
-
-void Cli::onPreparationStatusUpdate(QVariant msg)
+void Cli::_onStatus(const QString &msg)
 {
     if (_quiet)
         return;
     _clearLine();
-    std::fprintf(stderr, "  %s\r", msg.toString().toUtf8().constData());
+    std::fprintf(stderr, "  %s\r", msg.toUtf8().constData());
     std::fflush(stderr);
 }
 
-void Cli::onDownloadProgress(QVariant dlnow, QVariant dltotal)
+// A board's percentages stand for the byte counts of a card write; a board on the network
+// reports the share of the image it has taken.
+void Cli::_onProgressChanged()
 {
-    _printProgress("Writing", dlnow, dltotal);
+    const int board = _jobController->boardPercentage();
+    if (board >= 0 && _usbBoard) {
+        _printBoardProgress(board, _jobController->boardStatus());
+    } else if (board >= 0 && board != _lastBoardPercentage) {
+        _lastBoardPercentage = board;
+        _printProgress("Sending", board / 100.0, 1);
+    }
+    const quint64 bytes = _jobController->bytesDone();
+    if (_usbBoard || bytes == _lastBytes)
+        return;
+    _lastBytes = bytes;
+    const bool verifying = _jobController->state() == JobController::State::Verifying;
+    _printProgress(verifying ? "Verifying" : "Writing", bytes, _jobController->bytesTotal());
 }
-
-void Cli::onVerifyProgress(QVariant now, QVariant total)
-{
-    _printProgress("Verifying", now, total);
-}
-
-// The network-boot job reports a fraction of the image sent.
-void Cli::onSendingProgress(QVariant pos) { _printProgress("Sending", pos, 1); }
 
 // One line per change of the board's progress: its percentage as a bar, and its status.
-void Cli::onDfuProgress(QVariant percentage, QVariant statusMsg)
+void Cli::_printBoardProgress(int percentage, const QString &statusMsg)
 {
     if (_quiet)
         return;
-    const int percent = qBound(0, percentage.toInt(), 100);
-    const QByteArray text = statusMsg.toString().toUtf8();
+    const int percent = qBound(0, percentage, 100);
+    const QByteArray text = statusMsg.toUtf8();
     if (percent == _lastPercent && text == _lastMsg)
         return;
     _lastPercent = percent;

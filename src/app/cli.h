@@ -5,7 +5,7 @@
 #include <QVariant>
 
 class QCoreApplication;
-class ImageWriter;
+class JobController;
 class Repository;
 
 // The head-less writer: one image to one drive, progress on standard error, exit code 0 or 1.
@@ -17,23 +17,22 @@ public:
     ~Cli() override;
     int run();
 
-protected slots:
-    void onSuccess();
-    void onError(QVariant msg);
-    void onPreparationStatusUpdate(QVariant msg);
-    void onDownloadProgress(QVariant dlnow, QVariant dltotal);
-    void onSendingProgress(QVariant pos);
-    void onVerifyProgress(QVariant now, QVariant total);
-    void onDfuProgress(QVariant percentage, QVariant statusMsg);
-
 private:
+    void _onStateChanged();
+    void _onProgressChanged();
+    void _onStatus(const QString &msg);
+    void _printBoardProgress(int percentage, const QString &statusMsg);
     void _printProgress(const QByteArray &label, QVariant now, QVariant total);
     void _clearLine();
     void _startAfterRepositoryList();
 
     QCoreApplication *_app;
     Repository *_repository;
-    ImageWriter *_imageWriter;
+    JobController *_jobController;
+    bool _usbBoard = false;
+    bool _networkBoard = false;
+    quint64 _lastBytes = 0;
+    int _lastBoardPercentage = -1;
     int _lastPercent = -1;
     QByteArray _lastMsg;
     bool _quiet = false;

@@ -349,7 +349,7 @@ int runGraphical(int argc, char *argv[])
 
     loadTranslations(controllers.language(), options.qmFile);
     if (!options.image.isEmpty())
-        controllers.imageWriter().setSrc(options.image);
+        controllers.jobController().chooseImage(options.image);
 
     engine.setNetworkAccessManagerFactory(&namFactory);
     controllers.publishTo(engine);

@@ -2,22 +2,27 @@
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QtQml>
 
 Controllers::Controllers() : _boardEnvironment(_repository)
 {
     QObject::connect(&_language, &Language::translationChanged, &_repository,
                      &Repository::retranslate);
-    _imageWriter.setRepository(&_repository);
-    _imageWriter.setLanguage(&_language);
+    QObject::connect(&_language, &Language::translationChanged, &_jobController,
+                     &JobController::retranslate);
+    _jobController.setRepository(&_repository);
+    _jobController.setLanguage(&_language);
 }
 
 void Controllers::publishTo(QQmlApplicationEngine &engine)
 {
+    qmlRegisterUncreatableType<JobController>("Q5.Imager", 1, 0, "JobController",
+                                              QStringLiteral("published as jobController"));
     _language.setEngine(&engine);
     _imageFileDialog.setEngine(&engine);
     QQmlContext *context = engine.rootContext();
-    context->setContextProperty(QStringLiteral("imageWriter"), &_imageWriter);
-    context->setContextProperty(QStringLiteral("driveListModel"), _imageWriter.getDriveList());
+    context->setContextProperty(QStringLiteral("jobController"), &_jobController);
+    context->setContextProperty(QStringLiteral("driveListModel"), &_driveList);
     context->setContextProperty(QStringLiteral("repository"), &_repository);
     context->setContextProperty(QStringLiteral("boardEnvironment"), &_boardEnvironment);
     context->setContextProperty(QStringLiteral("language"), &_language);
@@ -33,20 +38,6 @@ void Controllers::connectToWindow(QObject *window)
         const char *signal;
         const char *function;
     } connections[] = {
-        {&_imageWriter, SIGNAL(downloadProgress(QVariant, QVariant)),
-         SLOT(onDownloadProgress(QVariant, QVariant))},
-        {&_imageWriter, SIGNAL(sendProgress(QVariant)), SLOT(onSendingProgress(QVariant))},
-        {&_imageWriter, SIGNAL(verifyProgress(QVariant, QVariant)),
-         SLOT(onVerifyProgress(QVariant, QVariant))},
-        {&_imageWriter, SIGNAL(dfuProgress(QVariant, QVariant)),
-         SLOT(onDfuProgress(QVariant, QVariant))},
-        {&_imageWriter, SIGNAL(dfuAuthRequired()), SLOT(onDfuAuthRequired())},
-        {&_imageWriter, SIGNAL(preparationStatusUpdate(QVariant)),
-         SLOT(onPreparationStatusUpdate(QVariant))},
-        {&_imageWriter, SIGNAL(error(QVariant)), SLOT(onError(QVariant))},
-        {&_imageWriter, SIGNAL(success()), SLOT(onSuccess())},
-        {&_imageWriter, SIGNAL(cancelled()), SLOT(onCancelled())},
-        {&_imageWriter, SIGNAL(finalizing()), SLOT(onFinalizing())},
         {&_imageFileDialog, SIGNAL(fileSelected(QVariant)), SLOT(onFileSelected(QVariant))},
         {&_boardEnvironment, SIGNAL(networkOnline()), SLOT(fetchOSlist())},
         {&_repository, SIGNAL(osListPrepared()), SLOT(onOsListPrepared())},

@@ -36,6 +36,24 @@ LocalImageSize local_zip_size(const QString &path)
     return size;
 }
 
+LocalImageSize local_image_size(const QUrl &file, quint64 fileSize)
+{
+    static const char *const compressed[] = {".zip", ".xz", ".bz2", ".gz", ".7z", ".zst", ".cache"};
+    const QString name = file.toString(QUrl::FullyEncoded).toLower();
+    if (name.endsWith(QLatin1String(".zip")))
+        return local_zip_size(file.toLocalFile());
+    LocalImageSize size;
+    if (name.endsWith(QLatin1String(".xz"))) {
+        size.extractedBytes = local_xz_size(file.toLocalFile());
+        return size;
+    }
+    for (const char *suffix : compressed)
+        if (name.endsWith(QLatin1String(suffix)))
+            return size;
+    size.extractedBytes = fileSize;
+    return size;
+}
+
 qint64 xz_index_tail_length(const QByteArray &footer, qint64 fileSize)
 {
     lzma_stream_flags flags;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 
 // The size a local compressed image unpacks to, read from the archive's own bookkeeping without
 // decompressing it: a zip's entry sizes, an xz file's index. Zero where it cannot be told.
@@ -11,6 +12,9 @@ struct LocalImageSize {
 };
 
 LocalImageSize local_zip_size(const QString &path);
+// A local image by its name: a raw image is its own size (`fileSize`), a zip or an .xz file says
+// its own, other compressed formats tell nothing (0).
+LocalImageSize local_image_size(const QUrl &file, quint64 fileSize);
 quint64 local_xz_size(const QString &path);
 
 // The pieces of an .xz file's bookkeeping, for a file read from anywhere: the length of the index

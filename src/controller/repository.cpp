@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSettings>
 #include <QVersionNumber>
 
 namespace
@@ -69,6 +70,11 @@ void Repository::setBoardFilter(const QByteArray &tagsJson, bool inclusive)
 {
     _list->setHardwareFilter(tagsJson, inclusive);
     emit filteredListChanged();
+}
+
+bool Repository::checksForUpdates() const
+{
+    return QSettings().value(QStringLiteral("check_version"), true).toBool();
 }
 
 bool Repository::isVersionNewer(const QString &version) const

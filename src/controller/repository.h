@@ -17,6 +17,8 @@ class Repository : public QObject
     Q_PROPERTY(bool custom READ isCustom NOTIFY urlChanged)
     // The filtered list with the "Erase" and "Use custom" entries, as indented JSON text.
     Q_PROPERTY(QString filteredList READ filteredList NOTIFY filteredListChanged)
+    // Whether the window offers a newer version the list names (setting "check_version").
+    Q_PROPERTY(bool checksForUpdates READ checksForUpdates CONSTANT)
 public:
     explicit Repository(QObject *parent = nullptr);
 
@@ -24,6 +26,7 @@ public:
     void setUrl(const QUrl &url);
     bool isCustom() const;
     QString filteredList() const;
+    bool checksForUpdates() const;
 
     Q_INVOKABLE void fetch();
     // `tagsJson` is a JSON array of the chosen board's tags.

@@ -24,3 +24,26 @@ void settings_keep_private(const QSettings &settings)
     if (fd >= 0)
         ::close(fd);
 }
+
+void settings_recreate_unwritable()
+{
+    QSettings settings;
+    if (settings.isWritable() || settings.fileName().isEmpty())
+        return;
+    const QString name = settings.fileName();
+    qDebug() << "Settings file" << name << "not writable. Recreating it";
+    QFile f(name);
+    QByteArray contents;
+    if (f.open(QIODevice::ReadOnly)) {
+        contents = f.readAll();
+        f.close();
+    }
+    f.remove();
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(contents);
+        f.close();
+        settings.sync();
+    } else {
+        qDebug() << "Error deleting and recreating settings file. Please remove manually.";
+    }
+}

@@ -23,8 +23,9 @@ public:
     QHash<int, QByteArray> roleNames() const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
-    void startPolling();
-    void stopPolling();
+    // While the drive chooser is open.
+    Q_INVOKABLE void startPolling();
+    Q_INVOKABLE void stopPolling();
 
 public slots:
     void processDriveList(std::vector<Drivelist::DeviceDescriptor> driveList);

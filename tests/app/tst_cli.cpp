@@ -286,6 +286,8 @@ private slots:
                                         QByteArray(qMax(0, 20 - p / 5), ' ') + "] " +
                                         QByteArray::number(p) + " %";
             QCOMPARE(piece, expected);
+            // Progress never goes back a phase.
+            QVERIFY2(!sawVerify || m.captured(1) == QLatin1String("Verifying"), piece.constData());
             sawVerify = sawVerify || m.captured(1) == QLatin1String("Verifying");
         }
         QVERIFY(progressLines > 0);

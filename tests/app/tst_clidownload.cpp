@@ -1,8 +1,9 @@
 // The head-less writer with an http source, run as the real program against a local HTTP
 // server and a loop device: decompression on the way, a dropped connection resumed, the
-// custom cache file kept or deleted by the hash, a later run served from that cache, the
-// command line's customization files written into a downloaded image, and an https download
-// that a redirect cannot take back to plain http.
+// custom cache file kept or deleted by the hash, a later run served from that cache, a damaged
+// cache file healed by the next run, two runs at once sharing the download cache, the command
+// line's customization files written into a downloaded image, and an https download that a
+// redirect cannot take back to plain http.
 
 #include "fatimage.h"
 #include "httpserver.h"
@@ -11,6 +12,7 @@
 #include "testenv.h"
 
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,22 +36,43 @@ class tst_CliDownload : public QObject
     std::unique_ptr<HttpServer> _server;
     QByteArray _raw;
     QByteArray _compressed;
+    QByteArray _otherRaw;
+    QByteArray _otherCompressed;
 
-    // `wrapper`: a command line the program runs under (its arguments follow it).
-    Run runCli(const QStringList &args, const QStringList &wrapper = {})
+    QProcessEnvironment environment() const
     {
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", _home.path());
         env.insert("XDG_CONFIG_HOME", _home.filePath("config"));
         env.insert("XDG_CACHE_HOME", _home.filePath("cache"));
         env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
         env.remove("http_proxy");
-        p.setProcessEnvironment(env);
-        const QStringList command = wrapper +
-                                    QStringList{Q5_IMAGER_PATH, "--cli", "--disable-eject",
-                                                "--enable-writing-system-drives"} +
-                                    args;
+        return env;
+    }
+
+    static QStringList cliCommand(const QStringList &args)
+    {
+        return QStringList{"--cli", "--disable-eject", "--enable-writing-system-drives"} + args;
+    }
+
+    QString sharedCacheFile() const
+    {
+        return _home.filePath("cache/Orlith/Q5 Orlith Imager/lastdownload.cache");
+    }
+
+    QByteArray recordedCacheHash() const
+    {
+        const QSettings settings(_home.filePath("config/Orlith/Q5 Orlith Imager.conf"),
+                                 QSettings::IniFormat);
+        return settings.value("caching/lastDownloadSHA256").toByteArray();
+    }
+
+    // `wrapper`: a command line the program runs under (its arguments follow it).
+    Run runCli(const QStringList &args, const QStringList &wrapper = {})
+    {
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        const QStringList command = wrapper + QStringList{Q5_IMAGER_PATH} + cliCommand(args);
         p.start(command.first(), command.mid(1));
         Run r;
         if (!p.waitForFinished(120000)) {
@@ -74,6 +97,12 @@ private slots:
         QVERIFY(!packed.isEmpty());
         _compressed = readFile(packed);
         _server->addFile("os.img.zst", _compressed);
+        _otherRaw = randomBytes(8 * MiB, 78);
+        QVERIFY(writeFile(work.filePath("other.img"), _otherRaw));
+        const QString otherPacked = packImage(work.path(), "other.img", "zst");
+        QVERIFY(!otherPacked.isEmpty());
+        _otherCompressed = readFile(otherPacked);
+        _server->addFile("other.img.zst", _otherCompressed);
     }
 
     void cleanupTestCase() { _server.reset(); }
@@ -125,22 +154,104 @@ private slots:
         QVERIFY(!QFile::exists(cache));
     }
 
+    // A cache file that does not hold the image its hash says fails its run, and is gone: the
+    // next run downloads the image again into the same file.
+    void damagedCacheFileIsHealedByTheNextRun_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("another image") << "another image";
+        QTest::newRow("cut short") << "cut short";
+        QTest::newRow("not an image") << "not an image";
+    }
+
+    void damagedCacheFileIsHealedByTheNextRun()
+    {
+        QFETCH(QString, damage);
+        QTemporaryDir dir;
+        const QString cache = dir.filePath("mine.cache");
+        QVERIFY(writeFile(cache, damage == "another image" ? _otherCompressed
+                                 : damage == "cut short" ? _compressed.left(_compressed.size() / 2)
+                                                         : randomBytes(64 * 1024, 79)));
+        const QString target = dir.filePath("card.img");
+        const QStringList args{"--sha256", QString::fromLatin1(sha256Hex(_raw)), "--cache-file",
+                               cache,      _server->url("/os.img.zst"),          target};
+        const int before = _server->requests().size();
+        Run r = runCli(args);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("Image found in cache, skipping download"), r.err.constData());
+        QCOMPARE(_server->requests().size(), before);
+        QVERIFY(!QFile::exists(cache));
+
+        r = runCli(args);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QVERIFY(!r.err.contains("Image found in cache"));
+        QCOMPARE(_server->requests().size(), before + 1);
+        QCOMPARE(readFile(cache), _compressed);
+        QCOMPARE(readFile(target, 0, _raw.size()), _raw);
+    }
+
+    // Two runs at once, each downloading another image through the shared cache: whichever
+    // lands last, the cache holds the image its recorded hash names, and a third run writes
+    // that image from it.
+    void twoRunsAtOnceShareTheCache()
+    {
+        QTemporaryDir dir;
+        QFile::remove(sharedCacheFile());
+        QProcess first, second;
+        const QList<QPair<QProcess *, QStringList>> runs{
+            {&first, cliCommand({"--sha256", QString::fromLatin1(sha256Hex(_raw)),
+                                 _server->url("/os.img.zst?pause=" +
+                                              QString::number(_compressed.size() / 2) + ",2"),
+                                 dir.filePath("first.img")})},
+            {&second, cliCommand({"--sha256", QString::fromLatin1(sha256Hex(_otherRaw)),
+                                  _server->url("/other.img.zst?pause=" +
+                                               QString::number(_otherCompressed.size() / 3) + ",1"),
+                                  dir.filePath("second.img")})}};
+        for (const auto &run : runs) {
+            run.first->setProcessEnvironment(environment());
+            run.first->start(Q5_IMAGER_PATH, run.second);
+            QVERIFY(run.first->waitForStarted());
+        }
+        for (const auto &run : runs) {
+            QVERIFY(run.first->waitForFinished(120000));
+            QVERIFY2(run.first->exitCode() == 0, run.first->readAllStandardError().constData());
+        }
+        QCOMPARE(readFile(dir.filePath("first.img"), 0, _raw.size()), _raw);
+        QCOMPARE(readFile(dir.filePath("second.img"), 0, _otherRaw.size()), _otherRaw);
+
+        const QByteArray recorded = recordedCacheHash();
+        QVERIFY(recorded == sha256Hex(_raw) || recorded == sha256Hex(_otherRaw));
+        const bool holdsFirst = recorded == sha256Hex(_raw);
+        QCOMPARE(readFile(sharedCacheFile()), holdsFirst ? _compressed : _otherCompressed);
+        QDir cacheDir(QFileInfo(sharedCacheFile()).absolutePath());
+        QCOMPARE(cacheDir.entryList({"lastdownload.cache.part-*"}, QDir::Files), QStringList());
+
+        const int before = _server->requests().size();
+        const Run r = runCli({"--sha256", QString::fromLatin1(recorded),
+                              _server->url(holdsFirst ? "/os.img.zst" : "/other.img.zst"),
+                              dir.filePath("third.img")});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QVERIFY2(r.err.contains("Image found in cache, skipping download"), r.err.constData());
+        QCOMPARE(_server->requests().size(), before);
+        const QByteArray &expected = holdsFirst ? _raw : _otherRaw;
+        QCOMPARE(readFile(dir.filePath("third.img"), 0, expected.size()), expected);
+    }
+
     void customizationFilesReachADownloadedImage_data()
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("expected");
         const QByteArray script = "#!/bin/sh\necho first boot\n";
-        QTest::newRow("first-run script") << QStringList{"--first-run-script", "@script"}
-                                          << "firstrun.sh" << script;
+        QTest::newRow("first-run script")
+            << QStringList{"--first-run-script", "@script"} << "firstrun.sh" << script;
         QTest::newRow("cloud-init user data")
             << QStringList{"--cloudinit-userdata", "@script", "--cloudinit-networkconfig",
                            "@network"}
             << "user-data" << QByteArray("#cloud-config\n" + script);
-        QTest::newRow("cloud-init network")
-            << QStringList{"--cloudinit-userdata", "@script", "--cloudinit-networkconfig",
-                           "@network"}
-            << "network-config" << QByteArray("version: 2\n");
+        QTest::newRow("cloud-init network") << QStringList{"--cloudinit-userdata", "@script",
+                                                           "--cloudinit-networkconfig", "@network"}
+                                            << "network-config" << QByteArray("version: 2\n");
         // Either cloud-init file on its own.
         QTest::newRow("cloud-init user data alone")
             << QStringList{"--cloudinit-userdata", "@script"} << "user-data"

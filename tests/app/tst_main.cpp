@@ -28,18 +28,10 @@ const QByteArray kRulesText =
     "# MODE 0666 is the fallback for systems without logind or a plugdev group\n"
     "SUBSYSTEM==\"usb\", ATTR{idVendor}==\"0451\", ATTR{idProduct}==\"6165\", TAG+=\"uaccess\", "
     "MODE=\"0666\"\n";
+// The functions start-up connects signals to; the window follows the job controller through its
+// properties.
 const char *const kRootFunctions[] = {
-    "onDownloadProgress(QVariant,QVariant)",
-    "onSendingProgress(QVariant)",
-    "onVerifyProgress(QVariant,QVariant)",
-    "onDfuProgress(QVariant,QVariant)",
-    "onDfuAuthRequired()",
-    "onPreparationStatusUpdate(QVariant)",
-    "onError(QVariant)",
-    "onSuccess()",
     "onFileSelected(QVariant)",
-    "onCancelled()",
-    "onFinalizing()",
     "fetchOSlist()",
     "onOsListPrepared()",
 };
@@ -495,6 +487,10 @@ private slots:
             QVERIFY2(w.methods.contains(function), function);
         QVERIFY2(!w.log.contains("No such slot"), w.log.constData());
         QVERIFY2(!w.log.contains("No such signal"), w.log.constData());
+        // Every binding of the window resolves.
+        QVERIFY2(!w.log.contains("ReferenceError"), w.log.constData());
+        QVERIFY2(!w.log.contains("TypeError"), w.log.constData());
+        QVERIFY2(!w.log.contains("Unable to assign"), w.log.constData());
         QVERIFY2(w.log.endsWith("=== Session ended normally (exit code 0)\n"), w.log.constData());
     }
 

@@ -3,17 +3,19 @@
 // shellcheck and, run in a throw-away root, configures exactly the typed values without running
 // anything hidden in them; the cloud-init texts read back as the same values through a YAML
 // parser; written by the real write job, the payloads land in the image's boot partition as the
-// files mtools reads back.
+// files mtools reads back; "Play sound" and "Eject media" reach the job and the next run.
 
 #include "controllers.h"
 #include "fatimage.h"
 #include "firstbootroot.h"
 #include "imagefiles.h"
+#include "jobcontrollerwatch.h"
+#include "logcapture.h"
 #include "testenv.h"
 
 #include <QAccessible>
 #include <QDeadlineTimer>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -358,6 +360,67 @@ private slots:
         QVERIFY(root.read("/etc/default/keyboard").contains("XKBLAYOUT=\"de\"\n"));
     }
 
+    // The Options page's "Play sound when finished" and "Eject media when finished": ticked at
+    // first, saved by SAVE for later runs, and obeyed by the next job.
+    void endOfJobChoicesReachTheJob_data()
+    {
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<bool>("eject");
+        QTest::newRow("both unticked") << false << false;
+        QTest::newRow("sound only") << true << false;
+        QTest::newRow("both ticked") << true << true;
+    }
+
+    void endOfJobChoicesReachTheJob()
+    {
+        QFETCH(bool, sound);
+        QFETCH(bool, eject);
+        QSettings().remove("beep");
+        QSettings().remove("eject");
+        JobController &jobController = _controllers->jobController();
+        jobController.setEjectMedia(true);
+        QSettings().remove("eject");
+        std::unique_ptr<QObject> dialog = openDialog();
+        QVERIFY(dialog);
+        for (const char *name : {"chkBeep", "chkEject"})
+            QVERIFY(dialog->findChild<QObject *>(name)->property("checked").toBool());
+        QVERIFY(fillAndSave(dialog.get(), {{"fieldUserPassword", "pw"},
+                                           {"chkVnc", false},
+                                           {"chkBeep", sound},
+                                           {"chkEject", eject}}));
+        QCOMPARE(jobController.playSound(), sound);
+        QCOMPARE(jobController.ejectMedia(), eject);
+        QCOMPARE(QSettings().value("beep").toBool(), sound);
+        QCOMPARE(QSettings().value("eject").toBool(), eject);
+        // A later run's window shows what was saved.
+        std::unique_ptr<QObject> later = openDialog();
+        QCOMPARE(later->findChild<QObject *>("chkBeep")->property("checked").toBool(), sound);
+        QCOMPARE(later->findChild<QObject *>("chkEject")->property("checked").toBool(), eject);
+
+        QTemporaryDir dir;
+        const QString image = dir.filePath("image.img");
+        QVERIFY(writeFile(image, randomBytes(2 * 1024 * 1024, 5)));
+        JobControllerWatch watch(jobController);
+        // A plain image without a boot partition: nothing to customise in it.
+        jobController.setImageCustomization({}, {}, {}, {}, {}, {});
+        jobController.chooseImage(QUrl::fromLocalFile(image));
+        jobController.chooseDrive(dir.filePath("card.img"));
+        takeLog();
+        qInstallMessageHandler(captureMessage);
+        jobController.start();
+        const bool ended = watch.waitForEnd(60000);
+        qInstallMessageHandler(nullptr);
+        QVERIFY(ended);
+        QVERIFY2(watch.succeeded(), qPrintable(watch.errors.join('\n')));
+        const QStringList log = takeLog();
+        auto logged = [&log](const QString &start) {
+            return std::any_of(log.cbegin(), log.cend(),
+                               [&start](const QString &line) { return line.startsWith(start); });
+        };
+        QCOMPARE(logged("Ejecting"), eject);
+        QCOMPARE(logged("Sounding the bell"), sound);
+    }
+
     // The real write job puts the composed payloads where the image's first boot reads them.
     void payloadsLandInTheBootPartition_data()
     {
@@ -383,19 +446,15 @@ private slots:
 
         QTemporaryDir dir;
         const QString target = dir.filePath("card.img");
-        ImageWriter &imageWriter = _controllers->imageWriter();
-        QSignalSpy success(&imageWriter, &ImageWriter::success);
-        QSignalSpy error(&imageWriter, &ImageWriter::error);
-        imageWriter.setSrc(QUrl::fromLocalFile(image.path()), 0, 0, QByteArray(), false, QString(),
-                           QString(), initFormat);
-        imageWriter.setDst(target);
-        imageWriter.startWrite();
-        QDeadlineTimer deadline(120000);
-        while (success.isEmpty() && error.isEmpty() && !deadline.hasExpired())
-            QTest::qWait(100);
-        QVERIFY2(error.isEmpty(),
-                 error.isEmpty() ? "" : qPrintable(error.first().first().toString()));
-        QCOMPARE(success.size(), 1);
+        JobController &jobController = _controllers->jobController();
+        JobControllerWatch watch(jobController);
+        jobController.chooseImage(QUrl::fromLocalFile(image.path()), 0, 0, QByteArray(), false,
+                                  QString(), QString(), initFormat);
+        jobController.chooseDrive(target);
+        jobController.start();
+        QVERIFY(watch.waitForEnd(120000));
+        QCOMPARE(watch.errors, QStringList());
+        QVERIFY(watch.succeeded());
 
         auto fileOnCard = [&](const QString &name) {
             return sh(QStringLiteral("MTOOLS_SKIP_CHECK=1 mtype -i '%1'@@%2 ::/%3")
@@ -433,7 +492,8 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_CONTROLS_MATERIAL_VARIANT", "Dense");
-    QGuiApplication app(argc, argv);
+    // A widget application: the one that sounds the bell at a job's end.
+    QApplication app(argc, argv);
     QCoreApplication::setOrganizationName("Orlith");
     QCoreApplication::setApplicationName("Q5 Orlith Imager test");
     tst_OptionsDialog test;

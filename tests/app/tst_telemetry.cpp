@@ -6,7 +6,8 @@
 #include "downloadstatstelemetry.h"
 #include "httpserver.h"
 #include "imagefiles.h"
-#include "imagewriter.h"
+#include "jobcontroller.h"
+#include "jobcontrollerwatch.h"
 #include "logcapture.h"
 #include "repository.h"
 #include "testenv.h"
@@ -240,17 +241,16 @@ private slots:
 
         Repository::setServer(_server->baseUrl());
         Repository repository;
-        ImageWriter w;
+        JobController w;
         w.setRepository(&repository);
         if (customRepository)
             repository.setUrl(QUrl(_server->url("/mine/list.json")));
-        QSignalSpy success(&w, &ImageWriter::success);
-        QSignalSpy error(&w, &ImageWriter::error);
-        w.setSrc(QUrl(source), 0, 0, sha256Hex(raw), false, "Orlith OS", "Orlith OS Lite");
-        w.setDst(work.filePath("target.bin"));
-        w.startWrite();
-        QVERIFY(waitFor([&] { return !success.isEmpty() || !error.isEmpty(); }));
-        QCOMPARE(error.count(), 0);
+        JobControllerWatch watch(w);
+        w.chooseImage(QUrl(source), 0, 0, sha256Hex(raw), false, "Orlith OS", "Orlith OS Lite");
+        w.chooseDrive(work.filePath("target.bin"));
+        w.start();
+        QVERIFY(watch.waitForEnd());
+        QCOMPARE(watch.errors, QStringList());
         QCOMPARE(readFile(work.filePath("target.bin"), 0, raw.size()), raw);
 
         if (customRepository) {

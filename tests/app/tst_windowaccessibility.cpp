@@ -1,9 +1,14 @@
 // The main window as assistive technology and the language switch see it: the real controller
 // objects and window from the program's resources, read through Qt's accessibility interface; a
 // file dropped on the window; the translations compiled into the resources, for the window's own
-// texts and for the messages of the controller and its job threads.
+// texts and for the messages of the controller and its job threads; a real job's read-back cut
+// short from the window.
 
 #include "controllers.h"
+#include "fakecard.h"
+#include "imagefiles.h"
+#include "jobcontrollerwatch.h"
+#include "testenv.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -58,6 +63,15 @@ const Node *find(const QList<Node> &nodes, QAccessible::Role role, const QString
     }
     return nullptr;
 }
+// Hidden items stay in the tree, marked invisible.
+const Node *findShown(const QList<Node> &nodes, QAccessible::Role role, const QString &name)
+{
+    for (const Node &n : nodes) {
+        if (n.role == role && n.name == name && !n.iface->state().invisible)
+            return &n;
+    }
+    return nullptr;
+}
 } // namespace
 
 class tst_WindowAccessibility : public QObject
@@ -72,7 +86,7 @@ private:
 
     void press(const QList<Node> &nodes, QAccessible::Role role, const QString &name)
     {
-        const Node *node = find(nodes, role, name);
+        const Node *node = findShown(nodes, role, name);
         QVERIFY2(node, qPrintable(name));
         QAccessibleActionInterface *actions = node->iface->actionInterface();
         QVERIFY2(actions, qPrintable(name));
@@ -127,7 +141,7 @@ private slots:
 
     void messageTextIsReadWithoutMarkup()
     {
-        QMetaObject::invokeMethod(_window, "onError",
+        QMetaObject::invokeMethod(_window, "showError",
                                   Q_ARG(QVariant, QStringLiteral("First line<br><b>bold</b> end")));
         QTRY_VERIFY(find(tree(_window), QAccessible::Dialog, "Error"));
         QVERIFY(find(tree(_window), QAccessible::StaticText, "First line bold end"));
@@ -151,7 +165,7 @@ private slots:
         QCoreApplication::sendEvent(_window, &enter);
         QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(_window, &drop);
-        QCOMPARE(_controllers->imageWriter().srcFileName(), QStringLiteral("dropped image.img"));
+        QCOMPARE(_controllers->jobController().imageFileName(), QStringLiteral("dropped image.img"));
         QVERIFY(find(tree(_window), QAccessible::Button, "dropped image.img"));
     }
 
@@ -199,26 +213,46 @@ private slots:
         QCOMPARE(ImageFileDialog::tr("Select image"), QStringLiteral("Abbild wählen"));
     }
 
-    // CANCEL VERIFY's notice stays when verification progress arrives afterwards, also once the
-    // language has changed meanwhile.
+    // CANCEL VERIFY's notice stays while the read-back goes on, also once the language has
+    // changed meanwhile (it is then in the new language); the job ends without comparing.
     void finalizingNoticeOutlastsALanguageSwitch()
     {
+        if (!q5test::haveTool(QStringLiteral("fusermount")))
+            QSKIP("needs fusermount (fuse) for the slow card");
+        QTemporaryDir dir;
+        const QString image = dir.filePath("image.img");
+        QVERIFY(q5test::writeFile(image, q5test::randomBytes(4 * 1024 * 1024, 7)));
+        // Every read of the card takes 40 ms: the read-back lasts over a second.
+        q5test::FakeCard card(8 * 1024 * 1024, q5test::FakeCard::Slow, 40);
+        QVERIFY(card.isValid());
         QObject *progressText = _window->findChild<QObject *>(QStringLiteral("progressText"));
         QVERIFY(progressText);
-        QMetaObject::invokeMethod(_window, "startJob", Q_ARG(QVariant, QStringLiteral("Job")));
-        QMetaObject::invokeMethod(_window, "onVerifyProgress", Q_ARG(QVariant, 1),
-                                  Q_ARG(QVariant, 10));
+
+        JobController &job = _controllers->jobController();
+        q5test::JobControllerWatch watch(job);
+        job.chooseImage(QUrl::fromLocalFile(image));
+        job.chooseDrive(card.path());
+        job.start();
+        QTRY_COMPARE_WITH_TIMEOUT(job.state(), JobController::State::Verifying, 20000);
+        QTRY_VERIFY(find(tree(_window), QAccessible::Button, QStringLiteral("CANCEL VERIFY")));
+        QVERIFY(!findShown(tree(_window), QAccessible::Button, QStringLiteral("CANCEL WRITE")));
         press(tree(_window), QAccessible::Button, QStringLiteral("CANCEL VERIFY"));
         QCOMPARE(progressText->property("text").toString(), QStringLiteral("Finalizing..."));
 
         _controllers->language().changeLanguage(QStringLiteral("Deutsch"));
-        auto backToEnglish = qScopeGuard([this] {
-            _controllers->language().changeLanguage(QStringLiteral("English"));
-            QMetaObject::invokeMethod(_window, "onCancelled");
-        });
-        QMetaObject::invokeMethod(_window, "onVerifyProgress", Q_ARG(QVariant, 5),
-                                  Q_ARG(QVariant, 10));
-        QCOMPARE(progressText->property("text").toString(), QStringLiteral("Finalizing..."));
+        auto backToEnglish = qScopeGuard(
+            [this] { _controllers->language().changeLanguage(QStringLiteral("English")); });
+        const QString german = QCoreApplication::translate("ProgressDisplay", "Finalizing...");
+        QVERIFY(german != QStringLiteral("Finalizing..."));
+        QTRY_COMPARE(progressText->property("text").toString(), german);
+        QVERIFY(watch.waitForEnd(30000));
+        QVERIFY(watch.succeeded());
+        // The success box is closed as a person would.
+        QObject *box = _window->findChild<QObject *>(QStringLiteral("msgpopup"));
+        QVERIFY(box);
+        QTRY_VERIFY(box->property("opened").toBool());
+        press(tree(_window), QAccessible::Button, QStringLiteral("WEITER"));
+        QTRY_VERIFY(!box->property("visible").toBool());
     }
 
     // After a switch to a right-to-left language the page is mirrored (the board's button on
@@ -266,7 +300,7 @@ private slots:
         QCOMPARE(Qt::Alignment(name->property("effectiveHorizontalAlignment").toInt()),
                  Qt::Alignment(rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
         press(tree(_window), QAccessible::Button, closeMark);
-        QTRY_VERIFY(!find(tree(_window), QAccessible::ListItem, all));
+        QTRY_VERIFY(!findShown(tree(_window), QAccessible::ListItem, all));
     }
 
     // A failure found by the controller and one found by the job thread, after a switch to
@@ -299,10 +333,10 @@ private slots:
         _controllers->language().changeLanguage(QStringLiteral("Deutsch"));
         auto backToEnglish = qScopeGuard(
             [this] { _controllers->language().changeLanguage(QStringLiteral("English")); });
-        ImageWriter &imageWriter = _controllers->imageWriter();
-        imageWriter.setSrc(QUrl::fromLocalFile(image));
-        imageWriter.setDst(card, 64 * 1024 * 1024);
-        imageWriter.startWrite();
+        JobController &jobController = _controllers->jobController();
+        jobController.chooseImage(QUrl::fromLocalFile(image));
+        jobController.chooseDrive(card, 64 * 1024 * 1024);
+        jobController.start();
 
         const QString expected = message.contains("%1") ? message.arg(card) : message;
         auto shown = [&] {

@@ -7,7 +7,7 @@
 #include "controllers.h"
 #include "customizationsettings.h"
 #include "imagefiles.h"
-#include "imagewriter.h"
+#include "jobcontroller.h"
 #include "language.h"
 #include "testenv.h"
 
@@ -133,7 +133,7 @@ private slots:
 
     void payloadLogLineNamesKeysButNoValues()
     {
-        ImageWriter w;
+        JobController w;
         g_log.clear();
         QtMessageHandler previous = qInstallMessageHandler(captureMessage);
         w.setImageCustomization("dtoverlay=x\n", " quiet", "#!/bin/sh\n", "a: b\n", "v: 2\n",

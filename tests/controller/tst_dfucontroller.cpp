@@ -1,11 +1,13 @@
-// The controller's side of board flashing over USB: the destination check, the temporary
-// directory a customised stream needs (on real small volumes), the DFU progress relay, the
-// clean-up of files that earlier runs left behind, and a damaged cached image dropped.
+// The controller's side of board flashing over USB: the access to the board (the udev rule asked
+// for through pkexec), the temporary directory a customised stream needs (on real small
+// volumes), the board's progress, the clean-up of files that earlier runs left behind, and a
+// damaged cached image dropped.
 
 #include "dfutestbed.h"
 #include "dfuthread.h"
 #include "imagefiles.h"
-#include "imagewriter.h"
+#include "jobcontroller.h"
+#include "jobcontrollerwatch.h"
 #include "logcapture.h"
 #include "loopdevice.h"
 #include "testenv.h"
@@ -13,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -78,6 +81,42 @@ void setAge(const QString &path, int hours)
     ::utime(QFile::encodeName(path).constData(), &times);
 }
 
+// A board in DFU mode on the simulated bus, with its boot files in a directory of their own and
+// short waits; it streams the image (no USB mass storage).
+class SimulatedBoard
+{
+public:
+    explicit SimulatedBoard(const QTemporaryDir &home)
+    {
+        qputenv("ORL_IMAGER_NO_UMS", "");
+        const QString bootDir = home.filePath(QStringLiteral("boot"));
+        QDir().mkpath(bootDir);
+        for (const char *name : {"tiboot3.bin", "tispl.bin", "u-boot.img"})
+            writeFile(bootDir + QLatin1Char('/') + QLatin1String(name),
+                      randomBytes(3000, 1) + "bootcmd_dfu");
+        qputenv("ORL_IMAGER_BOOTLOADER_DIR", bootDir.toLocal8Bit());
+        DfuThread::Timings &t = DfuThread::timings();
+        t.reconnectMs = t.romRecheckMs = t.enterDfuMs = t.retryMs = t.searchPauseMs = 20;
+        t.pollMs = 20;
+        t.leftUsbSettleMs = t.successPauseMs = 10;
+        _emmc = home.filePath(QStringLiteral("emmc.bin"));
+        writeFile(_emmc, QByteArray(8 * MiB, '\0'));
+        simusb::BoardSpec board;
+        board.emmcPath = _emmc.toStdString();
+        simusb::attachBoard(board);
+    }
+    ~SimulatedBoard()
+    {
+        qunsetenv("ORL_IMAGER_NO_UMS");
+        qunsetenv("ORL_IMAGER_BOOTLOADER_DIR");
+    }
+    QString emmc() const { return _emmc; }
+
+private:
+    dfutest::SimBus _bus;
+    QString _emmc;
+};
+
 } // namespace
 
 class TestDfuController : public QObject
@@ -110,43 +149,72 @@ private slots:
     }
     void cleanup() { qInstallMessageHandler(nullptr); }
 
+    // A destination other than a board on USB never starts the board's job.
     void otherDestinationIsRefused()
     {
-        ImageWriter writer;
-        QSignalSpy errors(&writer, &ImageWriter::error);
-        writer.setSrc(QUrl(QStringLiteral("http://127.0.0.1:1/os.img")));
-        writer.setDst(QStringLiteral("/dev/sdz"));
-        writer.startDfu();
-        QCOMPARE(errors.size(), 1);
-        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("DFU mode not selected"));
+        JobController writer;
+        writer.chooseImage(QUrl(QStringLiteral("http://127.0.0.1:1/os.img")));
+        writer.chooseDrive(QStringLiteral("/dev/sdz"));
+        QCOMPARE(writer.destinationKind(), JobController::DestinationKind::Drive);
+        writer.chooseErase();
+        writer.chooseUsbBoard();
+        QVERIFY(!writer.readyToWrite());
+        writer.start();
+        QCOMPARE(writer.state(), JobController::State::Idle);
         QVERIFY(writer.findChildren<DfuThread *>().isEmpty());
     }
 
-    // The log gets a line when the wording changes, not for every percentage; the window gets
-    // every call.
-    void progressRelay()
+    // The board's reports reach the window one by one, the log once per change of wording;
+    // the job writes from the board's image stage on and is beyond cancelling once the board
+    // writes its eMMC by itself.
+    void boardProgressThroughAFlash()
     {
-        ImageWriter writer;
-        QSignalSpy progress(&writer, &ImageWriter::dfuProgress);
-        const QList<QPair<int, QString>> calls{
-            {81, QStringLiteral("Sending image: 1 / 30 MB (3%)")},
-            {82, QStringLiteral("Sending image: 5 / 30 MB (16%)")},
-            {95, QStringLiteral("Sending image: 30 / 30 MB (100%)")},
-            {95, QStringLiteral("Device is writing to eMMC (do not power off)...")}};
-        for (const auto &call : calls)
-            QMetaObject::invokeMethod(&writer, "onDfuProgress", Q_ARG(int, call.first),
-                                      Q_ARG(QString, call.second));
-        QCOMPARE(progress.size(), 4);
-        QCOMPARE(progress.at(1).at(0).toInt(), 82);
-        QCOMPARE(progress.at(1).at(1).toString(), calls.at(1).second);
+        Q5_REQUIRE_ROOT(); // access to the (simulated) USB device without the udev rule
+        SimulatedBoard board(_home);
+        const QByteArray image = randomBytes(2 * MiB, 3);
+        const QString path = _home.filePath(QStringLiteral("flash.img"));
+        QVERIFY(writeFile(path, image));
+
+        JobController writer;
+        JobControllerWatch watch(writer);
+        writer.chooseImage(QUrl::fromLocalFile(path));
+        writer.chooseUsbBoard();
+        writer.start();
+        QCOMPARE(writer.phaseText(), QStringLiteral("Starting DFU operation..."));
+        QVERIFY(watch.waitForEnd(60000));
+        QCOMPARE(watch.errors, QStringList());
+        QVERIFY(watch.succeeded());
+        QCOMPARE(readFile(board.emmc(), 0, image.size()), image);
+
+        QVERIFY(!watch.board.isEmpty());
+        QCOMPARE(watch.board.last().first, 100);
+        QStringList expectedLog;
+        QString lastWording;
+        for (int i = 0; i < watch.board.size(); ++i) {
+            if (i > 0)
+                QVERIFY(watch.board[i].first >= watch.board[i - 1].first);
+            QString wording = watch.board[i].second;
+            wording.remove(QRegularExpression(QStringLiteral("[0-9]+")));
+            if (wording != lastWording)
+                expectedLog << QStringLiteral("DFU status %1 %: \"%2\"")
+                                   .arg(watch.board[i].first)
+                                   .arg(watch.board[i].second);
+            lastWording = wording;
+        }
+        QVERIFY(expectedLog.size() < watch.board.size());
+        for (const JobControllerWatch::Shown &s : watch.shown) {
+            if (s.state == JobController::State::Finishing)
+                QVERIFY(!s.canCancel);
+            if (s.state == JobController::State::Writing)
+                QVERIFY2(s.canCancel, qPrintable(s.text));
+        }
+        QCOMPARE(watch.count(JobController::State::Writing), 1);
+        QCOMPARE(watch.count(JobController::State::Finishing), 1);
         QStringList statusLines;
         for (const QString &line : takeLog())
             if (line.startsWith(QLatin1String("DFU status")))
                 statusLines << line;
-        QCOMPARE(statusLines,
-                 QStringList({QStringLiteral("DFU status 81 %: \"Sending image: 1 / 30 MB (3%)\""),
-                              QStringLiteral("DFU status 95 %: \"Device is writing to eMMC (do "
-                                             "not power off)...\"")}));
+        QCOMPARE(statusLines, expectedLog);
     }
 
     void temporaryDirectory_data()
@@ -190,19 +258,20 @@ private slots:
         const QString image = QDir(tmp.path()).filePath(QStringLiteral("os.img"));
         QVERIFY(writeFile(image, QByteArray(MiB, '\0')));
         {
-            ImageWriter writer;
-            QSignalSpy errors(&writer, &ImageWriter::error);
-            writer.setSrc(QUrl::fromLocalFile(image), MiB, MiB);
+            JobController writer;
+            JobControllerWatch watch(writer);
+            writer.chooseImage(QUrl::fromLocalFile(image), MiB, MiB);
             writer.setImageCustomization(QByteArray(), "quiet", QByteArray(), QByteArray(),
                                          QByteArray(), QByteArray());
-            writer.setDst(QStringLiteral("dfu"));
-            writer.startDfu();
-            QCOMPARE(errors.size(), 1);
+            writer.chooseUsbBoard();
+            writer.start();
+            QCOMPARE(watch.errors.size(), 1);
+            QCOMPARE(writer.errorKind(), JobController::ErrorKind::Device);
             const qint64 free = QStorageInfo(cacheDir()).bytesAvailable() >> 20;
             expected.replace(QLatin1String("CACHE"), cacheDir())
                 .replace(QLatin1String("TMP"), QDir::tempPath())
                 .replace(QLatin1String("FREE"), QString::number(free));
-            QCOMPARE(errors.at(0).at(0).toString(), expected);
+            QCOMPARE(watch.errors.first(), expected);
             QVERIFY(writer.findChildren<DfuThread *>().isEmpty());
         }
     }
@@ -213,23 +282,7 @@ private slots:
     void damagedCachedImageIsDropped()
     {
         Q5_REQUIRE_ROOT(); // access to the (simulated) USB device without the udev rule
-        dfutest::SimBus bus;
-        qputenv("ORL_IMAGER_NO_UMS", "");
-        const QString bootDir = _home.filePath(QStringLiteral("boot"));
-        QDir().mkpath(bootDir);
-        for (const char *name : {"tiboot3.bin", "tispl.bin", "u-boot.img"})
-            QVERIFY(writeFile(bootDir + QLatin1Char('/') + QLatin1String(name),
-                              randomBytes(3000, 1) + "bootcmd_dfu"));
-        qputenv("ORL_IMAGER_BOOTLOADER_DIR", bootDir.toLocal8Bit());
-        DfuThread::Timings &t = DfuThread::timings();
-        t.reconnectMs = t.romRecheckMs = t.enterDfuMs = t.retryMs = t.searchPauseMs = 20;
-        t.pollMs = 20;
-        t.leftUsbSettleMs = t.successPauseMs = 10;
-        const QString emmc = _home.filePath(QStringLiteral("emmc.bin"));
-        QVERIFY(writeFile(emmc, QByteArray(8 * MiB, '\0')));
-        simusb::BoardSpec board;
-        board.emmcPath = emmc.toStdString();
-        simusb::attachBoard(board);
+        SimulatedBoard board(_home);
 
         const QByteArray image = randomBytes(2 * MiB, 2);
         const QByteArray hash = sha256Hex(image);
@@ -241,24 +294,23 @@ private slots:
         QSettings().setValue(QStringLiteral("caching/lastDownloadSHA256"), hash);
         QSettings().sync();
         {
-            ImageWriter writer;
-            QSignalSpy errors(&writer, &ImageWriter::error);
+            JobController writer;
+            JobControllerWatch watch(writer);
             // Nothing listens there: the job reads the cached copy.
-            writer.setSrc(QUrl(QStringLiteral("http://127.0.0.1:9/os.img")), quint64(image.size()),
-                          quint64(image.size()), hash);
-            writer.setDst(QStringLiteral("dfu"));
+            writer.chooseImage(QUrl(QStringLiteral("http://127.0.0.1:9/os.img")),
+                               quint64(image.size()), quint64(image.size()), hash);
+            writer.chooseUsbBoard();
             QVERIFY(writer.isCached(QUrl(), hash));
-            writer.startDfu();
-            QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 30000);
-            QVERIFY2(errors.at(0).at(0).toString().startsWith(
+            writer.start();
+            QVERIFY(watch.waitForEnd(30000));
+            QCOMPARE(watch.errors.size(), 1);
+            QVERIFY2(watch.errors.first().startsWith(
                          QStringLiteral("Download corrupt. Hash does not match.<br>")),
-                     qPrintable(errors.at(0).at(0).toString()));
+                     qPrintable(watch.errors.first()));
             QVERIFY(!writer.isCached(QUrl(), hash));
         }
         QVERIFY(!QFile::exists(cache));
         QVERIFY(!QSettings().contains(QStringLiteral("caching/lastDownloadSHA256")));
-        qunsetenv("ORL_IMAGER_NO_UMS");
-        qunsetenv("ORL_IMAGER_BOOTLOADER_DIR");
     }
 
     // Files a crashed run left behind go at start-up once they are 12 hours old; the verified
@@ -278,7 +330,7 @@ private slots:
             setAge(path, path.contains(QLatin1String("young")) ? 11 : 13);
         }
         {
-            ImageWriter writer;
+            JobController writer;
             for (const QString &path : old)
                 QVERIFY2(!QFile::exists(path), qPrintable(path));
             for (const QString &path : kept)

@@ -6,7 +6,8 @@
 #include "boardenvironment.h"
 #include "httpserver.h"
 #include "imagefiles.h"
-#include "imagewriter.h"
+#include "jobcontroller.h"
+#include "jobcontrollerwatch.h"
 #include "logcapture.h"
 #include "testenv.h"
 
@@ -72,24 +73,18 @@ class tst_DownloadCache : public QObject
                        const QString &customCache = QString())
     {
         QTemporaryDir dir;
-        ImageWriter w;
-        QSignalSpy success(&w, &ImageWriter::success);
-        QSignalSpy error(&w, &ImageWriter::error);
-        QSignalSpy status(&w, &ImageWriter::preparationStatusUpdate);
+        JobController w;
+        JobControllerWatch watch(w);
         if (!customCache.isEmpty())
             w.setCustomCacheFile(customCache, hash);
-        w.setSrc(QUrl(image.url), downloadLen, 0, hash);
-        w.setDst(dir.filePath("target.bin"));
-        w.startWrite();
-        QDeadlineTimer deadline(60000);
-        while (success.isEmpty() && error.isEmpty() && !deadline.hasExpired())
-            QTest::qWait(20);
+        w.chooseImage(QUrl(image.url), downloadLen, 0, hash);
+        w.chooseDrive(dir.filePath("target.bin"));
+        w.start();
+        watch.waitForEnd();
         WriteOutcome r;
-        r.succeeded = !success.isEmpty();
-        for (const QList<QVariant> &args : error)
-            r.errors << args.at(0).toString();
-        for (const QList<QVariant> &args : status)
-            r.status << args.at(0).toString();
+        r.succeeded = watch.succeeded();
+        r.errors = watch.errors;
+        r.status = watch.statuses;
         if (r.succeeded && readFile(dir.filePath("target.bin"), 0, image.raw.size()) != image.raw)
             r.errors << "target differs from the image";
         return r;
@@ -152,7 +147,7 @@ private slots:
         QCOMPARE(r.errors, QStringList());
         QCOMPARE(QSettings().value(HASH_KEY).toByteArray(), fresh.hash());
         QCOMPARE(readFile(defaultCacheFile()), fresh.compressed);
-        ImageWriter w;
+        JobController w;
         QVERIFY(!w.isCached(QUrl(), old.hash()));
         QVERIFY(w.isCached(QUrl(), fresh.hash()));
     }

@@ -1,11 +1,12 @@
-// The erase job through the controller ("internal://format"): the drive gets one FAT partition,
-// no progress is polled (so no sleep inhibition is asked for), and success or the formatting
-// error reaches the controller's signals. A cancel while the drive is being prepared (erase, or
+// The erase job through the controller (the image list's "Erase" entry): the drive gets one FAT
+// partition, no progress is polled (so no sleep inhibition is asked for), and success or the
+// formatting error ends the controller's job. A cancel while the drive is being prepared (erase, or
 // the fresh file system a multi-file archive goes onto) stops before the next step that writes.
 
 #include "httpserver.h"
 #include "imagefiles.h"
-#include "imagewriter.h"
+#include "jobcontroller.h"
+#include "jobcontrollerwatch.h"
 #include "loopdevice.h"
 #include "privatebus.h"
 #include "shimdir.h"
@@ -17,17 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
-
-namespace
-{
-bool waitForEnd(QSignalSpy &success, QSignalSpy &error, int timeoutMs = 60000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (success.isEmpty() && error.isEmpty() && !deadline.hasExpired())
-        QTest::qWait(20);
-    return !success.isEmpty() || !error.isEmpty();
-}
-} // namespace
 
 class TestErase : public QObject
 {
@@ -63,19 +53,17 @@ private slots:
         QVERIFY(q5test::writeFile(backing, q5test::randomBytes(64 << 20, 5)));
         Q5_LOOP_OR_SKIP(loop, backing);
 
-        ImageWriter w;
-        QSignalSpy success(&w, &ImageWriter::success);
-        QSignalSpy error(&w, &ImageWriter::error);
-        QSignalSpy progress(&w, &ImageWriter::downloadProgress);
-        QSignalSpy verify(&w, &ImageWriter::verifyProgress);
-        w.setSrc(QUrl("internal://format"));
-        w.setDst(loop.device(), 64 << 20);
-        w.startWrite();
-        QVERIFY(waitForEnd(success, error));
-        QVERIFY2(error.isEmpty(), error.isEmpty() ? "" : qPrintable(error.at(0).at(0).toString()));
-        QCOMPARE(success.size(), 1);
-        QCOMPARE(progress.size(), 0);
-        QCOMPARE(verify.size(), 0);
+        JobController w;
+        q5test::JobControllerWatch watch(w);
+        w.chooseErase();
+        w.chooseDrive(loop.device(), 64 << 20);
+        QVERIFY(w.readyToWrite());
+        w.start();
+        QVERIFY(watch.waitForEnd());
+        QCOMPARE(watch.errors, QStringList());
+        QCOMPARE(watch.count(JobController::State::Done), 1);
+        for (const q5test::JobControllerWatch::Shown &s : watch.shown)
+            QCOMPARE(s.done, quint64(0));
         QVERIFY(!q5test::readFile(_logindLog).contains("Inhibit"));
 
         const q5test::CommandResult dump = q5test::run("sfdisk", {"-d", loop.device()});
@@ -94,16 +82,15 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(1 << 20));
         f.close();
 
-        ImageWriter w;
-        QSignalSpy success(&w, &ImageWriter::success);
-        QSignalSpy error(&w, &ImageWriter::error);
-        w.setSrc(QUrl("internal://format"));
-        w.setDst(tooSmall);
-        w.startWrite();
-        QVERIFY(waitForEnd(success, error));
-        QCOMPARE(success.size(), 0);
-        QCOMPARE(error.size(), 1);
-        const QString message = error.at(0).at(0).toString();
+        JobController w;
+        q5test::JobControllerWatch watch(w);
+        w.chooseErase();
+        w.chooseDrive(tooSmall);
+        w.start();
+        QVERIFY(watch.waitForEnd());
+        QCOMPARE(watch.count(JobController::State::Done), 0);
+        QCOMPARE(watch.errors.size(), 1);
+        const QString message = watch.errors.first();
         QVERIFY2(message.startsWith("Error partitioning: "), qPrintable(message));
         QVERIFY2(message.contains("Start sector 8192 out of range"), qPrintable(message));
     }
@@ -134,29 +121,28 @@ private slots:
         QVERIFY(server.isValid());
         server.addFile("files.zip", q5test::randomBytes(1 << 20, 10));
 
-        ImageWriter w;
-        QSignalSpy success(&w, &ImageWriter::success);
-        QSignalSpy error(&w, &ImageWriter::error);
-        QSignalSpy cancelled(&w, &ImageWriter::cancelled);
+        JobController w;
+        q5test::JobControllerWatch watch(w);
         if (multipleFiles)
-            w.setSrc(QUrl(server.url("/files.zip?rate=20000")), 0, 0, QByteArray(64, 'a'), true);
+            w.chooseImage(QUrl(server.url("/files.zip?rate=20000")), 0, 0, QByteArray(64, 'a'),
+                          true);
         else
-            w.setSrc(QUrl("internal://format"));
-        w.setDst(card);
-        w.startWrite();
+            w.chooseErase();
+        w.chooseDrive(card);
+        w.start();
         QTRY_COMPARE_WITH_TIMEOUT(shims.loggedCalls(), QStringList{"sfdisk"}, 10000);
 
         QElapsedTimer sinceCancel;
         sinceCancel.start();
-        w.cancelWrite();
-        w.cancelWrite();
-        QTRY_VERIFY_WITH_TIMEOUT(!cancelled.isEmpty(), 10000);
+        w.cancel();
+        w.cancel();
+        QVERIFY(watch.waitForEnd(10000));
         // Well before the partitioning step would have ended by itself.
         QVERIFY2(sinceCancel.elapsed() < 3000, qPrintable(QString::number(sinceCancel.elapsed())));
         QTest::qWait(5000);
-        QCOMPARE(cancelled.size(), 1);
-        QCOMPARE(success.size(), 0);
-        QCOMPARE(error.size(), 0);
+        QCOMPARE(watch.count(JobController::State::Cancelled), 1);
+        QCOMPARE(watch.count(JobController::State::Done), 0);
+        QCOMPARE(watch.errors, QStringList());
         QCOMPARE(shims.loggedCalls(), QStringList{"sfdisk"});
         QCOMPARE(q5test::readFile(card), content);
     }

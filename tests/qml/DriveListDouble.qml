@@ -5,6 +5,13 @@ import QtQuick
 ListModel {
     id: model
 
+    // How often the window started and stopped the polling of the drive list.
+    property int pollingStarts: 0
+    property int pollingStops: 0
+
+    function startPolling() { pollingStarts++ }
+    function stopPolling() { pollingStops++ }
+
     readonly property var roleNames: ({
         257: "device", 258: "description", 259: "size", 260: "isUsb", 261: "isScsi",
         262: "isReadOnly", 263: "isSystem", 264: "mountpoints"

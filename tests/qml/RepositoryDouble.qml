@@ -8,9 +8,11 @@ Recorder {
     property bool newerVersion: false
     property bool usbMounted: false
     property string usbList: "[]"
+    property bool checksForUpdates: true
 
     function reset() {
         calls = []
+        checksForUpdates = true
         custom = false
         filteredList = '{"imager": {}, "os_list": []}'
         newerVersion = false

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtTest
+import Q5.Imager
 import "../../qml"
 
 // The main window's flow against doubles of the objects it is given: what it shows and which
@@ -11,8 +12,8 @@ Item {
     width: 100
     height: 100
 
-    ControllerDouble {
-        id: imageWriter
+    JobControllerDouble {
+        id: jobController
     }
     DriveListDouble {
         id: driveListModel
@@ -32,7 +33,7 @@ Item {
     ImageFileDialogDouble {
         id: imageFileDialog
     }
-    readonly property var doubles: [imageWriter, repository, boardEnvironment, language,
+    readonly property var doubles: [jobController, repository, boardEnvironment, language,
                                     customizationSettings, imageFileDialog]
 
     readonly property var repositoryDocument: ({
@@ -110,6 +111,8 @@ Item {
                 win = null
             }
             driveListModel.clear()
+            driveListModel.pollingStarts = 0
+            driveListModel.pollingStops = 0
             wait(0)
         }
 
@@ -254,7 +257,8 @@ Item {
             chooseBoardByClick(data.row)
             compare(repository.lastCallTo("setBoardFilter"),
                     "setBoardFilter(" + data.tags + ", " + data.inclusive + ")")
-            compare(imageWriter.lastCallTo("setSrc"), 'setSrc("")')
+            compare(jobController.lastCallTo("clearImage"), "clearImage()")
+            compare(jobController.imageUrl, "")
             compare(item("osbutton").text, "CHOOSE OS")
             verify(!item("writebutton").enabled)
             compare(item("hwbutton").text, item("hwlist").model.get(data.row).name)
@@ -290,9 +294,9 @@ Item {
         function test_imageChoiceHandsTheEntryToTheController() {
             openWindow()
             chooseOsByKeys([0])
-            compare(imageWriter.lastCallTo("setBootloaderHashes"), 'setBootloaderHashes("t3", "tspl", "ub")')
-            compare(imageWriter.lastCallTo("setSrc"),
-                    'setSrc("http://127.0.0.1:1/orlith.img.xz", 1610612736, 4000000000, "aaaa", false, "", "Orlith OS", "systemd")')
+            compare(jobController.lastCallTo("setBootloaderHashes"), 'setBootloaderHashes("t3", "tspl", "ub")')
+            compare(jobController.lastCallTo("chooseImage"),
+                    'chooseImage("http://127.0.0.1:1/orlith.img.xz", 1610612736, 4000000000, "aaaa", false, "", "Orlith OS", "systemd")')
             verify(!item("ospopup").opened)
             compare(item("osbutton").text, "Orlith OS")
             verify(!item("writebutton").enabled, "no destination yet")
@@ -334,8 +338,8 @@ Item {
         function test_imageInASubListCarriesItsCategory() {
             openWindow()
             chooseOsByKeys([1, 1])
-            compare(imageWriter.lastCallTo("setSrc"),
-                    'setSrc("http://127.0.0.1:1/n.img", 1073741824, 1048576, "bbbb", false, "Utilities", "Nested image", "")')
+            compare(jobController.lastCallTo("chooseImage"),
+                    'chooseImage("http://127.0.0.1:1/n.img", 1073741824, 1048576, "bbbb", false, "Utilities", "Nested image", "")')
             compare(item("osswipeview").currentIndex, 0, "back on the first page")
         }
 
@@ -386,7 +390,7 @@ Item {
             chooseOsByKeys([4])
             compare(imageFileDialog.callsTo("open").length, 1)
             win.onFileSelected("file:///tmp/my%20image.img")
-            compare(imageWriter.lastCallTo("setSrc"), 'setSrc("file:///tmp/my%20image.img")')
+            compare(jobController.lastCallTo("chooseImage"), 'chooseImage("file:///tmp/my%20image.img")')
             compare(item("osbutton").text, "my image.img")
             verify(!item("ospopup").opened)
         }
@@ -416,11 +420,11 @@ Item {
         function test_boardDestinationsOnlyForBoardsWithEmmc() {
             openWindow()
             openStorage()
-            compare(imageWriter.callsTo("startDriveListPolling").length, 1)
+            compare(driveListModel.pollingStarts, 1)
             verify(!item("dfuEntry").visible)
             verify(!item("uniflashEntry").visible)
             item("dstpopup").close()
-            compare(imageWriter.callsTo("stopDriveListPolling").length, 1)
+            compare(driveListModel.pollingStops, 1)
 
             chooseBoardByClick(1)
             openStorage()
@@ -459,12 +463,12 @@ Item {
             openStorage()
             clickRow("dstlist", 2)
             verify(item("dstpopup").opened, "a click on an excluded system drive is ignored")
-            compare(imageWriter.callsTo("setDst").length, 0)
+            compare(jobController.callsTo("chooseDrive").length, 0)
             mouseClick(item("excludeSystemDrives"))
             verify(!item("excludeSystemDrives").checked)
             clickRow("dstlist", 2)
             verify(!item("dstpopup").opened)
-            compare(imageWriter.lastCallTo("setDst"), 'setDst("/dev/sdd", 1000204886016)')
+            compare(jobController.lastCallTo("chooseDrive"), 'chooseDrive("/dev/sdd", 1000204886016)')
             compare(item("dstbutton").text, "Backup Disk")
         }
 
@@ -480,7 +484,7 @@ Item {
             keyClick(Qt.Key_Space)
             compare(message().title, "Error")
             compare(message().text, "SD card is write protected.<br>Push the lock switch on the left side of the card upwards, and try again.")
-            compare(imageWriter.callsTo("setDst").length, 0)
+            compare(jobController.callsTo("chooseDrive").length, 0)
         }
 
         function test_driveByKeysEnablesNextOnceAnImageIsChosen() {
@@ -491,7 +495,7 @@ Item {
             tryVerify(function () { return list.activeFocus })
             list.currentIndex = 0
             keyClick(Qt.Key_Enter)
-            compare(imageWriter.lastCallTo("setDst"), 'setDst("/dev/sdb", 31914983424)')
+            compare(jobController.lastCallTo("chooseDrive"), 'chooseDrive("/dev/sdb", 31914983424)')
             compare(item("dstbutton").text, "Card Reader")
             verify(!item("writebutton").enabled)
             chooseOsByKeys([0])
@@ -503,9 +507,8 @@ Item {
             chooseBoardByClick(1)
             openStorage()
             mouseClick(item("dfuEntry"))
-            compare(imageWriter.lastCallTo("setDst"), 'setDst("dfu", 0)')
-            verify(win.isDfuMode)
-            verify(!win.isUniflashMode)
+            compare(jobController.lastCallTo("chooseUsbBoard"), "chooseUsbBoard()")
+            compare(jobController.destinationKind, JobController.UsbBoard)
             compare(item("dstbutton").text, "DFU Mode (eMMC)")
             verify(item("writebutton").enabled, "DFU mode enables Next before an image is chosen")
             compare(message().title, "Boot Mode Switch")
@@ -520,8 +523,8 @@ Item {
             var entry = item("uniflashEntry")
             entry.forceActiveFocus()
             keyClick(Qt.Key_Space)
-            compare(imageWriter.lastCallTo("setDst"), 'setDst("uniflash", 5242880000)')
-            verify(win.isUniflashMode)
+            compare(jobController.lastCallTo("chooseNetworkBoard"), "chooseNetworkBoard(5242880000)")
+            compare(jobController.destinationKind, JobController.NetworkBoard)
             compare(item("dstbutton").text, "Network Boot")
             verify(!item("writebutton").enabled, "Next waits for an image")
         }
@@ -533,8 +536,8 @@ Item {
             mouseClick(item("dfuEntry"))
             message().close()
             chooseBoardByClick(0)
-            verify(!win.isDfuMode)
-            compare(imageWriter.lastCallTo("setDst"), 'setDst("")')
+            compare(jobController.destinationKind, JobController.NoDestination)
+            compare(jobController.lastCallTo("clearDestination"), "clearDestination()")
             compare(item("dstbutton").text, "CHOOSE STORAGE")
         }
 
@@ -553,17 +556,17 @@ Item {
             wait(50)
             verify(!confirm.opened, "closing without SAVE starts nothing")
             compare(customizationSettings.callsTo("save").length, 0)
-            compare(imageWriter.callsTo("setImageCustomization").length, 0)
+            compare(jobController.callsTo("setImageCustomization").length, 0)
 
             pressNext()
-            compare(imageWriter.callsTo("setImageCustomization").length, 1)
+            compare(jobController.callsTo("setImageCustomization").length, 1)
             var saved = customizationSettings.callsTo("save")
             compare(saved.length, 1)
             verify(saved[0].indexOf('"sshUserName":"alice"') > 0, saved[0])
             tryVerify(function () { return confirm.opened })
             confirm.no()
             confirm.close()
-            compare(imageWriter.callsTo("startWrite").length, 0)
+            compare(jobController.callsTo("start").length, 0)
         }
 
         function test_shortcutOpensTheCustomizationWindow() {
@@ -618,7 +621,8 @@ Item {
             // As the desktop does when the customization window has closed.
             win.requestActivate()
             tryVerify(function () { return win.activeFocusItem === item("cancelwritebutton") })
-            win.onError("Write failed")
+            jobController.show(JobController.Failed, {errorKind: JobController.Write,
+                                                      errorMessage: "Write failed"})
             tryVerify(function () { return message().opened })
             keyClick(Qt.Key_Escape)
             tryVerify(function () { return !message().opened })
@@ -634,7 +638,7 @@ Item {
             chooseDrive(0)
             compare(message().title, "Error")
             compare(message().text, "Storage capacity is not large enough.<br>Needs to be at least 4.0 GB.")
-            compare(imageWriter.callsTo("setDst").length, 0)
+            compare(jobController.callsTo("chooseDrive").length, 0)
             compare(item("dstbutton").text, "CHOOSE STORAGE")
             verify(!item("writebutton").enabled)
         }
@@ -647,7 +651,7 @@ Item {
             compare(item("dstbutton").text, "Small Card")
             chooseOsByKeys([0])
             compare(message().text, "Storage capacity is not large enough.<br>Needs to be at least 4.0 GB.")
-            compare(imageWriter.lastCallTo("setDst"), 'setDst("")')
+            compare(jobController.callsTo("clearDestination").length, 1)
             compare(item("dstbutton").text, "CHOOSE STORAGE")
             verify(!item("writebutton").enabled)
         }
@@ -679,18 +683,18 @@ Item {
             verify(confirm.yesButton && confirm.noButton && !confirm.continueButton)
             confirm.no()
             confirm.close()
-            compare(imageWriter.callsTo("startWrite").length + imageWriter.callsTo("startDfu").length, 0)
+            compare(jobController.callsTo("start").length, 0)
         }
 
         function test_yesStartsTheWrite() {
             openWindow()
             startSdWrite()
-            compare(imageWriter.lastCallTo("setVerifyEnabled"), "setVerifyEnabled(true)")
-            compare(imageWriter.callsTo("startWrite").length, 1)
+            compare(jobController.callsTo("start").length, 1)
             compare(item("progressText").text, "Preparing to write...")
             verify(item("progressBar").visible)
             verify(item("progressBar").indeterminate)
             verify(item("cancelwritebutton").visible && item("cancelwritebutton").enabled)
+            verify(!item("cancelverifybutton").visible)
             verify(!item("writebutton").visible)
             verify(!item("hwbutton").enabled && !item("osbutton").enabled && !item("dstbutton").enabled)
         }
@@ -703,10 +707,9 @@ Item {
             message().close()
             pressNext()
             acceptConfirmation()
-            compare(imageWriter.callsTo("startDfu").length, 1)
-            compare(imageWriter.callsTo("startWrite").length, 0)
+            compare(jobController.callsTo("start").length, 1)
+            compare(jobController.destinationKind, JobController.UsbBoard)
             compare(item("progressText").text, "Starting DFU operation...")
-            verify(!win.dfuOwnsProgress)
         }
 
         function test_yesWithoutDestinationIsAnError() {
@@ -715,11 +718,11 @@ Item {
             chooseOsByKeys([0])
             chooseDrive(0)
             pressNext()
-            imageWriter.dst = ""
+            jobController.destinationKind = JobController.NoDestination
             acceptConfirmation()
             compare(message().title, "Error")
             compare(message().text, "No storage device selected.<br>Please choose a storage device and try again.")
-            compare(imageWriter.callsTo("startWrite").length, 0)
+            compare(jobController.callsTo("start").length, 0)
             verify(!item("progressBar").visible)
             verify(item("hwbutton").enabled)
         }
@@ -728,102 +731,105 @@ Item {
             openWindow()
             startSdWrite()
             clickButton("cancelwritebutton")
-            compare(imageWriter.callsTo("cancelWrite").length, 1)
+            compare(jobController.callsTo("cancel").length, 1)
+            jobController.show(JobController.Preparing,
+                               {phaseText: "Cancelling...", canCancel: false, cancelRequested: true})
             compare(item("progressText").text, "Cancelling...")
             verify(!item("cancelwritebutton").enabled)
-            win.onDownloadProgress(50, 100)
-            compare(item("progressText").text, "Cancelling...", "progress does not overwrite the cancel")
-            win.onCancelled()
+            jobController.show(JobController.Cancelled)
             verify(!item("progressBar").visible)
             verify(item("writebutton").visible && item("writebutton").enabled)
             verify(!item("cancelwritebutton").visible)
+            verify(!message().opened, "a cancel shows no message")
         }
 
         function test_cancelVerify() {
             openWindow()
             startSdWrite()
-            win.onVerifyProgress(10, 100)
+            jobController.show(JobController.Verifying,
+                               {phaseText: "Verifying... 10%", progress: 0.1, verificationStarted: true,
+                                canSkipVerification: true})
             verify(!item("cancelwritebutton").visible)
-            verify(item("cancelverifybutton").visible)
+            verify(item("cancelverifybutton").visible && item("cancelverifybutton").enabled)
             clickButton("cancelverifybutton")
-            compare(imageWriter.lastCallTo("setVerifyEnabled"), "setVerifyEnabled(false)")
+            compare(jobController.callsTo("skipVerification").length, 1)
+            compare(jobController.callsTo("cancel").length, 0)
+            jobController.show(JobController.Verifying,
+                               {phaseText: "Finalizing...", progress: -1, canSkipVerification: false})
             compare(item("progressText").text, "Finalizing...")
-            win.onVerifyProgress(20, 100)
-            compare(item("progressText").text, "Finalizing...")
+            verify(!item("cancelverifybutton").enabled)
+        }
+
+        // The second job of a session starts as the first did: cancellable while it writes.
+        function test_twoJobsInARow() {
+            openWindow()
+            startSdWrite()
+            jobController.show(JobController.Verifying,
+                               {phaseText: "Verifying... 50%", progress: 0.5, verificationStarted: true,
+                                canSkipVerification: true})
+            jobController.show(JobController.Done, {canCancel: false, canSkipVerification: false})
+            compare(message().title, "Write Successful")
+            message().close()
+            chooseDrive(0)
+            pressNext()
+            acceptConfirmation()
+            compare(jobController.callsTo("start").length, 2)
+            compare(item("progressText").text, "Preparing to write...")
+            verify(item("cancelwritebutton").visible && item("cancelwritebutton").enabled)
+            verify(!item("cancelverifybutton").visible)
+            jobController.show(JobController.Writing, {phaseText: "Writing... 10%", progress: 0.1})
+            verify(item("cancelwritebutton").visible && item("cancelwritebutton").enabled)
+            clickButton("cancelwritebutton")
+            compare(jobController.callsTo("cancel").length, 1)
+            compare(jobController.callsTo("skipVerification").length, 0)
         }
 
         // ---- progress ----
 
+        // The window shows the controller's words and amount; verification in green.
         function test_progress_data() {
             return [
-                {tag: "download", network: true, call: ["onDownloadProgress", 50, 99], text: "Downloading... 50%", value: 0.5, accent: "#ffffff"},
-                {tag: "write", network: false, call: ["onDownloadProgress", 25, 99], text: "Writing... 25%", value: 0.25, accent: "#ffffff"},
-                {tag: "total zero", network: false, before: ["onDownloadProgress", 50, 99], call: ["onDownloadProgress", 5, 0], text: "Writing... 0%", value: 0, accent: "#ffffff"},
-                {tag: "unchanged value", network: false, call: ["onDownloadProgress", 0, 99], text: "Preparing to write...", indeterminate: true, accent: "#ffffff"},
-                {tag: "sending", network: false, call: ["onSendingProgress", 0.426], text: "Sending... 42%", value: 0.426, accent: "#ffffff"},
-                {tag: "verify", network: false, call: ["onVerifyProgress", 3, 4], text: "Verifying... 75%", value: 0.75, accent: "#6cc04a"},
-                {tag: "preparation", network: false, call: ["onPreparationStatusUpdate", "Image found in cache, skipping download"],
-                 text: "Preparing to write... (Image found in cache, skipping download)", indeterminate: true, accent: "#ffffff"},
-                {tag: "finalizing", network: false, call: ["onFinalizing"], text: "Finalizing...", indeterminate: true, accent: "#ffffff"},
-                {tag: "authentication", network: false, call: ["onDfuAuthRequired"],
-                 text: "Waiting for authentication to access USB device...", indeterminate: true, accent: "#ffffff"},
-                {tag: "dfu", network: false, call: ["onDfuProgress", 40, "Sending tispl.bin"], text: "Sending tispl.bin  (40%)", value: 0.4, accent: "#ffffff"}
+                {tag: "preparing", state: JobController.Preparing, text: "Preparing to write...", progress: -1, accent: "#ffffff"},
+                {tag: "downloading", state: JobController.Writing, text: "Downloading... 50%", progress: 0.5, accent: "#ffffff"},
+                {tag: "writing", state: JobController.Writing, text: "Writing... 25%", progress: 0.25, accent: "#ffffff"},
+                {tag: "verifying", state: JobController.Verifying, text: "Verifying... 75%", progress: 0.75, accent: "#6cc04a"},
+                {tag: "verification skipped", state: JobController.Verifying, text: "Finalizing...", progress: -1, accent: "#ffffff"},
+                {tag: "finishing", state: JobController.Finishing, text: "Finalizing...", progress: -1, accent: "#ffffff"},
+                {tag: "board", state: JobController.Writing, text: "Sending tispl.bin  (40%)", progress: 0.4, accent: "#ffffff"}
             ]
         }
 
         function test_progress(data) {
-            openWindow({networkDownload: data.network})
+            openWindow()
             startSdWrite()
-            if (data.before)
-                win[data.before[0]].apply(win, data.before.slice(1))
-            win[data.call[0]].apply(win, data.call.slice(1))
+            jobController.show(data.state, {phaseText: data.text, progress: data.progress})
             var bar = item("progressBar")
+            verify(bar.visible)
             compare(item("progressText").text, data.text)
-            compare(bar.indeterminate, data.indeterminate === true)
-            if (data.value !== undefined)
-                fuzzyCompare(bar.value, data.value, 0.0001)
+            compare(bar.indeterminate, data.progress < 0)
+            if (data.progress >= 0)
+                fuzzyCompare(bar.value, data.progress, 0.0001)
             compare(String(bar.Material.accent), data.accent)
         }
 
-        function test_downloadInBoardModesIsPreparation() {
-            openWindow()
-            chooseBoardByClick(1)
-            chooseOsByKeys([0])
-            openStorage()
-            item("uniflashEntry").forceActiveFocus()
-            keyClick(Qt.Key_Space)
-            pressNext()
-            acceptConfirmation()
-            win.onDownloadProgress(10, 99)
-            compare(item("progressText").text, "Preparing image... 10%")
+        // What the controller allows decides the buttons: a board past its point of no return,
+        // a drive being finished.
+        function test_cancelFollowsTheController_data() {
+            return [
+                {tag: "writing", state: JobController.Writing, canCancel: true, verifying: false},
+                {tag: "finishing", state: JobController.Finishing, canCancel: false, verifying: false},
+                {tag: "verification", state: JobController.Verifying, canCancel: false, verifying: true}
+            ]
         }
 
-        function test_dfuTakesOverTheProgress() {
-            openWindow()
-            chooseBoardByClick(1)
-            openStorage()
-            mouseClick(item("dfuEntry"))
-            message().close()
-            pressNext()
-            acceptConfirmation()
-            win.onDfuProgress(78, "Writing image")
-            verify(win.dfuOwnsProgress)
-            win.onDownloadProgress(10, 99)
-            win.onPreparationStatusUpdate("ignored")
-            compare(item("progressText").text, "Writing image  (78%)")
-            verify(item("cancelwritebutton").enabled)
-            win.onFinalizing()
-            verify(item("cancelwritebutton").enabled, "finalizing keeps DFU cancellable")
-            win.onDfuProgress(95, "Almost")
-            verify(!item("cancelwritebutton").enabled)
-            verify(!item("cancelverifybutton").enabled)
-        }
-
-        function test_finalizingDisablesCancel() {
+        function test_cancelFollowsTheController(data) {
             openWindow()
             startSdWrite()
-            win.onFinalizing()
-            verify(!item("cancelwritebutton").enabled)
+            jobController.show(data.state, {canCancel: data.canCancel, verificationStarted: data.verifying,
+                                            canSkipVerification: false})
+            compare(item("cancelwritebutton").visible, !data.verifying)
+            compare(item("cancelverifybutton").visible, data.verifying)
+            compare(item("cancelwritebutton").enabled, data.canCancel)
             verify(!item("cancelverifybutton").enabled)
         }
 
@@ -832,23 +838,25 @@ Item {
         function test_errorShowsTheMessageAndResets() {
             openWindow()
             startSdWrite()
-            win.onError("Storage capacity is not large enough.<br>Needs to be at least 4.0 GB.")
+            jobController.show(JobController.Failed,
+                               {errorKind: JobController.Device,
+                                errorMessage: "Storage capacity is not large enough.<br>Needs to be at least 4.0 GB."})
             compare(message().title, "Error")
             compare(message().text, "Storage capacity is not large enough.<br>Needs to be at least 4.0 GB.")
             verify(message().continueButton)
             verify(!item("progressBar").visible)
-            verify(item("writebutton").enabled, "the choices are kept")
+            verify(item("writebutton").visible && item("writebutton").enabled, "the choices are kept")
             compare(item("dstbutton").text, "Card Reader")
         }
 
         function test_successOfAnSdWrite() {
             openWindow()
             startSdWrite()
-            win.onSuccess()
+            jobController.show(JobController.Done)
             compare(message().title, "Write Successful")
             compare(message().text, "<b>Orlith OS</b> has been written to <b>Card Reader</b><br><br>You can now remove the SD card from the reader")
             verify(message().continueButton && !message().quitButton)
-            compare(imageWriter.lastCallTo("setDst"), 'setDst("")')
+            compare(jobController.lastCallTo("clearDestination"), "clearDestination()")
             compare(item("dstbutton").text, "CHOOSE STORAGE")
             verify(!item("writebutton").enabled)
             verify(!item("progressBar").visible)
@@ -858,7 +866,7 @@ Item {
             openWindow()
             chooseBoardByClick(0)
             startSdWrite()
-            win.onSuccess()
+            jobController.show(JobController.Done)
             compare(message().title, "Boot Mode Switch")
             compare(message().imageSource, "icons/sd-card-bootmode.svg")
             verify(message().text.indexOf("set the boot mode switches to SD Boot") > 0)
@@ -868,10 +876,12 @@ Item {
             openWindow()
             addDrives()
             chooseOsByKeys([3])
+            compare(jobController.lastCallTo("chooseErase"), "chooseErase()")
+            compare(jobController.callsTo("chooseImage").length, 0)
             chooseDrive(0)
             pressNext()
             acceptConfirmation()
-            win.onSuccess()
+            jobController.show(JobController.Done)
             compare(message().text, "<b>Card Reader</b> has been erased<br><br>You can now remove the SD card from the reader")
         }
 
@@ -883,12 +893,13 @@ Item {
             message().close()
             pressNext()
             acceptConfirmation()
-            win.onSuccess()
+            var cleared = jobController.callsTo("clearDestination").length
+            jobController.show(JobController.Done)
             compare(message().title, "Boot Mode Switch")
             compare(message().imageSource, "icons/emmc-bootmode.svg")
             verify(message().text.indexOf("DFU programming completed successfully!") === 0)
-            verify(win.isDfuMode)
-            compare(imageWriter.lastCallTo("setDst"), 'setDst("dfu", 0)')
+            compare(jobController.destinationKind, JobController.UsbBoard)
+            compare(jobController.callsTo("clearDestination").length, cleared)
             verify(item("writebutton").visible && item("writebutton").enabled)
         }
 
@@ -901,7 +912,7 @@ Item {
             keyClick(Qt.Key_Space)
             pressNext()
             acceptConfirmation()
-            win.onSuccess()
+            jobController.show(JobController.Done)
             compare(message().text, "<b>Orlith OS</b> has been written to <b>Network Boot</b><br><br>The process is complete. You can connect to the board via the serial port.")
             compare(item("dstbutton").text, "Network Boot")
             verify(item("writebutton").enabled)
@@ -914,7 +925,7 @@ Item {
             chooseDrive(0)
             pressNext()
             acceptConfirmation()
-            win.onSuccess()
+            jobController.show(JobController.Done)
             verify(message().quitButton)
             verify(!message().continueButton)
         }
@@ -944,7 +955,7 @@ Item {
         }
 
         function test_updateAvailable(data) {
-            openWindow({newerVersion: data.newer, checkVersion: data.check, embeddedMode: data.embedded})
+            openWindow({newerVersion: data.newer, checksForUpdates: data.check, embeddedMode: data.embedded})
             var update = findChild(win, "updatePopup")
             compare(update.opened, data.shown)
             if (data.shown) {
@@ -977,9 +988,9 @@ Item {
             var doc = JSON.parse(JSON.stringify(root.repositoryDocument))
             doc.imager.embedded_default_destination = "/dev/sdb"
             openWindow({filteredList: JSON.stringify(doc), embeddedMode: true})
-            compare(imageWriter.callsTo("startDriveListPolling").length, 1)
+            compare(driveListModel.pollingStarts, 1)
             tryCompare(item("dstbutton"), "text", "Card Reader")
-            compare(imageWriter.lastCallTo("setDst"), 'setDst("/dev/sdb", 31914983424)')
+            compare(jobController.lastCallTo("chooseDrive"), 'chooseDrive("/dev/sdb", 31914983424)')
         }
 
         function test_embeddedModeTexts() {

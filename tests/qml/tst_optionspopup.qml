@@ -11,8 +11,8 @@ Item {
     width: 100
     height: 100
 
-    ControllerDouble {
-        id: imageWriter
+    JobControllerDouble {
+        id: jobController
     }
     BoardEnvironmentDouble {
         id: boardEnvironment
@@ -23,7 +23,7 @@ Item {
     CustomizationSettingsDouble {
         id: customizationSettings
     }
-    readonly property var doubles: [imageWriter, boardEnvironment, language, customizationSettings]
+    readonly property var doubles: [jobController, boardEnvironment, language, customizationSettings]
 
     // Texts of the composition, line by line, each line ended by a line feed.
     function lines(list) {
@@ -181,7 +181,7 @@ Item {
         }
 
         function composed() {
-            var found = imageWriter.callsTo("setImageCustomization")
+            var found = jobController.callsTo("setImageCustomization")
             compare(found.length, 1, "one composition")
             return JSON.parse("[" + found[0].substring("setImageCustomization(".length, found[0].length - 1) + "]")
         }
@@ -196,7 +196,7 @@ Item {
             verify(item("fieldUserPassword").indicateError)
             verify(item("fieldUserPassword").activeFocus)
             compare(item("tabBar").currentIndex, 0)
-            compare(imageWriter.callsTo("setImageCustomization").length, 0)
+            compare(jobController.callsTo("setImageCustomization").length, 0)
             compare(customizationSettings.callsTo("save").length, 0)
             // Typing clears the mark and the warning.
             keyClick(Qt.Key_A)
@@ -358,7 +358,7 @@ Item {
             mouseClick(item("saveButton"))
             verify(popup.visible)
             verify(item("fieldWifiPassword").indicateError)
-            compare(imageWriter.callsTo("setImageCustomization").length, 0)
+            compare(jobController.callsTo("setImageCustomization").length, 0)
             item("fieldWifiPassword").forceActiveFocus()
             keyClick(Qt.Key_P)
             verify(!item("wifiPassphraseRequired").visible)
@@ -399,7 +399,7 @@ Item {
             compare(popup.visible, !data.accepted)
             compare(item("ssidInvalid").visible, !data.accepted)
             compare(item("fieldWifiSSID").indicateError, !data.accepted)
-            compare(imageWriter.callsTo("setImageCustomization").length, data.accepted ? 1 : 0)
+            compare(jobController.callsTo("setImageCustomization").length, data.accepted ? 1 : 0)
             if (data.accepted)
                 verify(composed()[5].indexOf("wifiname='" + data.ssid + "'") >= 0)
         }
@@ -452,18 +452,42 @@ Item {
 
         function test_portsReachTheController() {
             openPopup()
-            compare(imageWriter.lastCallTo("setSerialPort"), 'setSerialPort("/dev/ttyUSB0")')
-            compare(imageWriter.lastCallTo("setEthPort"), 'setEthPort("eth0")')
+            compare(jobController.lastCallTo("setSerialPort"), 'setSerialPort("/dev/ttyUSB0")')
+            compare(jobController.lastCallTo("setEthPort"), 'setEthPort("eth0")')
             item("ethPortCombo").currentIndex = 1
-            compare(imageWriter.lastCallTo("setEthPort"), 'setEthPort("enp3s0")')
+            compare(jobController.lastCallTo("setEthPort"), 'setEthPort("enp3s0")')
             boardEnvironment.serialPorts = ["/dev/ttyACM0"]
             item("tabBar").currentIndex = 2
             mouseClick(item("serialReloadButton"))
-            compare(imageWriter.lastCallTo("setSerialPort"), 'setSerialPort("/dev/ttyACM0")')
-            imageWriter.calls = []
+            compare(jobController.lastCallTo("setSerialPort"), 'setSerialPort("/dev/ttyACM0")')
+            jobController.calls = []
             mouseClick(item("serialReloadButton"))
-            compare(imageWriter.lastCallTo("setSerialPort"), 'setSerialPort("/dev/ttyACM0")',
+            compare(jobController.lastCallTo("setSerialPort"), 'setSerialPort("/dev/ttyACM0")',
                     "a reload passes the entry on even when it stays the same")
+        }
+
+        // "Play sound" and "Eject media" show the controller's saved choices; only SAVE hands
+        // changed ones back.
+        function test_endOfJobChoices_data() {
+            return [
+                {tag: "both off", sound: false, eject: false},
+                {tag: "sound only", sound: true, eject: false},
+                {tag: "eject only", sound: false, eject: true}
+            ]
+        }
+
+        function test_endOfJobChoices(data) {
+            openPopup({playSound: data.sound, ejectMedia: data.eject})
+            compare(item("chkBeep").checked, data.sound)
+            compare(item("chkEject").checked, data.eject)
+            item("chkBeep").checked = !data.sound
+            item("chkEject").checked = !data.eject
+            compare(jobController.playSound, data.sound, "nothing changes before SAVE")
+            apply([["fieldUserPassword", "pw"], ["chkVnc", false]])
+            mouseClick(item("saveButton"))
+            verify(!popup.visible)
+            compare(jobController.playSound, !data.sound)
+            compare(jobController.ejectMedia, !data.eject)
         }
 
         function test_generalTabFocusesAnEmptyPassword() {
@@ -492,7 +516,7 @@ Item {
             openPopup()
             keyClick(Qt.Key_Escape)
             tryVerify(function () { return !popup.visible })
-            compare(imageWriter.callsTo("setImageCustomization").length, 0)
+            compare(jobController.callsTo("setImageCustomization").length, 0)
         }
 
         function test_everyControlIsReachableByTab_data() {
@@ -572,7 +596,7 @@ Item {
                 tryVerify(function () { return item(data.field).activeFocus }, 1000, "focused")
             if (data.warning)
                 verify(item(data.warning).visible)
-            compare(imageWriter.callsTo("setImageCustomization").length, 0)
+            compare(jobController.callsTo("setImageCustomization").length, 0)
             compare(customizationSettings.callsTo("save").length, 0)
         }
 
@@ -739,7 +763,7 @@ Item {
         }
 
         function test_composition(data) {
-            openPopup({src: data.src || ""})
+            openPopup({imageUrl: data.src || ""})
             apply(data.fields)
             mouseClick(item("saveButton"))
             verify(!popup.visible, "SAVE closes the window")
@@ -807,7 +831,7 @@ Item {
                 threw = true
             }
             verify(threw)
-            compare(imageWriter.callsTo("setImageCustomization").length, 0)
+            compare(jobController.callsTo("setImageCustomization").length, 0)
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A FUSE-backed bad memory card (fakecard.py): one file whose reads do not give back what was
-// written, or that fails every request once part of it was written (a card pulled out). Mounted
+// written, that fails every request once part of it was written (a card pulled out), or that
+// reads slowly. Mounted
 // in the constructor, unmounted in the destructor on every path.
 
 #include "testenv.h"
@@ -16,11 +17,12 @@ namespace q5test {
 
 class FakeCard {
 public:
-    enum Mode { Wrap, Short, Vanish };
+    enum Mode { Wrap, Short, Vanish, Slow };
 
+    // Slow: `storedBytes` is the milliseconds each read takes.
     FakeCard(qint64 claimedBytes, Mode mode, qint64 storedBytes)
     {
-        static const char *const modeNames[] = {"wrap", "short", "vanish"};
+        static const char *const modeNames[] = {"wrap", "short", "vanish", "slow"};
         _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         _process.start(QStringLiteral("/usr/bin/python3"),
                        {QStringLiteral(Q5_SOURCE_DIR "/tests/support/fakecard.py"), _dir.path(),

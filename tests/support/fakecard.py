@@ -8,6 +8,8 @@ usage: fakecard.py MOUNTPOINT CLAIMED_BYTES MODE STORED_BYTES
                 bytes at all (a card whose far end has vanished).
   MODE "vanish": a good card until STORED_BYTES have been written to it in all; from then on
                 every read, write and sync fails with EIO (a card pulled out mid-write).
+  MODE "slow":  a good card that takes STORED_BYTES milliseconds for every read (a slow reader,
+                so that a job's read-back lasts long enough to be watched).
 Mounted with direct_io so that the kernel page cache cannot hide what the card returns.
 """
 import errno
@@ -23,7 +25,7 @@ class FakeCard(fuse.Operations):
         self.claimed = claimed
         self.mode = mode
         self.stored = stored
-        self.data = bytearray(claimed if mode == "vanish" else stored)
+        self.data = bytearray(claimed if mode in ("vanish", "slow") else stored)
         self.written = 0
         now = time.time()
         self.times = dict(st_atime=now, st_mtime=now, st_ctime=now)
@@ -62,7 +64,9 @@ class FakeCard(fuse.Operations):
         if self._vanished():
             raise fuse.FuseOSError(errno.EIO)
         size = max(0, min(size, self.claimed - offset))
-        if self.mode == "vanish":
+        if self.mode == "slow":
+            time.sleep(self.stored / 1000.0)
+        if self.mode in ("vanish", "slow"):
             return bytes(self.data[offset:offset + size])
         if self.mode == "short":
             size = max(0, min(size, self.stored - offset))
@@ -75,7 +79,7 @@ class FakeCard(fuse.Operations):
     def write(self, path, buf, offset, fh):
         if self._vanished():
             raise fuse.FuseOSError(errno.EIO)
-        if self.mode == "vanish":
+        if self.mode in ("vanish", "slow"):
             self.data[offset:offset + len(buf)] = buf
             self.written += len(buf)
             return len(buf)

@@ -1,13 +1,15 @@
 // The job controller: preconditions of a write, local image sizing, cache bookkeeping, settings,
-// the customization check, progress relay and sleep inhibition while a job is polled, and a
-// cancel in the middle of a download; the image file dialog's choice, the repository's version
-// check and the private settings file.
+// the customization check, its states and progress while a job is polled (never back a phase,
+// nothing carried over from the job before), sleep inhibition, and a cancel in the middle of a
+// download; the image file dialog's choice, the repository's version check and the private
+// settings file.
 
 #include "customizationsettings.h"
 #include "httpserver.h"
 #include "imagefiledialog.h"
 #include "imagefiles.h"
-#include "imagewriter.h"
+#include "jobcontroller.h"
+#include "jobcontrollerwatch.h"
 #include "privatebus.h"
 #include "repository.h"
 #include "testenv.h"
@@ -24,27 +26,19 @@ using namespace q5test;
 
 namespace {
 constexpr qint64 MiB = 1024 * 1024;
+using State = JobController::State;
 
-QStringList errorsOf(const QSignalSpy &spy)
+// The states of one job, in the order they came, start to end.
+bool neverBackAPhase(const QList<State> &states)
 {
-    QStringList out;
-    for (const QList<QVariant> &args : spy)
-        out << args.at(0).toString();
-    return out;
-}
-
-// Waits for the job's end as the UI would: success or error from the controller.
-bool waitForEnd(ImageWriter &w, QSignalSpy &success, QSignalSpy &error, int timeoutMs = 60000)
-{
-    Q_UNUSED(w);
-    QDeadlineTimer deadline(timeoutMs);
-    while (success.isEmpty() && error.isEmpty() && !deadline.hasExpired())
-        QTest::qWait(20);
-    return !success.isEmpty() || !error.isEmpty();
+    for (int i = 1; i < states.size(); ++i)
+        if (states[i] < states[i - 1])
+            return false;
+    return true;
 }
 } // namespace
 
-class tst_ImageWriter : public QObject
+class tst_JobController : public QObject
 {
     Q_OBJECT
 
@@ -86,16 +80,17 @@ private slots:
 
     void nothingHappensWithoutSourceAndDestination()
     {
-        ImageWriter w;
-        QSignalSpy error(&w, &ImageWriter::error);
-        QSignalSpy status(&w, &ImageWriter::preparationStatusUpdate);
+        JobController w;
+        JobControllerWatch watch(w);
         QVERIFY(!w.readyToWrite());
-        w.startWrite();
-        w.setDst("/dev/null");
-        w.startWrite();
+        w.start();
+        w.chooseDrive("/dev/null");
+        QVERIFY(!w.readyToWrite());
+        w.start();
         QTest::qWait(50);
-        QCOMPARE(error.count(), 0);
-        QCOMPARE(status.count(), 0);
+        QCOMPARE(watch.states, QList<State>());
+        QCOMPARE(watch.statuses, QStringList());
+        QCOMPARE(w.state(), State::Idle);
     }
 
     void preconditionErrors_data()
@@ -103,27 +98,33 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<quint64>("deviceSize");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<JobController::ErrorKind>("errorKind");
         QTest::newRow("capacity") << "big" << quint64(3900000000ULL)
                                   << "Storage capacity is not large enough.<br>Needs to be at "
-                                     "least 4.0 GB.";
+                                     "least 4.0 GB."
+                                  << JobController::ErrorKind::Device;
         QTest::newRow("raw 1000 bytes")
             << "raw" << quint64(0)
             << "Input file is not a valid disk image.<br>File size 1000 bytes is not a multiple "
-               "of 512 bytes.";
+               "of 512 bytes."
+            << JobController::ErrorKind::Source;
         QTest::newRow("xz of 1000 bytes")
             << "xz" << quint64(0)
             << "Input file is not a valid disk image.<br>File size 1000 bytes is not a multiple "
-               "of 512 bytes.";
+               "of 512 bytes."
+            << JobController::ErrorKind::Source;
         QTest::newRow("zip of 100 bytes and an empty directory")
             << "zip" << quint64(0)
             << "Input file is not a valid disk image.<br>File size 100 bytes is not a multiple "
-               "of 512 bytes.";
+               "of 512 bytes."
+            << JobController::ErrorKind::Source;
     }
     void preconditionErrors()
     {
         QFETCH(QString, kind);
         QFETCH(quint64, deviceSize);
         QFETCH(QString, message);
+        QFETCH(JobController::ErrorKind, errorKind);
         QTemporaryDir dir;
         QString src;
         quint64 extracted = 0;
@@ -143,12 +144,15 @@ private slots:
             src = dir.filePath("pack.zip");
             QVERIFY(sh(QString("cd '%1/pack' && zip -q -r '%2' hundred.bin emptydir").arg(dir.path(), src)).ok());
         }
-        ImageWriter w;
-        QSignalSpy error(&w, &ImageWriter::error);
-        w.setSrc(QUrl::fromLocalFile(src), 0, extracted);
-        w.setDst(dir.filePath("target"), deviceSize);
-        w.startWrite();
-        QCOMPARE(errorsOf(error), QStringList{message});
+        JobController w;
+        JobControllerWatch watch(w);
+        w.chooseImage(QUrl::fromLocalFile(src), 0, extracted);
+        w.chooseDrive(dir.filePath("target"), deviceSize);
+        w.start();
+        QCOMPARE(watch.errors, QStringList{message});
+        QCOMPARE(w.state(), State::Failed);
+        QCOMPARE(w.errorKind(), errorKind);
+        QVERIFY(!w.isBusy());
         QVERIFY(!QFile::exists(dir.filePath("target")));
     }
 
@@ -159,14 +163,13 @@ private slots:
         QVERIFY(writeFile(src, "0123456789"));
         // Too short for an xz footer: its size stays unknown, so the 512-byte rule cannot
         // apply, and the bytes (no xz stream at all) are written as they are.
-        ImageWriter w;
-        QSignalSpy error(&w, &ImageWriter::error);
-        QSignalSpy success(&w, &ImageWriter::success);
-        w.setSrc(QUrl::fromLocalFile(src));
-        w.setDst(dir.filePath("target"));
-        w.startWrite();
-        QVERIFY(waitForEnd(w, success, error));
-        QCOMPARE(errorsOf(error), QStringList());
+        JobController w;
+        JobControllerWatch watch(w);
+        w.chooseImage(QUrl::fromLocalFile(src));
+        w.chooseDrive(dir.filePath("target"));
+        w.start();
+        QVERIFY(watch.waitForEnd());
+        QCOMPARE(watch.errors, QStringList());
         QCOMPARE(readFile(dir.filePath("target"), 0, 512), "0123456789" + QByteArray(502, '\0'));
     }
 
@@ -187,31 +190,44 @@ private slots:
 
     void cancelWithoutJobIsImmediate()
     {
-        ImageWriter w;
-        QSignalSpy cancelled(&w, &ImageWriter::cancelled);
-        w.cancelWrite();
-        QCOMPARE(cancelled.count(), 1);
+        JobController w;
+        JobControllerWatch watch(w);
+        w.cancel();
+        QCOMPARE(watch.states, QList<State>{State::Cancelled});
     }
 
-    void boolSettingDefaults_data()
+    // The window's choices for the end of a job, kept for its later runs: both ticked until the
+    // user unticks them, as the customization window shows them.
+    void endOfJobChoicesAreSaved_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<bool>("value");
-        QTest::newRow("beep") << "beep" << false;
-        QTest::newRow("eject") << "eject" << true;
-        QTest::newRow("vnc") << "vnc" << true;
-        QTest::newRow("check_version") << "check_version" << true;
-        QTest::newRow("telemetry") << "telemetry" << false;
+        QTest::addColumn<QByteArray>("property");
+        QTest::newRow("play sound") << "beep" << QByteArray("playSound");
+        QTest::newRow("eject media") << "eject" << QByteArray("ejectMedia");
     }
-    void boolSettingDefaults()
+    void endOfJobChoicesAreSaved()
     {
         QFETCH(QString, key);
-        QFETCH(bool, value);
-        ImageWriter w;
-        QCOMPARE(w.getBoolSetting(key), value);
-        w.setSetting(key, !value);
-        QCOMPARE(QSettings().value(key).toBool(), !value);
-        QCOMPARE(w.getBoolSetting(key), !value);
+        QFETCH(QByteArray, property);
+        {
+            JobController w;
+            QCOMPARE(w.property(property).toBool(), true);
+            QSignalSpy changed(&w, &JobController::optionsChanged);
+            QVERIFY(w.setProperty(property, false));
+            QCOMPARE(changed.size(), 1);
+            QCOMPARE(QSettings().value(key).toBool(), false);
+        }
+        JobController later;
+        QCOMPARE(later.property(property).toBool(), false);
+        if (key == "eject")
+            QCOMPARE(later.jobOptions().eject, false);
+    }
+
+    void updateCheckDefault()
+    {
+        QVERIFY(Repository().checksForUpdates());
+        QSettings().setValue("check_version", false);
+        QVERIFY(!Repository().checksForUpdates());
     }
 
     void versionComparison_data()
@@ -268,18 +284,17 @@ private slots:
         QFETCH(QByteArray, cloudinit);
         QFETCH(QByteArray, orlinit);
         QFETCH(bool, writes);
-        ImageWriter w;
+        JobController w;
         const QUrl url = source == "http" ? QUrl("http://127.0.0.1:9/image.img.xz")
                                           : QUrl::fromLocalFile("/nonexistent/image.img");
-        w.setSrc(url, 0, 0, QByteArray(), false, QString(), QString(), initFormat);
+        w.chooseImage(url, 0, 0, QByteArray(), false, QString(), QString(), initFormat);
         w.setImageCustomization({}, {}, firstrun, cloudinit, {}, orlinit);
-        QVERIFY(w.imageSupportsCustomization());
         QCOMPARE(w.customizationWritesToImage(), writes);
     }
 
     void customizationLogLineHasNoValues()
     {
-        ImageWriter w;
+        JobController w;
         QTest::ignoreMessage(QtDebugMsg,
                              "Customization: config.txt 3 bytes, cmdline.txt 0 bytes, firstrun.sh "
                              "0 bytes, cloud-init 0 + 0 bytes, orlinit keys: \"user,pass\"");
@@ -291,7 +306,7 @@ private slots:
         QSettings().setValue("caching/lastDownloadSHA256", QByteArray(64, 'c'));
         QSettings().sync();
         {
-            ImageWriter w;
+            JobController w;
             QVERIFY(!w.isCached(QUrl(), QByteArray(64, 'c')));
         }
         QVERIFY(!QSettings().contains("caching/lastDownloadSHA256"));
@@ -300,7 +315,7 @@ private slots:
         QVERIFY(writeFile(cacheDir() + "/lastdownload.cache", "cached"));
         QSettings().setValue("caching/lastDownloadSHA256", QByteArray(64, 'd'));
         QSettings().sync();
-        ImageWriter w;
+        JobController w;
         QVERIFY(w.isCached(QUrl(), QByteArray(64, 'd')));
         QVERIFY(!w.isCached(QUrl(), QByteArray()));
         QFile::remove(cacheDir() + "/lastdownload.cache");
@@ -308,10 +323,10 @@ private slots:
 
     void secondInstanceLeavesTemporaryFilesAlone()
     {
-        ImageWriter first;
+        JobController first;
         QTest::ignoreMessage(QtDebugMsg,
                              "Another instance is running; leaving temporary files alone");
-        ImageWriter second;
+        JobController second;
     }
 
     void cacheHitWritesFromTheCacheFile()
@@ -322,23 +337,22 @@ private slots:
         QVERIFY(writeFile(cache, image));
         const QString target = dir.filePath("target.img");
 
-        ImageWriter w;
-        QSignalSpy status(&w, &ImageWriter::preparationStatusUpdate);
-        QSignalSpy progress(&w, &ImageWriter::downloadProgress);
-        QSignalSpy success(&w, &ImageWriter::success);
-        QSignalSpy error(&w, &ImageWriter::error);
+        JobController w;
+        JobControllerWatch watch(w);
         w.setCustomCacheFile(cache, sha256Hex(image));
         // Nothing listens there: the write must come from the cache.
-        w.setSrc(QUrl("http://127.0.0.1:9/image.img.xz"), 0, 0, sha256Hex(image));
-        w.setDst(target);
-        w.setVerifyEnabled(true);
-        w.startWrite();
-        QVERIFY(waitForEnd(w, success, error));
-        QCOMPARE(errorsOf(error), QStringList());
-        QCOMPARE(status.first().at(0).toString(), QString("Image found in cache, skipping download"));
+        w.chooseImage(QUrl("http://127.0.0.1:9/image.img.xz"), 0, 0, sha256Hex(image));
+        w.chooseDrive(target);
+        w.start();
+        QVERIFY(watch.waitForEnd());
+        QCOMPARE(watch.errors, QStringList());
+        QCOMPARE(watch.statuses.value(0), QString("Image found in cache, skipping download"));
+        QCOMPARE(watch.texts().value(1),
+                 QString("Preparing to write... (Image found in cache, skipping download)"));
         QVERIFY(!w.isNetworkDownload());
         QCOMPARE(readFile(target, 0, image.size()), image);
-        QVERIFY(!progress.isEmpty());
+        QVERIFY(std::any_of(watch.shown.cbegin(), watch.shown.cend(),
+                            [](const JobControllerWatch::Shown &s) { return s.done > 0; }));
         QVERIFY(!QSettings().contains("caching/lastDownloadSHA256"));
     }
 
@@ -349,27 +363,32 @@ private slots:
         QVERIFY(writeFile(dir.filePath("disk.img"), image));
         QVERIFY(writeFile(_logindLog, QByteArray()));
 
-        ImageWriter w;
-        QSignalSpy progress(&w, &ImageWriter::downloadProgress);
-        QSignalSpy verify(&w, &ImageWriter::verifyProgress);
-        QSignalSpy success(&w, &ImageWriter::success);
-        QSignalSpy error(&w, &ImageWriter::error);
-        QSignalSpy finalizing(&w, &ImageWriter::finalizing);
-        w.setSrc(QUrl::fromLocalFile(dir.filePath("disk.img")));
-        w.setDst(dir.filePath("target.img"));
-        w.setVerifyEnabled(true);
-        w.startWrite();
-        QVERIFY(waitForEnd(w, success, error));
-        QCOMPARE(errorsOf(error), QStringList());
-        QCOMPARE(finalizing.count(), 1);
+        JobController w;
+        JobControllerWatch watch(w);
+        w.chooseImage(QUrl::fromLocalFile(dir.filePath("disk.img")));
+        w.chooseDrive(dir.filePath("target.img"));
+        w.start();
+        QVERIFY(watch.waitForEnd());
+        QCOMPARE(watch.errors, QStringList());
+        QCOMPARE(watch.count(State::Finishing), 1);
+        QVERIFY(watch.succeeded());
 
-        QVERIFY(!progress.isEmpty());
-        QCOMPARE(progress.last().at(0).toULongLong(), quint64(image.size()));
-        QCOMPARE(progress.last().at(1).toULongLong(), quint64(image.size()));
-        for (const QList<QVariant> &args : progress)
-            QVERIFY(args.at(0).toULongLong() <= quint64(image.size()));
-        QVERIFY(!verify.isEmpty());
-        QCOMPARE(verify.last().at(0).toULongLong(), quint64(image.size()));
+        bool wrote = false;
+        quint64 verified = 0;
+        for (const JobControllerWatch::Shown &s : watch.shown) {
+            if (s.state <= State::Writing && s.done > 0) {
+                wrote = true;
+                QCOMPARE(s.total, quint64(image.size()));
+                QVERIFY(s.done <= quint64(image.size()));
+                QVERIFY2(s.text.startsWith("Writing... "), qPrintable(s.text));
+            }
+            if (s.state == State::Verifying && s.done > 0) {
+                verified = s.done;
+                QCOMPARE(s.total, quint64(image.size()));
+            }
+        }
+        QVERIFY(wrote);
+        QCOMPARE(verified, quint64(image.size()));
         QCOMPARE(readFile(dir.filePath("target.img")), image);
 
         QTRY_COMPARE_WITH_TIMEOUT(logindEvents().size(), 2, 5000);
@@ -380,6 +399,55 @@ private slots:
         QCOMPARE(events[0].value("why").toString(), QString("Downloading and writing image"));
         QCOMPARE(events[0].value("mode").toString(), QString("block"));
         QCOMPARE(events[1].value("event").toString(), QString("released"));
+    }
+
+    // Nothing of a job carries over to the next: the second write shows neither the first one's
+    // verification nor its skipped verification, may be cancelled while it writes, and
+    // verifies again. No job's progress goes back a phase.
+    void twoJobsInARowStartAfresh()
+    {
+        QTemporaryDir dir;
+        const QByteArray image = randomBytes(32 * MiB, 44);
+        QVERIFY(writeFile(dir.filePath("disk.img"), image));
+        JobController w;
+        JobControllerWatch watch(w);
+        // A person who presses CANCEL VERIFY at once.
+        connect(&w, &JobController::stateChanged, this, [&w, &watch] {
+            if (w.state() == State::Verifying && watch.ends == 0)
+                w.skipVerification();
+        });
+        w.chooseImage(QUrl::fromLocalFile(dir.filePath("disk.img")));
+
+        for (const char *target : {"first.img", "second.img"}) {
+            watch.clear();
+            w.chooseDrive(dir.filePath(target));
+            w.start();
+            QVERIFY(watch.waitForEnd(60000, watch.ends + 1));
+            QCOMPARE(watch.errors, QStringList());
+            QVERIFY(watch.succeeded());
+            QVERIFY2(neverBackAPhase(watch.states), qPrintable(QString::number(watch.states.size())));
+            QCOMPARE(readFile(dir.filePath(target)), image);
+
+            bool verifyingSeen = false;
+            bool cancellableWhileWriting = false;
+            for (const JobControllerWatch::Shown &s : watch.shown) {
+                if (s.state == State::Verifying)
+                    verifyingSeen = true;
+                if (s.state >= State::Done)
+                    continue;
+                if (!verifyingSeen) {
+                    QVERIFY2(!s.text.startsWith("Verifying") && !s.text.startsWith("Finalizing"),
+                             qPrintable(s.text));
+                    QVERIFY(!s.verificationStarted);
+                    QVERIFY(!s.canSkipVerification);
+                    cancellableWhileWriting = cancellableWhileWriting || s.canCancel;
+                } else {
+                    QVERIFY2(!s.text.startsWith("Writing"), qPrintable(s.text));
+                }
+            }
+            QVERIFY(verifyingSeen);
+            QVERIFY(cancellableWhileWriting);
+        }
     }
 
     void boardDestinationsAreNeverFiles_data()
@@ -395,15 +463,20 @@ private slots:
         QVERIFY(writeFile(dir.filePath("disk.img"), randomBytes(MiB, 45)));
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
-        ImageWriter w;
-        QSignalSpy success(&w, &ImageWriter::success);
-        QSignalSpy error(&w, &ImageWriter::error);
-        w.setSrc(QUrl::fromLocalFile(dir.filePath("disk.img")));
-        w.setDst(destination);
-        w.startWrite();
-        QVERIFY(waitForEnd(w, success, error, 5000));
+        JobController w;
+        JobControllerWatch watch(w);
+        w.chooseImage(QUrl::fromLocalFile(dir.filePath("disk.img")));
+        if (destination == "dfu")
+            w.chooseUsbBoard();
+        else
+            w.chooseNetworkBoard();
+        w.start();
+        QVERIFY(w.isBusy());
+        watch.waitForEnd(5000);
+        w.cancel();
+        QVERIFY(watch.waitForEnd(10000));
         QDir::setCurrent(previous);
-        QCOMPARE(success.size(), 0);
+        QCOMPARE(watch.count(State::Done), 0);
         QVERIFY(!QFile::exists(dir.filePath(destination)));
     }
 
@@ -441,7 +514,7 @@ private slots:
         QVERIFY(writeFile(cache, "cached"));
         QSettings().setValue("caching/lastDownloadSHA256", QByteArray(64, 'e'));
         QSettings().sync();
-        ImageWriter w;
+        JobController w;
         QVERIFY(w.isCached(QUrl(), QByteArray(64, 'e')));
         QFile::remove(cache);
         QVERIFY(!w.isCached(QUrl(), QByteArray(64, 'e')));
@@ -465,27 +538,26 @@ private slots:
         QSettings().sync();
         QTemporaryDir dir;
 
-        ImageWriter w;
-        QSignalSpy success(&w, &ImageWriter::success);
-        QSignalSpy error(&w, &ImageWriter::error);
-        w.setSrc(QUrl(server.url("/os.img")), image.size(), image.size(), hash);
-        w.setDst(dir.filePath("first.img"));
-        w.startWrite();
-        QVERIFY(waitForEnd(w, success, error));
-        QCOMPARE(errorsOf(error), QStringList{"Download corrupt. Hash does not match"});
+        JobController w;
+        JobControllerWatch watch(w);
+        w.chooseImage(QUrl(server.url("/os.img")), image.size(), image.size(), hash);
+        w.chooseDrive(dir.filePath("first.img"));
+        w.start();
+        QVERIFY(watch.waitForEnd());
+        QCOMPARE(watch.errors, QStringList{"Download corrupt. Hash does not match"});
+        QCOMPARE(w.errorKind(), JobController::ErrorKind::HashMismatch);
         QCOMPARE(server.requests().size(), 0);
         QVERIFY(!w.isCached(QUrl(), hash));
         QVERIFY(!QFile::exists(cache));
         QVERIFY(!QSettings().contains("caching/lastDownloadSHA256"));
 
-        ImageWriter again;
-        QSignalSpy success2(&again, &ImageWriter::success);
-        QSignalSpy error2(&again, &ImageWriter::error);
-        again.setSrc(QUrl(server.url("/os.img")), image.size(), image.size(), hash);
-        again.setDst(dir.filePath("second.img"));
-        again.startWrite();
-        QVERIFY(waitForEnd(again, success2, error2));
-        QCOMPARE(errorsOf(error2), QStringList());
+        JobController again;
+        JobControllerWatch watch2(again);
+        again.chooseImage(QUrl(server.url("/os.img")), image.size(), image.size(), hash);
+        again.chooseDrive(dir.filePath("second.img"));
+        again.start();
+        QVERIFY(watch2.waitForEnd());
+        QCOMPARE(watch2.errors, QStringList());
         QCOMPARE(server.requests().size(), 1);
         QCOMPARE(readFile(dir.filePath("second.img"), 0, image.size()), image);
         QTRY_VERIFY(again.isCached(QUrl(), hash));
@@ -500,31 +572,30 @@ private slots:
         QVERIFY(writeFile(_logindLog, QByteArray()));
         QTemporaryDir dir;
 
-        ImageWriter w;
-        QSignalSpy progress(&w, &ImageWriter::downloadProgress);
-        QSignalSpy success(&w, &ImageWriter::success);
-        QSignalSpy error(&w, &ImageWriter::error);
-        QSignalSpy cancelled(&w, &ImageWriter::cancelled);
+        JobController w;
+        JobControllerWatch watch(w);
         // The server stops sending after 2 MiB and keeps the connection open.
-        w.setSrc(QUrl(server.url("/os.img?stall=" + QString::number(2 * MiB))));
-        w.setDst(dir.filePath("target.img"));
-        w.startWrite();
-        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toULongLong() > 0,
-                                 20000);
+        w.chooseImage(QUrl(server.url("/os.img?stall=" + QString::number(2 * MiB))));
+        w.chooseDrive(dir.filePath("target.img"));
+        w.start();
+        QTRY_VERIFY_WITH_TIMEOUT(w.bytesDone() > 0, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(logindEvents().size(), 1, 5000);
+        QVERIFY(w.canCancel());
 
-        w.cancelWrite();
-        w.cancelWrite();
-        w.cancelWrite();
+        w.cancel();
+        QCOMPARE(w.phaseText(), QString("Cancelling..."));
+        QVERIFY(!w.canCancel());
+        w.cancel();
+        w.cancel();
         QTRY_COMPARE_WITH_TIMEOUT(logindEvents().size(), 2, 5000);
         QCOMPARE(logindEvents().at(1).value("event").toString(), QString("released"));
-        QTRY_VERIFY_WITH_TIMEOUT(!cancelled.isEmpty(), 5000);
+        QVERIFY(watch.waitForEnd(5000));
         QTest::qWait(500);
-        QCOMPARE(cancelled.size(), 1);
-        QCOMPARE(success.size(), 0);
-        QCOMPARE(errorsOf(error), QStringList());
+        QCOMPARE(watch.count(State::Cancelled), 1);
+        QCOMPARE(watch.count(State::Done), 0);
+        QCOMPARE(watch.errors, QStringList());
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ImageWriter)
-#include "tst_imagewriter.moc"
+QTEST_GUILESS_MAIN(tst_JobController)
+#include "tst_jobcontroller.moc"

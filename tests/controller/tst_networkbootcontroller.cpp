@@ -1,11 +1,12 @@
-// The controller's network-boot branch: startWrite with the destination "uniflash" builds the
-// job for the board named by the hardware filter, relays its progress, and a cancel in the image
-// phase ends it with the power-cycle notice and the cancelled signal.
+// The controller's network-boot branch: a board on the network as the destination builds the job
+// for the board named by the hardware filter, shows its progress, and a cancel in the image
+// phase ends it with the power-cycle notice once everything it started has stopped.
 
 #include "fatimage.h"
 #include "httpserver.h"
 #include "imagefiles.h"
-#include "imagewriter.h"
+#include "jobcontroller.h"
+#include "jobcontrollerwatch.h"
 #include "repository.h"
 #include "simam67board.h"
 #include "testenv.h"
@@ -45,16 +46,9 @@ QString leftoverBootDirectory(const QString &name, int hours)
     return dir;
 }
 
-QByteArray errorText(const QSignalSpy &spy)
-{
-    QByteArray out;
-    for (const QList<QVariant> &args : spy)
-        out += ' ' + args.at(0).toString().toUtf8();
-    return out;
-}
 } // namespace
 
-class tst_ImageWriterUniflash : public QObject
+class tst_NetworkBootController : public QObject
 {
     Q_OBJECT
 
@@ -78,17 +72,17 @@ private slots:
     // the next instance that holds the lock removes them once they are 12 hours old.
     void leftoverBootDirectoriesAreRemovedAtStart()
     {
-        auto first = std::make_unique<ImageWriter>();
+        auto first = std::make_unique<JobController>();
         const QString old = leftoverBootDirectory(QStringLiteral("netboot-a1B2c3"), 13);
         const QString young = leftoverBootDirectory(QStringLiteral("netboot-d4E5f6"), 11);
         const QString other = leftoverBootDirectory(QStringLiteral("netboot-notours"), 13);
         {
-            ImageWriter second; // another instance runs: nothing is touched
+            JobController second; // another instance runs: nothing is touched
             QVERIFY(QFileInfo::exists(old));
         }
         first.reset();
         {
-            ImageWriter writer;
+            JobController writer;
             QVERIFY(!QFileInfo::exists(old));
             QVERIFY(QFileInfo::exists(young + QStringLiteral("/uniflash")));
             QVERIFY(QFileInfo::exists(other + QStringLiteral("/uniflash")));
@@ -118,32 +112,33 @@ private slots:
 
         Repository::setServer(http.baseUrl());
         Repository repository;
-        ImageWriter w;
+        JobController w;
         w.setRepository(&repository);
-        QSignalSpy error(&w, &ImageWriter::error);
-        QSignalSpy cancelled(&w, &ImageWriter::cancelled);
-        QSignalSpy progress(&w, &ImageWriter::sendProgress);
-        w.setSrc(QUrl::fromLocalFile(image.path()), quint64(QFileInfo(image.path()).size()));
-        w.setDst(QStringLiteral("uniflash"));
+        JobControllerWatch watch(w);
+        w.chooseImage(QUrl::fromLocalFile(image.path()), quint64(QFileInfo(image.path()).size()));
+        w.chooseNetworkBoard();
         w.setSerialPort(board.serialPort());
         w.setEthPort(board.ethernetPort());
         repository.setBoardFilter(R"(["orl-am67-test"])", true);
-        w.startWrite();
+        w.start();
 
         QVERIFY2(board.waitForLog("IMAGE waiting", 60000),
-                 (board.log() + errorText(error)).constData());
-        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 10000);
-        QVERIFY(error.isEmpty());
+                 (board.log() + watch.errors.join(' ').toUtf8()).constData());
+        QTRY_VERIFY_WITH_TIMEOUT(w.boardPercentage() >= 0, 10000);
+        QVERIFY(watch.texts().contains(QStringLiteral("Sending... %1%").arg(w.boardPercentage())));
+        QCOMPARE(watch.errors, QStringList());
+        QVERIFY(w.canCancel());
         QElapsedTimer timer;
         timer.start();
-        w.cancelWrite();
-        QTRY_VERIFY_WITH_TIMEOUT(!cancelled.isEmpty(), 10000);
+        w.cancel();
+        QVERIFY(watch.waitForEnd(10000));
         qInfo() << "cancelled after" << timer.elapsed() << "ms";
-        QCOMPARE(error.size(), 1);
-        QCOMPARE(error.first().first().toString(),
-                 QStringLiteral("Process cancelled by user. Please power cycle the board before "
-                                "retrying!"));
-        QCOMPARE(cancelled.size(), 1);
+        // The board is half-booted: the user is told, as of a failure.
+        QCOMPARE(watch.errors,
+                 QStringList{QStringLiteral("Process cancelled by user. Please power cycle the "
+                                            "board before retrying!")});
+        QCOMPARE(w.state(), JobController::State::Failed);
+        QCOMPARE(watch.ends, 1);
         QVERIFY2(board.hostSideProcesses().isEmpty(),
                  qPrintable(board.hostSideProcesses().join(' ')));
         QVERIFY(!board.hostAddresses().contains("10.42.0.11"));
@@ -154,5 +149,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ImageWriterUniflash)
-#include "tst_imagewriteruniflash.moc"
+QTEST_GUILESS_MAIN(tst_NetworkBootController)
+#include "tst_networkbootcontroller.moc"
