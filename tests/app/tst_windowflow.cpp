@@ -163,8 +163,18 @@ private:
         return count;
     }
 
-    // Waits until the run log of the program says `text`.
-    static bool waitForLog(const QTemporaryDir &home, const QByteArray &text, int timeoutMs)
+    // The pixels of a band of the window's picture.
+    static QByteArray band(const QByteArray &picture, const QRect &rect)
+    {
+        QByteArray pixels;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            pixels += picture.mid((qsizetype(y) * 800 + rect.left()) * 3, rect.width() * 3);
+        return pixels;
+    }
+
+    // Waits until the run log of the program says `text` (`times` times).
+    static bool waitForLog(const QTemporaryDir &home, const QByteArray &text, int timeoutMs,
+                           int times = 1)
     {
         QDeadlineTimer deadline(timeoutMs);
         while (!deadline.hasExpired()) {
@@ -172,7 +182,7 @@ private:
                             QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 QFile f(it.next());
-                if (f.open(QIODevice::ReadOnly) && f.readAll().contains(text))
+                if (f.open(QIODevice::ReadOnly) && f.readAll().count(text) >= times)
                     return true;
             }
             QThread::msleep(200);
@@ -235,11 +245,13 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("boardRow");
         QTest::addColumn<QString>("shotPrefix");
-        QTest::newRow("English, board with eMMC") << "en_GB" << 0 << "";
+        QTest::addColumn<bool>("twice");
+        // The second write of a session starts as the first did: CANCEL WRITE while it writes.
+        QTest::newRow("English, board with eMMC, two writes") << "en_GB" << 0 << "" << true;
         // The languages with the longest texts, one written right to left; the SD-card board
         // ends with the longest message and the boot-switch drawing.
-        QTest::newRow("German, SD-card board") << "de_DE" << 1 << "de-";
-        QTest::newRow("Hebrew, SD-card board") << "he_IL" << 1 << "he-";
+        QTest::newRow("German, SD-card board") << "de_DE" << 1 << "de-" << false;
+        QTest::newRow("Hebrew, SD-card board") << "he_IL" << 1 << "he-" << false;
     }
 
     void writesARepositoryImageChosenWithKeysAndClicks()
@@ -247,6 +259,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(int, boardRow);
         QFETCH(QString, shotPrefix);
+        QFETCH(bool, twice);
         auto shot = [this, &shotPrefix](const QString &name) {
             return this->shot(shotPrefix + name);
         };
@@ -257,6 +270,10 @@ private slots:
         const QString list = home.filePath("list.json");
         // The download takes about eight seconds, so that the progress can be seen.
         QVERIFY(writeFile(list, repositoryList(server, qMax(64, int(_sampleXz.size() / 8)))));
+        // Every write downloads: the second one too is slow enough to be seen.
+        QDir().mkpath(home.filePath("config/Orlith"));
+        QVERIFY(writeFile(home.filePath("config/Orlith/Q5 Orlith Imager.conf"),
+                          "[caching]\nenabled=false\n"));
 
         const QString card = home.filePath("card.img");
         QVERIFY(run("truncate", {"-s", QString::number(kCardMiB) + "M", card}).ok());
@@ -326,6 +343,9 @@ private slots:
         QVERIFY(x.keys(window, {"Tab", "Tab", "space"}));
         QThread::msleep(2000);
         seen = x.picture(window, shot("13-writing"));
+        const QByteArray writing = seen;
+        // CANCEL WRITE, where CANCEL VERIFY would be.
+        const QRect cancelButton = mirrored ? QRect(48, 265, 200, 52) : QRect(552, 265, 200, 52);
         // The download is under way: a white bar of progress on the pink track.
         const QRect bar = mirrored ? QRect(288, 280, 462, 16) : QRect(50, 280, 462, 16);
         QVERIFY2(pixelsOf(seen, 0xd15d7d, bar) > 200, "the progress track shows");
@@ -351,6 +371,30 @@ private slots:
         QVERIFY2(settings.contains("\nvnc=1\nvncpassword='"), settings.constData());
 
         QVERIFY(step("15-after-success", keys({"Escape"})));
+        if (twice) {
+            // The card again, the saved settings, YES: the write runs as the first one did.
+            QVERIFY(step("16-storage-popup", click(kStorageButton)));
+            QThread::msleep(2500);
+            seen = x.picture(window, shot("17-storage-listed"));
+            QVERIFY(step("18-ready", keys({"Down", "Return"})));
+            QVERIFY(x.click(window, kNextButton.x(), kNextButton.y()));
+            const QString options = x.waitForNewWindow({window});
+            QVERIFY(!options.isEmpty());
+            QVERIFY(x.focus(options) && x.waitForContent(options, shot("19-options")));
+            QVERIFY(x.click(options, 275, 392));
+            QVERIFY(x.waitForWindowGone(options) && x.focus(window));
+            seen = x.waitForChange(window, seen, shot("20-confirmation"));
+            QVERIFY(x.keys(window, {"Tab", "Tab", "space"}));
+            QThread::msleep(2000);
+            const QByteArray second = x.picture(window, shot("21-writing-again"));
+            QVERIFY2(pixelsOf(second, 0xffffff, bar) > 20, "the second write's progress shows");
+            QCOMPARE(band(second, cancelButton), band(writing, cancelButton));
+            QVERIFY2(waitForLog(home, "Write finished successfully", 120000, 2),
+                     program.readAll().constData());
+            QThread::msleep(1000);
+            seen = x.picture(window, shot("22-success-again"));
+            QVERIFY(step("23-after-success", keys({"Escape"})));
+        }
         x.keys(window, {"ctrl+q"}); // the window may be gone before the key is released
         QVERIFY(program.waitForFinished(20000));
         const QByteArray output = program.readAll();
