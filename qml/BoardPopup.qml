@@ -143,6 +143,6 @@ ImListPopup {
     }
 
     function focusList() {
-        hwlist.forceActiveFocus()
+        hwlist.focusWithRow()
     }
 }

@@ -27,6 +27,9 @@ ApplicationWindow {
     property string cloudinit: ""
     property string cloudinitnetwork: ""
     property string savedPasswordCrypt6: ""
+    // The SSID a prefilled 64-digit Wi-Fi key belongs to; another SSID needs the passphrase.
+    property string wifiKeySsid: ""
+    property bool wifiPassphraseRequired: false
     readonly property bool embedded: boardEnvironment.embeddedMode
 
     signal saveSettingsSignal(var settings)
@@ -112,7 +115,9 @@ ApplicationWindow {
                             Layout.minimumWidth: 120
                         }
                         Text {
-                            text: ".local"
+                            objectName: "hostnameSuffix"
+                            // Left to right inside a right-to-left line, so that the dot leads.
+                            text: "\u202a.local\u202c"
                             font.family: "Noto Sans"
                             color: chkHostname.checked ? "black" : "grey"
                             Accessible.ignored: true
@@ -163,9 +168,9 @@ ApplicationWindow {
                             caption: qsTr("Password:")
                             enabled: chkSetUser.checked
                             property bool alreadyCrypted: false
-                            // A saved crypted password goes on the first key press.
+                            // A saved crypted password goes on the first key that edits it.
                             Keys.onPressed: function (event) {
-                                if (alreadyCrypted && event.text.length > 0) {
+                                if (alreadyCrypted && popup.isEditingKey(event)) {
                                     text = ""
                                     alreadyCrypted = false
                                 }
@@ -203,6 +208,22 @@ ApplicationWindow {
                             id: fieldWifiSSID
                             objectName: "fieldWifiSSID"
                             caption: qsTr("SSID:")
+                            onTextChanged: {
+                                ssidInvalid.visible = false
+                                if (popup.wifiKeySsid.length > 0 && text !== popup.wifiKeySsid)
+                                    popup.forgetWifiKey()
+                            }
+                        }
+                        Text {
+                            id: ssidInvalid
+                            objectName: "ssidInvalid"
+                            text: qsTr("The SSID must be 1 to 32 bytes long, without line breaks or other control characters.")
+                            color: "red"
+                            font.family: "Noto Sans"
+                            wrapMode: Text.Wrap
+                            visible: false
+                            Layout.columnSpan: 2
+                            Layout.fillWidth: true
                         }
                         FieldCaption {
                             text: qsTr("Password:")
@@ -213,6 +234,20 @@ ApplicationWindow {
                             objectName: "fieldWifiPassword"
                             caption: qsTr("Wireless LAN password")
                             echoMode: chkShowPassword.checked ? TextInput.Normal : TextInput.Password
+                            onTextEdited: {
+                                popup.wifiKeySsid = ""
+                                popup.wifiPassphraseRequired = false
+                            }
+                        }
+                        Text {
+                            objectName: "wifiPassphraseRequired"
+                            text: qsTr("The saved key belongs to the previous SSID: enter the password again.")
+                            color: "red"
+                            font.family: "Noto Sans"
+                            wrapMode: Text.Wrap
+                            visible: popup.wifiPassphraseRequired
+                            Layout.columnSpan: 2
+                            Layout.fillWidth: true
                         }
                         Flow {
                             Layout.columnSpan: 2
@@ -519,7 +554,8 @@ ApplicationWindow {
         show()
         raise()
         requestActivate()
-        bar.currentItem.forceActiveFocus()
+        // As by Tab, so that the focus shows.
+        bar.currentItem.forceActiveFocus(Qt.TabFocusReason)
     }
 
     function truthy(value) {
@@ -579,6 +615,7 @@ ApplicationWindow {
             chkWifiSSIDHidden.checked = truthy(settings.wifiSSIDHidden)
             chkShowPassword.checked = false
             fieldWifiPassword.text = settings.wifiPassword || ""
+            rememberWifiKeySsid()
             fieldWifiCountry.choose(settings.wifiCountry || "")
             chkWifi.checked = true
         } else {
@@ -586,6 +623,7 @@ ApplicationWindow {
             fieldWifiSSID.text = customizationSettings.wifiSsid
             if (fieldWifiSSID.text.length > 0) {
                 fieldWifiPassword.text = customizationSettings.wifiPsk
+                rememberWifiKeySsid()
                 if (fieldWifiPassword.text.length > 0)
                     chkShowPassword.checked = false
             }
@@ -625,6 +663,29 @@ ApplicationWindow {
 
         sshKeygenButton.enabled = customizationSettings.canGenerateKey && !customizationSettings.hasPublicKey
         optionsPage.initialize()
+    }
+
+    // A ready key is derived from the passphrase and the SSID: it holds for that SSID only.
+    function rememberWifiKeySsid() {
+        if (Customization.HEX_KEY_PATTERN.test(fieldWifiPassword.text))
+            wifiKeySsid = fieldWifiSSID.text
+    }
+
+    function forgetWifiKey() {
+        wifiKeySsid = ""
+        fieldWifiPassword.text = ""
+        chkShowPassword.checked = true
+        wifiPassphraseRequired = true
+    }
+
+    function isEditingKey(event) {
+        if (event.key === Qt.Key_Backspace || event.key === Qt.Key_Delete)
+            return true
+        if (event.matches(StandardKey.Paste) || event.matches(StandardKey.Cut))
+            return true
+        if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
+            return false
+        return event.text.length > 0 && !/[\x00-\x1f\x7f]/.test(event.text)
     }
 
     function focusFirstEmptyWifiField() {
@@ -681,7 +742,9 @@ ApplicationWindow {
         vncRequired.visible = false
         if (chkWifi.checked) {
             fieldWifiPassword.indicateError = !Customization.wifiPasswordAcceptable(fieldWifiPassword.text)
-            fieldWifiSSID.indicateError = fieldWifiSSID.text.length === 0
+                    || (wifiPassphraseRequired && fieldWifiPassword.text.length === 0)
+            fieldWifiSSID.indicateError = !Customization.ssidAcceptable(fieldWifiSSID.text)
+            ssidInvalid.visible = fieldWifiSSID.indicateError && fieldWifiSSID.text.length > 0
             fieldWifiCountry.indicateError = !Customization.COUNTRY_PATTERN.test(fieldWifiCountry.editText)
             var wrong = [fieldWifiSSID, fieldWifiPassword, fieldWifiCountry].filter(function (f) {
                 return f.indicateError

@@ -84,7 +84,7 @@ ImListPopup {
     }
 
     function focusCurrentList() {
-        osswipeview.currentItem.forceActiveFocus()
+        osswipeview.currentItem.focusWithRow()
     }
 
     function goBack() {

@@ -75,7 +75,7 @@ ImListPopup {
     }
 
     function focusList() {
-        dstlist.forceActiveFocus()
+        dstlist.focusWithRow()
     }
 
     // A write-protected drive is still handed on, so that the window can say why it is refused.

@@ -59,6 +59,24 @@ function wpaString(x) {
     return hex
 }
 
+// An SSID is at most 32 bytes (as UTF-8) and carries no control character: a line break would
+// split the key=value line a first-boot reader takes it from.
+var SSID_MAX_BYTES = 32
+
+function utf8Length(s) {
+    try {
+        return unescape(encodeURIComponent(String(s))).length
+    } catch (e) {
+        // A lone surrogate has no UTF-8 form.
+        return -1
+    }
+}
+
+function ssidAcceptable(ssid) {
+    var bytes = utf8Length(ssid)
+    return bytes > 0 && bytes <= SSID_MAX_BYTES && !/[\x00-\x1f\x7f-\x9f\u2028\u2029]/.test(ssid)
+}
+
 // The Wi-Fi password is a passphrase (8 to 63 characters), a ready 64-digit key, or empty for an
 // open network.
 function isPassphrase(password) {
@@ -119,8 +137,11 @@ function checkPatterns(o) {
         check("host name", o.hostname, HOSTNAME_PATTERN)
     if (o.sshEnabled || o.userSet)
         check("user name", o.userName, USERNAME_PATTERN)
-    if (o.wifi)
+    if (o.wifi) {
         check("Wi-Fi country", o.wifi.country, COUNTRY_PATTERN)
+        if (!ssidAcceptable(o.wifi.ssid))
+            throw new Error("unacceptable SSID: " + JSON.stringify(o.wifi.ssid))
+    }
     if (o.locale) {
         check("time zone", o.locale.timezone, TIMEZONE_PATTERN)
         check("keyboard layout", o.locale.keyboard, KEYBOARD_PATTERN)
@@ -201,6 +222,9 @@ function addUserAndSsh(o, forms, out, firstrun, cloudinit, orlinit) {
     }
     cloudinit("")
 
+    if (o.sshEnabled)
+        addSshKeys(o, orlinit)
+
     if (o.sshEnabled && !o.sshPublicKeyOnly) {
         cloudinit("ssh_pwauth: true")
         firstrun(0, "if [ -f " + IMAGER_CUSTOM + " ]; then")
@@ -234,6 +258,27 @@ function addUserAndSsh(o, forms, out, firstrun, cloudinit, orlinit) {
         firstrun(0, "fi")
         cloudinit("")
     }
+}
+
+// The key=value file: "ssh=1", whether a password may log in, and each public key as a key of
+// its own (a row may hold several keys, one a line), so that a reader going line by line sees
+// each whole.
+function addSshKeys(o, orlinit) {
+    orlinit("ssh=1")
+    orlinit("sshpasswordauth=" + (o.sshPublicKeyOnly ? 0 : 1))
+    if (!o.sshPublicKeyOnly)
+        return
+    var keys = []
+    var rows = o.sshKeys || []
+    for (var i = 0; i < rows.length; i++) {
+        var parts = String(rows[i]).split(/[\r\n\u0085\u2028\u2029]+/)
+        for (var j = 0; j < parts.length; j++) {
+            if (parts[j].trim().length > 0)
+                keys.push(parts[j].trim())
+        }
+    }
+    for (var k = 0; k < keys.length; k++)
+        orlinit("sshkey" + (k + 1) + "=" + quoted(keys[k]))
 }
 
 function addWifi(wifi, forms, out, firstrun, orlinit, cmdline) {

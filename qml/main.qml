@@ -22,6 +22,9 @@ ApplicationWindow {
     property string boardName: ""
     property string osName: ""
     property string storageName: ""
+    // The chosen image's size once written and the chosen drive's size (0: not known).
+    property real osExtractSize: 0
+    property real storageSize: 0
     // The repository list's own settings are applied once, when the first list arrives.
     property bool repositorySettingsApplied: false
     readonly property bool busy: jobController.busy
@@ -251,6 +254,14 @@ ApplicationWindow {
                 }
 
                 InfoText {
+                    objectName: "missingFontNote"
+                    Layout.preferredWidth: grid.width
+                    Layout.maximumWidth: grid.width
+                    visible: text.length > 0
+                    text: language.missingFontNote
+                }
+
+                InfoText {
                     objectName: "keyboardHelp"
                     Layout.preferredWidth: grid.width
                     Layout.maximumWidth: grid.width
@@ -388,22 +399,35 @@ ApplicationWindow {
         ospopup.reset()
         jobController.clearImage()
         osName = ""
+        osExtractSize = 0
     }
 
     function clearDestination() {
         jobController.clearDestination()
         storageName = ""
+        storageSize = 0
+    }
+
+    // A drive smaller than the chosen image is refused when it is chosen, not after the
+    // customization and the confirmation.
+    function refuseTooSmall(size) {
+        if (size <= 0 || osExtractSize <= 0 || size >= osExtractSize)
+            return false
+        showError(qsTranslate("JobController", "Storage capacity is not large enough.<br>Needs to be at least %1 GB.")
+                  .arg((osExtractSize / 1000000000).toFixed(1)))
+        return true
     }
 
     // ---- choosing an image ----
 
     function reloadOsList(recommendFirst) {
         var list = OsList.oslistFromJson(JSON.parse(repository.filteredList))
+        var recommended = qsTr("(Recommended)")
         if (recommendFirst && list.length > 0) {
             var first = list[0]
             if (first.description && !first.subitems_json
-                    && first.description.indexOf("(Recommended)") < 0)
-                first.description += " (Recommended)"
+                    && first.description.indexOf(recommended) < 0)
+                first.description += " " + recommended
         }
         ospopup.fill(list)
     }
@@ -422,6 +446,9 @@ ApplicationWindow {
                 showError(qsTr("Connect an USB stick containing images first.<br>The images must be located in the root folder of the USB stick."))
             return
         } else {
+            osExtractSize = entry.extract_size
+            if (storageName.length > 0 && refuseTooSmall(storageSize))
+                clearDestination()
             jobController.setBootloaderHashes(entry.tiboot3_sha256, entry.tispl_sha256,
                                               entry.uboot_sha256)
             jobController.chooseImage(entry.url, entry.image_download_size, entry.extract_size,
@@ -454,9 +481,12 @@ ApplicationWindow {
             showError(qsTr("SD card is write protected.<br>Push the lock switch on the left side of the card upwards, and try again."))
             return
         }
+        if (refuseTooSmall(size))
+            return
         dstpopup.close()
         jobController.chooseDrive(device, size)
         storageName = description
+        storageSize = size
     }
 
     // ---- starting and following a job ----
@@ -482,11 +512,20 @@ ApplicationWindow {
     Connections {
         target: jobController
         function onStateChanged() {
+            window.moveFocusOffHiddenButtons()
             if (jobController.state === JobController.Done)
                 window.showSuccess()
             else if (jobController.state === JobController.Failed)
                 window.showError(jobController.errorMessage)
         }
+    }
+
+    // A hidden button keeps no focus: a message box opened next would hand the focus back to it,
+    // that is to nothing, and nothing would show where the keys go.
+    function moveFocusOffHiddenButtons() {
+        if (busy || !(cancelwritebutton.focus || cancelverifybutton.focus))
+            return
+        (writebutton.enabled ? writebutton : hwbutton).forceActiveFocus(Qt.TabFocusReason)
     }
 
     function showSuccess() {
@@ -526,6 +565,7 @@ ApplicationWindow {
     function onFileSelected(file) {
         jobController.chooseImage(file)
         osName = jobController.imageFileName
+        osExtractSize = 0
         ospopup.close()
         ospopup.goBack()
     }

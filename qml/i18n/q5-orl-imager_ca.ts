@@ -804,6 +804,14 @@
         <source>SAVE</source>
         <translation>DESA</translation>
     </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>L'SSID ha de tenir d'1 a 32 bytes, sense salts de línia ni altres caràcters de control.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>La clau desada pertany a l'SSID anterior: torneu a introduir la contrasenya.</translation>
+    </message>
 </context>
 <context>
     <name>OsDelegate</name>
@@ -1222,6 +1230,10 @@
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
         <translation>q5-orl-imager: no hi ha cap pantalla on obrir la finestra (no s&apos;ha definit ni DISPLAY ni WAYLAND_DISPLAY); feu servir --cli per escriure una imatge des de la línia d&apos;ordres</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Recomanat)</translation>
     </message>
 </context>
 </TS>

@@ -804,6 +804,14 @@
         <source>SAVE</source>
         <translation>SPEICHERN</translation>
     </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>Die SSID muss 1 bis 32 Bytes lang sein, ohne Zeilenumbrüche oder andere Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>Der gespeicherte Schlüssel gehört zur vorherigen SSID: Geben Sie das Passwort erneut ein.</translation>
+    </message>
 </context>
 <context>
     <name>OsDelegate</name>
@@ -1222,6 +1230,10 @@
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
         <translation>q5-orl-imager: keine Anzeige zum Öffnen des Fensters (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); verwenden Sie --cli, um ein Abbild über die Befehlszeile zu schreiben</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Empfohlen)</translation>
     </message>
 </context>
 </TS>

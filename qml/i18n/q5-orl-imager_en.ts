@@ -804,6 +804,14 @@
         <source>SAVE</source>
         <translation>SAVE</translation>
     </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>The saved key belongs to the previous SSID: enter the password again.</translation>
+    </message>
 </context>
 <context>
     <name>OsDelegate</name>
@@ -1222,6 +1230,10 @@
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
         <translation>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Recommended)</translation>
     </message>
 </context>
 </TS>

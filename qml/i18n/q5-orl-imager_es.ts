@@ -804,6 +804,14 @@
         <source>SAVE</source>
         <translation>GUARDAR</translation>
     </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>El SSID debe tener de 1 a 32 bytes, sin saltos de línea ni otros caracteres de control.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>La clave guardada pertenece al SSID anterior: introduzca de nuevo la contraseña.</translation>
+    </message>
 </context>
 <context>
     <name>OsDelegate</name>
@@ -1222,6 +1230,10 @@
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
         <translation>q5-orl-imager: no hay pantalla donde abrir la ventana (no se ha definido DISPLAY ni WAYLAND_DISPLAY); use --cli para escribir una imagen desde la línea de órdenes</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Recomendado)</translation>
     </message>
 </context>
 </TS>

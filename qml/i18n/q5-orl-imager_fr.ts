@@ -804,6 +804,14 @@
         <source>SAVE</source>
         <translation>ENREGISTRER</translation>
     </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>Le SSID doit compter de 1 à 32 octets, sans saut de ligne ni autre caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>La clé enregistrée appartient au SSID précédent : saisissez à nouveau le mot de passe.</translation>
+    </message>
 </context>
 <context>
     <name>OsDelegate</name>
@@ -1222,6 +1230,10 @@
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
         <translation>q5-orl-imager : aucun écran pour ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; utilisez --cli pour écrire une image en ligne de commande</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Recommandé)</translation>
     </message>
 </context>
 </TS>

@@ -804,6 +804,14 @@
         <source>SAVE</source>
         <translation>שמירה</translation>
     </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>ה-SSID חייב להיות באורך 1 עד 32 בתים, ללא מעברי שורה או תווי בקרה אחרים.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>המפתח השמור שייך ל-SSID הקודם: הזינו שוב את הסיסמה.</translation>
+    </message>
 </context>
 <context>
     <name>OsDelegate</name>
@@ -1222,6 +1230,10 @@
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
         <translation>q5-orl-imager: אין תצוגה לפתיחת החלון (לא DISPLAY ולא WAYLAND_DISPLAY מוגדרים); השתמשו ב---cli כדי לכתוב תמונה משורת הפקודה</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(מומלץ)</translation>
     </message>
 </context>
 </TS>

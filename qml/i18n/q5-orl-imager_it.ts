@@ -804,6 +804,14 @@
         <source>SAVE</source>
         <translation>SALVA</translation>
     </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>L'SSID deve essere lungo da 1 a 32 byte, senza a capo né altri caratteri di controllo.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>La chiave salvata appartiene all'SSID precedente: inserisci di nuovo la password.</translation>
+    </message>
 </context>
 <context>
     <name>OsDelegate</name>
@@ -1222,6 +1230,10 @@
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
         <translation>q5-orl-imager: nessuno schermo su cui aprire la finestra (né DISPLAY né WAYLAND_DISPLAY sono impostati); usa --cli per scrivere un&apos;immagine dalla riga di comando</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Consigliato)</translation>
     </message>
 </context>
 </TS>

@@ -804,6 +804,14 @@
         <source>SAVE</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>SSID は 1～32 バイトで、改行やその他の制御文字を含めることはできません。</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>保存されたキーは以前の SSID のものです。パスワードをもう一度入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>OsDelegate</name>
@@ -1222,6 +1230,10 @@
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
         <translation>q5-orl-imager: ウィンドウを開くディスプレイがありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。コマンドラインからイメージを書き込むには --cli を使用してください</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>（推奨）</translation>
     </message>
 </context>
 </TS>

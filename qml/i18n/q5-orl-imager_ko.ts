@@ -804,6 +804,14 @@
         <source>SAVE</source>
         <translation>저장</translation>
     </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>SSID는 1~32바이트여야 하며 줄 바꿈이나 기타 제어 문자를 포함할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>저장된 키는 이전 SSID의 것입니다. 비밀번호를 다시 입력하세요.</translation>
+    </message>
 </context>
 <context>
     <name>OsDelegate</name>
@@ -1222,6 +1230,10 @@
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
         <translation>q5-orl-imager: 창을 열 디스플레이가 없습니다 (DISPLAY와 WAYLAND_DISPLAY 모두 설정되지 않음). 명령줄에서 이미지를 쓰려면 --cli를 사용하십시오</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(권장)</translation>
     </message>
 </context>
 </TS>

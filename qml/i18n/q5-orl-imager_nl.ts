@@ -804,6 +804,14 @@
         <source>SAVE</source>
         <translation>OPSLAAN</translation>
     </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>De SSID moet 1 tot 32 bytes lang zijn, zonder regeleinden of andere stuurtekens.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>De opgeslagen sleutel hoort bij de vorige SSID: voer het wachtwoord opnieuw in.</translation>
+    </message>
 </context>
 <context>
     <name>OsDelegate</name>
@@ -1222,6 +1230,10 @@
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
         <translation>q5-orl-imager: geen beeldscherm om het venster op te openen (DISPLAY noch WAYLAND_DISPLAY is ingesteld); gebruik --cli om een image vanaf de opdrachtregel te schrijven</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Aanbevolen)</translation>
     </message>
 </context>
 </TS>

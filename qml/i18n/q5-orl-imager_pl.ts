@@ -804,6 +804,14 @@
         <source>SAVE</source>
         <translation>ZAPISZ</translation>
     </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>SSID musi mieć od 1 do 32 bajtów, bez znaków nowej linii i innych znaków sterujących.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>Zapisany klucz należy do poprzedniego SSID: wprowadź hasło ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>OsDelegate</name>
@@ -1222,6 +1230,10 @@
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
         <translation>q5-orl-imager: brak ekranu, na którym można otworzyć okno (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY); użyj --cli, aby zapisać obraz z wiersza poleceń</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Zalecany)</translation>
     </message>
 </context>
 </TS>

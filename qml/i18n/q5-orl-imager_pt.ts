@@ -804,6 +804,14 @@
         <source>SAVE</source>
         <translation>SALVAR</translation>
     </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>O SSID deve ter de 1 a 32 bytes, sem quebras de linha nem outros caracteres de controlo.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>A chave guardada pertence ao SSID anterior: introduza a palavra-passe novamente.</translation>
+    </message>
 </context>
 <context>
     <name>OsDelegate</name>
@@ -1222,6 +1230,10 @@
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
         <translation>q5-orl-imager: não há ecrã onde abrir a janela (nem DISPLAY nem WAYLAND_DISPLAY estão definidos); use --cli para gravar uma imagem a partir da linha de comandos</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Recomendado)</translation>
     </message>
 </context>
 </TS>

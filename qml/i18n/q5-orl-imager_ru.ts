@@ -804,6 +804,14 @@
         <source>SAVE</source>
         <translation>СОХРАНИТЬ</translation>
     </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>SSID должен занимать от 1 до 32 байт и не содержать переводов строки и других управляющих символов.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>Сохранённый ключ относится к прежнему SSID: введите пароль ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>OsDelegate</name>
@@ -1222,6 +1230,10 @@
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
         <translation>q5-orl-imager: нет дисплея, на котором можно открыть окно (не заданы ни DISPLAY, ни WAYLAND_DISPLAY); используйте --cli, чтобы записать образ из командной строки</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Рекомендуется)</translation>
     </message>
 </context>
 </TS>

@@ -804,6 +804,14 @@
         <source>SAVE</source>
         <translation>ULOŽIŤ</translation>
     </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>SSID musí mať 1 až 32 bajtov, bez zalomení riadkov a iných riadiacich znakov.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>Uložený kľúč patrí k predchádzajúcemu SSID: zadajte heslo znova.</translation>
+    </message>
 </context>
 <context>
     <name>OsDelegate</name>
@@ -1222,6 +1230,10 @@
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
         <translation>q5-orl-imager: nie je obrazovka, na ktorej by sa otvorilo okno (nie je nastavené DISPLAY ani WAYLAND_DISPLAY); na zápis obrazu z príkazového riadka použite --cli</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Odporúčané)</translation>
     </message>
 </context>
 </TS>

@@ -804,6 +804,14 @@
         <source>SAVE</source>
         <translation>SHRANI</translation>
     </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>SSID mora biti dolg od 1 do 32 bajtov, brez prelomov vrstic in drugih kontrolnih znakov.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>Shranjeni ključ pripada prejšnjemu SSID: znova vnesite geslo.</translation>
+    </message>
 </context>
 <context>
     <name>OsDelegate</name>
@@ -1222,6 +1230,10 @@
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
         <translation>q5-orl-imager: ni zaslona, na katerem bi se odprlo okno (ni nastavljen niti DISPLAY niti WAYLAND_DISPLAY); za zapis slike iz ukazne vrstice uporabite --cli</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Priporočeno)</translation>
     </message>
 </context>
 </TS>

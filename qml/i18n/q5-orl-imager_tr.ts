@@ -804,6 +804,14 @@
         <source>SAVE</source>
         <translation>KAYDET</translation>
     </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>SSID 1 ile 32 bayt arasında olmalı, satır sonu veya başka kontrol karakteri içermemelidir.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>Kayıtlı anahtar önceki SSID'ye ait: parolayı yeniden girin.</translation>
+    </message>
 </context>
 <context>
     <name>OsDelegate</name>
@@ -1222,6 +1230,10 @@
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
         <translation>q5-orl-imager: pencerenin açılacağı bir ekran yok (ne DISPLAY ne de WAYLAND_DISPLAY ayarlı); komut satırından görüntü yazmak için --cli kullanın</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Önerilen)</translation>
     </message>
 </context>
 </TS>

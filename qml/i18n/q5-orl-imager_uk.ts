@@ -804,6 +804,14 @@
         <source>SAVE</source>
         <translation>ЗБЕРЕГТИ</translation>
     </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>SSID має займати від 1 до 32 байтів і не містити розривів рядків та інших керівних символів.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>Збережений ключ належить попередньому SSID: введіть пароль ще раз.</translation>
+    </message>
 </context>
 <context>
     <name>OsDelegate</name>
@@ -1222,6 +1230,10 @@
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
         <translation>q5-orl-imager: немає дисплея, на якому можна відкрити вікно (не задано ні DISPLAY, ні WAYLAND_DISPLAY); скористайтеся --cli, щоб записати образ із командного рядка</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>(Рекомендовано)</translation>
     </message>
 </context>
 </TS>

@@ -804,6 +804,14 @@
         <source>SAVE</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>SSID 必须为 1 到 32 个字节，且不能包含换行符或其他控制字符。</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>保存的密钥属于之前的 SSID：请重新输入密码。</translation>
+    </message>
 </context>
 <context>
     <name>OsDelegate</name>
@@ -1222,6 +1230,10 @@
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
         <translation>q5-orl-imager：没有可用于打开窗口的显示器（DISPLAY 和 WAYLAND_DISPLAY 均未设置）；请使用 --cli 从命令行写入镜像</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>（推荐）</translation>
     </message>
 </context>
 </TS>

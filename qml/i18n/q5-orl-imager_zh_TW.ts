@@ -804,6 +804,14 @@
         <source>SAVE</source>
         <translation>儲存</translation>
     </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>SSID 必須為 1 到 32 個位元組，且不得包含換行字元或其他控制字元。</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>儲存的金鑰屬於先前的 SSID：請重新輸入密碼。</translation>
+    </message>
 </context>
 <context>
     <name>OsDelegate</name>
@@ -1222,6 +1230,10 @@
     <message>
         <source>q5-orl-imager: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --cli to write an image from the command line</source>
         <translation>q5-orl-imager：沒有可開啟視窗的顯示器（DISPLAY 與 WAYLAND_DISPLAY 皆未設定）；請使用 --cli 從命令列寫入映像檔</translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation>（建議）</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,15 @@ ListView {
         color: "lightsteelblue"
         radius: 5
     }
+
+    // A list that takes the focus with no row highlighted highlights its first, so that Space
+    // and Enter choose at once.
+    function focusWithRow() {
+        if (currentIndex < 0 && count > 0)
+            currentIndex = 0
+        forceActiveFocus()
+    }
+
     ScrollBar.vertical: ScrollBar {
         width: 10
         policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLocale>
 #include <QPoint>
 #include <QQmlApplicationEngine>
 #include <QScreen>
@@ -127,8 +126,8 @@ void printOut(const QString &text)
 void printUsage()
 {
     printOut(QStringLiteral("q5-orl-imager [--debug] [--version] [--repo <repository URL>] "
-                            "[--qm <custom qm translation file>] [--disable-telemetry] "
-                            "[<image file to write>]"));
+                            "[--repository-server <base URL>] [--qm <custom qm translation file>] "
+                            "[--disable-telemetry] [<image file to write>]"));
     printOut(QStringLiteral("-OR- q5-orl-imager --cli [--disable-verify] [--sha256 <expected "
                             "hash>] [--debug] [--quiet] <image file to write> <destination "
                             "drive device>"));
@@ -142,6 +141,8 @@ void printUsage()
         "  -h, --help              show this help and exit\n"
         "  -V, --version           show the version and exit\n"
         "  --repo <url or file>    the repository list to offer images from\n"
+        "  --repository-server <base URL>\n"
+        "                          where the repository list and the boot files come from\n"
         "  --qm <file>             a translation file to use\n"
         "  --debug                 write debug messages to the run log and the console\n"
         "  --disable-telemetry, --enable-telemetry\n"
@@ -152,9 +153,7 @@ void printUsage()
         "--enable-writing-system-drives, ...)\n"));
     // Where the run log of a windowed run goes (help itself keeps none).
     printOut(QStringLiteral("Log files are written to ") +
-             QDir::toNativeSeparators(
-                 QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-                 QStringLiteral("/logs")));
+             QDir::toNativeSeparators(CrashLog::logDirectory()));
 }
 
 void printUnknownOption(const QString &option)
@@ -241,6 +240,13 @@ std::optional<int> parseArguments(const QStringList &args, QSettings &settings,
                 return 1;
             }
             options.repository = url;
+        } else if (arg == QLatin1String("--repository-server")) {
+            if (i + 1 >= args.size() || args.at(i + 1).startsWith(QLatin1Char('-'))) {
+                printError(QStringLiteral("Missing URL after --repository-server"));
+                return 1;
+            }
+            // The boot files and, unless --repo names another, the list come from there.
+            Repository::setServer(args.at(++i));
         } else if (arg == QLatin1String("--qm")) {
             if (i + 1 >= args.size()) {
                 printError(QStringLiteral("Missing QM file after --qm"));
@@ -295,21 +301,12 @@ QStringList argumentList(int argc, char *argv[])
 
 void loadTranslations(Language &language, const QString &qmFile)
 {
-    auto translator = std::make_unique<QTranslator>();
-    bool loaded = false;
-    if (!qmFile.isEmpty()) {
-        loaded = translator->load(qmFile);
-    } else {
-        for (const QString &language : QLocale::system().uiLanguages()) {
-            const QLocale locale(QString(language).replace(QLatin1Char('_'), QLatin1Char('-')));
-            if (translator->load(locale, QStringLiteral("q5-orl-imager"), QStringLiteral("_"),
-                                 QStringLiteral(":/i18n"))) {
-                loaded = true;
-                break;
-            }
-        }
+    if (qmFile.isEmpty()) {
+        language.loadStartLanguage();
+        return;
     }
-    if (loaded)
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(qmFile))
         language.replaceTranslator(translator.release());
 }
 

@@ -43,6 +43,14 @@ QString portLabel(const QString &name, const QString &description, const QString
     return parts.join(QStringLiteral(" \u2014 "));
 }
 
+// Ports this machine does not list (a pseudo-terminal as the serial line, an interface in another
+// network namespace), named in an environment variable and separated by ":". Named on purpose,
+// they come first, where the window's lists preselect.
+QStringList extraPorts(const char *variable)
+{
+    return qEnvironmentVariable(variable).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+}
+
 QString platformName()
 {
     auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
@@ -111,7 +119,7 @@ QStringList BoardEnvironment::serialPortNames() const
             ports << portLabel(info.portName(), info.description(), info.manufacturer(),
                                byId.value(info.portName()));
     }
-    return ports;
+    return extraPorts("ORL_IMAGER_EXTRA_SERIAL_PORTS") + ports;
 }
 
 QStringList BoardEnvironment::ethernetPortNames() const
@@ -123,7 +131,7 @@ QStringList BoardEnvironment::ethernetPortNames() const
             !(iface.flags() & QNetworkInterface::IsLoopBack))
             ports.append(iface.humanReadableName());
     }
-    return ports;
+    return extraPorts("ORL_IMAGER_EXTRA_ETHERNET_PORTS") + ports;
 }
 
 bool BoardEnvironment::runsOnBoardDisplay()

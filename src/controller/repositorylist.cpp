@@ -140,11 +140,13 @@ void RepositoryList::_onReplyFinished(QNetworkReply *data)
         _rejectOversized(data, _limits.maxBytes);
         return;
     }
-    const QJsonObject reply = QJsonDocument::fromJson(data->readAll()).object();
+    QJsonObject reply = QJsonDocument::fromJson(data->readAll()).object();
     if (!reply.contains(QStringLiteral("os_list"))) {
         qDebug() << "Incorrectly formatted OS list at: " << url;
         return;
     }
+    if (_complete.isEmpty())
+        reply = _capped(reply, url);
     _mergeReply(reply, data->request().url().toString());
     _queueSubitemFetches(reply.value(QStringLiteral("os_list")).toArray(), 0);
     emit listPrepared();
@@ -171,6 +173,36 @@ void RepositoryList::_mergeReply(const QJsonObject &document, const QString &req
     merged.insert(QStringLiteral("imager"), complete.value(QStringLiteral("imager")));
     merged.insert(QStringLiteral("os_list"), list);
     _complete = QJsonDocument(merged);
+}
+
+// The top-level list keeps its first entries up to the cap that the merged document has too.
+QJsonObject RepositoryList::_capped(const QJsonObject &document, const QString &url)
+{
+    const QJsonArray list = document.value(QStringLiteral("os_list")).toArray();
+    const qsizetype entries = _countEntries(list, 0);
+    if (entries <= MAX_LIST_ENTRIES)
+        return document;
+    qDebug() << "Repository list" << url << "holds" << entries << "entries; only the first"
+             << MAX_LIST_ENTRIES << "are used";
+    qsizetype budget = MAX_LIST_ENTRIES;
+    QJsonObject capped = document;
+    capped.insert(QStringLiteral("os_list"), _firstEntries(list, 0, budget));
+    return capped;
+}
+
+QJsonArray RepositoryList::_firstEntries(const QJsonArray &list, int depth, qsizetype &budget)
+{
+    QJsonArray out;
+    for (const QJsonValue &value : list) {
+        if (budget-- <= 0)
+            break;
+        QJsonObject entry = value.toObject();
+        const QJsonArray subitems = entry.value(QStringLiteral("subitems")).toArray();
+        if (!subitems.isEmpty() && depth < MAX_SUBITEMS_DEPTH)
+            entry.insert(QStringLiteral("subitems"), _firstEntries(subitems, depth + 1, budget));
+        out.append(entry);
+    }
+    return out;
 }
 
 // Every entry costs one from the budget, and the incoming entries their count wherever they are

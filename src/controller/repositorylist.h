@@ -40,9 +40,10 @@ public:
 
     static constexpr int MAX_SUBITEMS_DEPTH = 16;
     static constexpr int MAX_SUBLIST_REQUESTS = 256;
-    // Entries the merged document may hold in all. Sub-lists inserted wherever they are named
-    // would otherwise multiply: a few small lists, each naming the next many times, would make a
-    // document of billions of entries.
+    // Entries the top-level list and the merged document may hold in all (the top-level list
+    // keeps its first ones; a merge past it is not made). Sub-lists inserted wherever they are
+    // named would otherwise multiply: a few small lists, each naming the next many times, would
+    // make a document of billions of entries.
     static constexpr qsizetype MAX_LIST_ENTRIES = 10000;
 
 signals:
@@ -60,6 +61,8 @@ private:
                                       qsizetype incomingEntries, const QString &url, int depth,
                                       qsizetype &budget);
     static qsizetype _countEntries(const QJsonArray &list, int depth);
+    static QJsonObject _capped(const QJsonObject &document, const QString &url);
+    static QJsonArray _firstEntries(const QJsonArray &list, int depth, qsizetype &budget);
     QJsonArray _filterByHardware(const QJsonArray &list, int depth) const;
 
     QNetworkAccessManager *_manager;

@@ -17,8 +17,8 @@ using namespace q5test;
 namespace
 {
 const QByteArray kUsage =
-    "q5-orl-imager [--debug] [--version] [--repo <repository URL>] [--qm <custom qm translation "
-    "file>] [--disable-telemetry] [<image file to write>]\n"
+    "q5-orl-imager [--debug] [--version] [--repo <repository URL>] [--repository-server <base "
+    "URL>] [--qm <custom qm translation file>] [--disable-telemetry] [<image file to write>]\n"
     "-OR- q5-orl-imager --cli [--disable-verify] [--sha256 <expected hash>] [--debug] [--quiet] "
     "<image file to write> <destination drive device>\n"
     "-OR- q5-orl-imager --cli [options] <image> dfu (an AM62x board on USB)\n"
@@ -254,6 +254,12 @@ private slots:
             << QStringList{"--repo"} << QByteArray("Missing URL after --repo\n") << 1;
         QTest::newRow("repo followed by option")
             << QStringList{"--repo", "--qm", file} << QByteArray("Missing URL after --repo\n") << 1;
+        QTest::newRow("repository server without value")
+            << QStringList{"--repository-server"}
+            << QByteArray("Missing URL after --repository-server\n") << 1;
+        QTest::newRow("repository server accepted")
+            << QStringList{"--repository-server", "http://127.0.0.1:9", "--version"} << kVersion
+            << 0;
         QTest::newRow("repo file missing")
             << QStringList{"--repo", "/nonexistent/list.json"}
             << QByteArray("Custom repository file does not exist or is not a regular file: "

@@ -1,12 +1,17 @@
 // The real program's window under Xvfb, driven with key presses and mouse clicks as a person
 // would: a board and an image from a local repository server, a loop device listed through an
 // lsblk shim, the confirmation, the write with its progress, the success box; the bytes on the
-// device are compared with the image. Every screen is kept as a PNG under
-// <build>/tests/app/screenshots/ to be looked at.
+// device are compared with the image. The network-boot destination flashes a simulated AM67
+// board whose serial line (a pty) and Ethernet port (in a namespace of its own) the program is
+// told of by its environment. Every screen is kept as a PNG under <build>/tests/app/screenshots/
+// to be looked at.
 
+#include "fatimage.h"
 #include "httpserver.h"
+#include "imagefiles.h"
 #include "loopdevice.h"
 #include "shimdir.h"
+#include "simam67board.h"
 #include "testenv.h"
 #include "xvfbdisplay.h"
 
@@ -322,7 +327,8 @@ private slots:
         QVERIFY(step("02-board-popup", click(kBoardButton)));
         QVERIFY(step("03-board-chosen", click(kFirstBoardRow + QPoint(0, 80 * boardRow))));
         QVERIFY(step("04-os-popup", click(kOsButton)));
-        QVERIFY(step("05-os-category", keys({"Down", "Down"})));
+        // The list opens with its first row highlighted.
+        QVERIFY(step("05-os-category", keys({"Down"})));
         QVERIFY(step("06-os-sublist", keys({"Right"})));
         QVERIFY(step("07-os-back", keys({"Left", "Up"})));
         QVERIFY(step("08-os-chosen", keys({"space"})));
@@ -410,6 +416,9 @@ private slots:
                                 << "Anpassung des Betriebssystems";
         QTest::newRow("Hebrew") << "he_IL"
                                 << "התאמה אישית של מערכת ההפעלה";
+        // Without a font for it on this machine the window says so, in English.
+        QTest::newRow("Japanese") << "ja_JP"
+                                  << "OSのカスタマイズ";
     }
 
     void customizationPagesInEachLanguage()
@@ -515,7 +524,7 @@ private slots:
         QVERIFY(step("dfu-02-board-popup", {}, kBoardButton));
         QVERIFY(step("dfu-03-board-chosen", {}, kFirstBoardRow));
         QVERIFY(step("dfu-04-os-popup", {}, kOsButton));
-        QVERIFY(step("dfu-04-os-chosen", {"Down", "space"}, QPoint()));
+        QVERIFY(step("dfu-04-os-chosen", {"space"}, QPoint()));
         QVERIFY(step("dfu-04-storage-popup", {}, kStorageButton));
         QVERIFY(step("dfu-05-boot-switches", {}, QPoint(400, 91)));
         QVERIFY(step("dfu-06-dfu-chosen", {"Escape"}, QPoint()));
@@ -524,6 +533,123 @@ private slots:
         seen = x.waitForChange(window, seen, shot("dfu-07-confirmation"));
         QVERIFY(step("dfu-08-answer", {"Tab", "Tab", "space"}, QPoint()));
         QCOMPARE(program.state(), QProcess::Running);
+    }
+
+    // "Network Boot" by keys, the board's serial line and Ethernet port preselected on the
+    // Options page, YES: the job serves the board its boot files and the image, and the board's
+    // eMMC ends up with the image, its boot partition prepared for booting from the eMMC and
+    // carrying the first-boot settings.
+    void networkBootFlashesTheSimulatedBoard()
+    {
+        for (const char *tool : {"rx", "socat", "mtype"}) {
+            if (!haveTool(QString::fromLatin1(tool)))
+                QSKIP(qPrintable(QStringLiteral("needs the tool '%1' on PATH").arg(tool)));
+        }
+        const QString boardTag = QStringLiteral("orl-am67-test");
+        SimAm67Board board;
+        QVERIFY2(board.isValid(), qPrintable(board.error()));
+        HttpServer server;
+        QVERIFY(server.isValid());
+        quint32 seed = 40;
+        for (const char *name : {"texas_am67_sbl_orlboot.release.hs_fs.tiimage",
+                                 "texas_am67_sbl_emmcboot.release.hs_fs.tiimage",
+                                 "linux.appimage.hs_fs", "u-boot.img"}) {
+            server.addFile(QStringLiteral("images/boot/%1/%2").arg(boardTag, name),
+                           randomBytes(3000 + 700 * seed, seed));
+            ++seed;
+        }
+        FatImage::Options fat;
+        fat.fatBits = 16;
+        FatImage image(fat);
+        QVERIFY2(image.ok(), qPrintable(image.error()));
+        QVERIFY(image.mcopy(QStringLiteral("uEnv.txt"), "bootdev=mmcblk1p2\nbootpart=1:1\n"));
+        const QByteArray original = image.readAll();
+        server.addFile(QStringLiteral("os/am67.img"), original);
+
+        QTemporaryDir home;
+        const QJsonObject am67{{"name", "Q5-ORL-AM67"},
+                               {"description", "Test board flashed over the network"},
+                               {"tags", QJsonArray{boardTag}},
+                               {"emmc", true}};
+        const QJsonObject os{{"name", "AM67 OS"},
+                             {"description", "An image for the network-boot board"},
+                             {"url", server.url("/os/am67.img")},
+                             {"image_download_size", original.size()},
+                             {"extract_size", original.size()},
+                             {"devices", QJsonArray{boardTag}}};
+        const QString list = home.filePath("list.json");
+        QVERIFY(writeFile(
+            list, QJsonDocument(QJsonObject{{"imager", QJsonObject{{"devices", QJsonArray{am67}}}},
+                                            {"os_list", QJsonArray{os}}})
+                      .toJson()));
+        ShimDir shims;
+        shims.add("lsblk", "echo '{\"blockdevices\": []}'\n");
+        QVERIFY(board.start());
+
+        XvfbDisplay x;
+        QVERIFY2(x.isValid(), "Xvfb did not start");
+        QProcessEnvironment env = environment(home, x, "en_GB");
+        env.insert("ORL_IMAGER_EXTRA_SERIAL_PORTS", board.serialPort());
+        env.insert("ORL_IMAGER_EXTRA_ETHERNET_PORTS", board.ethernetPort());
+        QDir().mkpath(home.filePath("tmp"));
+        env.insert("TMPDIR", home.filePath("tmp"));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(Q5_IMAGER_PATH),
+                      {"--repo", list, "--repository-server", server.baseUrl()});
+        QVERIFY(program.waitForStarted());
+        auto stopProgram = qScopeGuard([&] {
+            program.kill();
+            program.waitForFinished(10000);
+        });
+        const QString window = x.waitForWindow(kWindowTitle);
+        QVERIFY2(!window.isEmpty(), program.readAll().constData());
+        QVERIFY(x.focus(window));
+        QVERIFY(x.waitForContent(window, shot("netboot-01-start")));
+
+        QByteArray seen = x.picture(window, shot("netboot-01-start"));
+        auto step = [&](const QString &name, const QStringList &keys, const QPoint &click) {
+            const bool done =
+                click.isNull() ? x.keys(window, keys) : x.click(window, click.x(), click.y());
+            const QByteArray now = x.waitForChange(window, seen, shot(name));
+            const bool changed = done && now != seen;
+            seen = now;
+            return changed;
+        };
+        QVERIFY(step("netboot-02-board-popup", {}, kBoardButton));
+        QVERIFY(step("netboot-03-board-chosen", {"space"}, QPoint()));
+        QVERIFY(step("netboot-04-os-popup", {}, kOsButton));
+        QVERIFY(step("netboot-05-os-chosen", {"space"}, QPoint()));
+        QVERIFY(step("netboot-06-storage-popup", {}, kStorageButton));
+        QVERIFY(step("netboot-07-network-boot", {}, QPoint(400, 151)));
+        QVERIFY(x.click(window, kNextButton.x(), kNextButton.y()));
+        QVERIFY(saveCustomization(x, window, "netboot-08-"));
+        seen = x.waitForChange(window, seen, shot("netboot-08-confirmation"));
+        QVERIFY(x.keys(window, {"Tab", "Tab", "space"}));
+
+        QVERIFY2(board.waitForExit(240000) && board.exitCode() == 0,
+                 (board.log() + program.readAll()).constData());
+        QVERIFY2(waitForLog(home, "Write finished successfully", 60000),
+                 program.readAll().constData());
+        QThread::msleep(1000);
+        seen = x.picture(window, shot("netboot-09-success"));
+
+        // The board's eMMC: the image, padded to whole parts, its boot partition now booting
+        // from the eMMC and holding the first-boot settings.
+        const QByteArray emmc = readFile(board.emmcPath());
+        QCOMPARE(emmc.size(), (original.size() + 5119) / 5120 * 5120);
+        const qint64 partitionStart = qint64(image.partitionOffset());
+        QVERIFY(emmc.left(partitionStart) == original.left(partitionStart));
+        QVERIFY(writeFile(image.path(), emmc.left(original.size())));
+        QCOMPARE(image.mtype(QStringLiteral("uEnv.txt")).out,
+                 QByteArray("bootdev=mmcblk0p2\nbootpart=0:1\n"));
+        const QByteArray settings = image.mtype(QStringLiteral("config.ini")).out;
+        QVERIFY2(settings.startsWith("firstboot=1\nuserpasswd='$6$"), settings.constData());
+        QVERIFY(image.fsck().ok());
+        QVERIFY2(board.hostSideProcesses().isEmpty(),
+                 qPrintable(board.hostSideProcesses().join(' ')));
+        QVERIFY(!board.pkexecCalls().isEmpty());
     }
 };
 

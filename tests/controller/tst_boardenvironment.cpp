@@ -10,6 +10,7 @@
 #include "repository.h"
 #include "testenv.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QNetworkInterface>
 #include <QSignalSpy>
@@ -91,6 +92,69 @@ private slots:
         QCOMPARE(language.keyboardLayout(), keyboard);
         QCOMPARE(settings.canGenerateKey(), keygen);
         QVERIFY(!repository.isCustom());
+    }
+
+    // Ports this machine does not list (a pseudo-terminal, an interface in another namespace)
+    // come from the environment, before the listed ones.
+    void extraPortsFromTheEnvironment_data()
+    {
+        QTest::addColumn<bool>("serial");
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QStringList>("extra");
+        QTest::newRow("serial unset") << true << QByteArray() << QStringList();
+        QTest::newRow("serial one")
+            << true << QByteArray("/dev/pts/7") << QStringList{"/dev/pts/7"};
+        QTest::newRow("serial two") << true << QByteArray("/dev/pts/7:/dev/ttyS9")
+                                    << QStringList{"/dev/pts/7", "/dev/ttyS9"};
+        QTest::newRow("serial empty parts")
+            << true << QByteArray(":/dev/pts/7::") << QStringList{"/dev/pts/7"};
+        QTest::newRow("ethernet unset") << false << QByteArray() << QStringList();
+        QTest::newRow("ethernet two")
+            << false << QByteArray("veth-a:veth-b") << QStringList{"veth-a", "veth-b"};
+    }
+    void extraPortsFromTheEnvironment()
+    {
+        QFETCH(bool, serial);
+        QFETCH(QByteArray, variable);
+        QFETCH(QStringList, extra);
+        setEmbedded(false);
+        Repository repository;
+        BoardEnvironment environment(repository);
+        const char *name =
+            serial ? "ORL_IMAGER_EXTRA_SERIAL_PORTS" : "ORL_IMAGER_EXTRA_ETHERNET_PORTS";
+        const auto ports = [&] {
+            return serial ? environment.serialPortNames() : environment.ethernetPortNames();
+        };
+        qunsetenv(name);
+        const QStringList listed = ports();
+        if (!variable.isNull())
+            qputenv(name, variable);
+        const QStringList withExtra = ports();
+        qunsetenv(name);
+        QCOMPARE(withExtra, extra + listed);
+    }
+
+    // Japanese, Korean and Chinese need a font the program does not bring: without one the
+    // window says so, in English.
+    void missingFontNote_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("script");
+        QTest::newRow("Japanese") << "ja" << int(QFontDatabase::Japanese);
+        QTest::newRow("Korean") << "ko" << int(QFontDatabase::Korean);
+        QTest::newRow("Traditional Chinese") << "zh_TW" << int(QFontDatabase::TraditionalChinese);
+        QTest::newRow("German") << "de" << -1;
+    }
+    void missingFontNote()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, script);
+        const bool fontThere =
+            script < 0 || !QFontDatabase::families(QFontDatabase::WritingSystem(script)).isEmpty();
+        const QString note = Language::missingFontNote(code);
+        QCOMPARE(note.isEmpty(), fontThere);
+        if (!fontThere)
+            QVERIFY2(note.contains("fonts-noto-cjk"), qPrintable(note));
     }
 
     void repositoryFromTheBoardsEeprom_data()

@@ -489,6 +489,54 @@ private slots:
                                              "Nederlands", "norsk bokmål", "português"}));
     }
 
+    void startCode_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("fallback");
+        QTest::newRow("German") << "de_DE"
+                                << "de"
+                                << "";
+        QTest::newRow("Hebrew") << "he_IL"
+                                << "he"
+                                << "";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                              << "pt"
+                                              << "";
+        QTest::newRow("Traditional Chinese") << "zh_TW"
+                                             << "zh_TW"
+                                             << "";
+        QTest::newRow("Hong Kong, also Traditional") << "zh_HK"
+                                                     << "zh_TW"
+                                                     << "Starting in zh_TW";
+        QTest::newRow("Simplified Chinese") << "zh_CN"
+                                            << "zh"
+                                            << "";
+        QTest::newRow("C") << "C"
+                           << "en"
+                           << "names no language";
+        QTest::newRow("not translated") << "sw_KE"
+                                        << "en"
+                                        << "No translation for sw_KE";
+        QTest::newRow("Traditional without its translation")
+            << "zh_HK"
+            << "zh"
+            << "No translation in Traditional Chinese";
+    }
+    void startCode()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, code);
+        QFETCH(QString, fallback);
+        QStringList codes{"ca", "de", "en", "es", "fr", "he", "it", "ja", "ko",   "nl",
+                          "pl", "pt", "ru", "sk", "sl", "tr", "uk", "zh", "zh_TW"};
+        if (QByteArray(QTest::currentDataTag()) == "Traditional without its translation")
+            codes.removeLast();
+        QString why;
+        QCOMPARE(Language::startCode(QLocale(locale), codes, &why), code);
+        QVERIFY2(fallback.isEmpty() ? why.isEmpty() : why.contains(fallback), qPrintable(why));
+    }
+
     // The language as the program wires it: the window and the repository list's own entries
     // follow a change.
     void changeLanguage()

@@ -302,6 +302,57 @@ private slots:
         QVERIFY(!linesStartingWith(takeLog(), "Not merging sub-list").isEmpty());
     }
 
+    // The top-level list is held to the same cap: its first entries are kept.
+    void largeTopLevelListIsCapped_data()
+    {
+        QTest::addColumn<int>("images");
+        QTest::addColumn<int>("categoryItems");
+        QTest::addColumn<int>("keptImages");
+        QTest::addColumn<int>("keptCategoryItems");
+        QTest::addColumn<bool>("logged");
+        const int cap = int(RepositoryList::MAX_LIST_ENTRIES);
+        QTest::newRow("at the cap") << cap - 1 << 0 << cap - 1 << 0 << false;
+        QTest::newRow("one past") << cap << 0 << cap << 0 << true;
+        QTest::newRow("far past") << 3 * cap << 0 << cap << 0 << true;
+        QTest::newRow("past in a category") << 10 << cap << 10 << cap - 11 << true;
+    }
+    void largeTopLevelListIsCapped()
+    {
+        QFETCH(int, images);
+        QFETCH(int, categoryItems);
+        QFETCH(int, keptImages);
+        QFETCH(int, keptCategoryItems);
+        QFETCH(bool, logged);
+        QJsonArray list;
+        for (int i = 0; i < images; ++i)
+            list.append(entry(QString("image%1").arg(i)));
+        QJsonArray items;
+        for (int i = 0; i < categoryItems; ++i)
+            items.append(entry(QString("item%1").arg(i)));
+        list.append(entry("category", {{"subitems", items}}));
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("list.json"), json({{"os_list", list}})));
+        Repository w;
+        fetch(w, QUrl::fromLocalFile(dir.filePath("list.json")), 1);
+
+        const QJsonArray shown = osList(w);
+        const QStringList shownNames = names(shown);
+        const bool categoryShown = images < RepositoryList::MAX_LIST_ENTRIES;
+        QCOMPARE(shownNames.size(), keptImages + (categoryShown ? 1 : 0) + 2);
+        QCOMPARE(shownNames.first(), QString("image0"));
+        QCOMPARE(shownNames.at(keptImages - 1), QString("image%1").arg(keptImages - 1));
+        if (categoryShown)
+            QCOMPARE(findEntry(shown, "category").value("subitems").toArray().size(),
+                     keptCategoryItems);
+        const QStringList log = linesStartingWith(takeLog(), "Repository list");
+        QCOMPARE(log.size(), logged ? 1 : 0);
+        if (logged)
+            QVERIFY2(
+                log.first().contains(
+                    QString("only the first %1 are used").arg(RepositoryList::MAX_LIST_ENTRIES)),
+                qPrintable(log.first()));
+    }
+
     void stalledAndEndlessRepliesAreCut_data()
     {
         QTest::addColumn<QString>("path");

@@ -5,11 +5,13 @@ Recorder {
     property var languages: ["Deutsch", "English", "עברית"]
     property string currentLanguage: "English"
     property string keyboardLayout: "us"
+    property string missingFontNote: ""
 
     function reset() {
         calls = []
         currentLanguage = "English"
         keyboardLayout = "us"
+        missingFontNote = ""
     }
 
     function changeLanguage(name) { record("changeLanguage", arguments) }

@@ -582,6 +582,80 @@ Item {
             verify(!findChild(win, "confirmPopup").opened, "nothing to write yet: no confirmation")
         }
 
+        // ---- keyboard comfort ----
+
+        function test_listsOpenWithTheFirstRowHighlighted_data() {
+            return [
+                {tag: "boards", button: "hwbutton", list: "hwlist"},
+                {tag: "images", button: "osbutton", list: "oslist"},
+                {tag: "drives", button: "dstbutton", list: "dstlist"}
+            ]
+        }
+
+        function test_listsOpenWithTheFirstRowHighlighted(data) {
+            var doc = JSON.parse(JSON.stringify(root.repositoryDocument))
+            delete doc.imager.devices[1]["default"]
+            openWindow({filteredList: JSON.stringify(doc)})
+            addDrives()
+            clickButton(data.button)
+            var list = item(data.list)
+            tryVerify(function () { return list.activeFocus }, 2000, "the list has the focus")
+            compare(list.currentIndex, 0)
+            keyClick(Qt.Key_Space)
+            var chosen = {hwbutton: "Q5-ORL-O1", osbutton: "Orlith OS", dstbutton: "Card Reader"}
+            compare(item(data.button).text, chosen[data.button])
+        }
+
+        function test_theDefaultBoardStaysHighlighted() {
+            openWindow()
+            clickButton("hwbutton")
+            tryVerify(function () { return item("hwlist").activeFocus })
+            compare(item("hwlist").currentIndex, 1)
+        }
+
+        // A failed write hides the focused cancel button behind the error box: once the box is
+        // gone, the focus shows on the button that starts again.
+        function test_focusShowsWhenAMessageBoxCloses() {
+            openWindow()
+            startSdWrite()
+            // As the desktop does when the customization window has closed.
+            win.requestActivate()
+            tryVerify(function () { return win.activeFocusItem === item("cancelwritebutton") })
+            jobController.show(JobController.Failed, {errorKind: JobController.Write,
+                                                      errorMessage: "Write failed"})
+            tryVerify(function () { return message().opened })
+            keyClick(Qt.Key_Escape)
+            tryVerify(function () { return !message().opened })
+            tryVerify(function () { return win.activeFocusItem === item("writebutton") }, 2000,
+                      "the focus shows on Next")
+        }
+
+        function test_tooSmallDriveIsRefusedWhenChosen() {
+            openWindow()
+            driveListModel.addDrive({device: "/dev/sde", description: "Small Card", size: 3965190144,
+                                     isUsb: true})
+            chooseOsByKeys([0])
+            chooseDrive(0)
+            compare(message().title, "Error")
+            compare(message().text, "Storage capacity is not large enough.<br>Needs to be at least 4.0 GB.")
+            compare(jobController.callsTo("chooseDrive").length, 0)
+            compare(item("dstbutton").text, "CHOOSE STORAGE")
+            verify(!item("writebutton").enabled)
+        }
+
+        function test_imageLargerThanTheChosenDriveDropsTheDrive() {
+            openWindow()
+            driveListModel.addDrive({device: "/dev/sde", description: "Small Card", size: 3965190144,
+                                     isUsb: true})
+            chooseDrive(0)
+            compare(item("dstbutton").text, "Small Card")
+            chooseOsByKeys([0])
+            compare(message().text, "Storage capacity is not large enough.<br>Needs to be at least 4.0 GB.")
+            compare(jobController.callsTo("clearDestination").length, 1)
+            compare(item("dstbutton").text, "CHOOSE STORAGE")
+            verify(!item("writebutton").enabled)
+        }
+
         function test_confirmationText_data() {
             return [
                 {tag: "drive", dfu: false, text: "All existing data on 'Card Reader' will be erased.<br>Are you sure you want to continue?"},
@@ -961,6 +1035,20 @@ Item {
             keyClick(Qt.Key_Up)
             keyClick(Qt.Key_Return)
             compare(language.lastCallTo("changeLanguage"), 'changeLanguage("Deutsch")')
+        }
+
+        function test_missingFontNote_data() {
+            return [
+                {tag: "font there", note: ""},
+                {tag: "font missing", note: "No font for Japanese is installed"}
+            ]
+        }
+
+        function test_missingFontNote(data) {
+            openWindow({missingFontNote: data.note})
+            var note = item("missingFontNote")
+            compare(note.visible, data.note.length > 0)
+            compare(note.text, data.note)
         }
 
         function test_tabReachesEveryChoice() {

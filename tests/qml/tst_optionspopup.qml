@@ -296,6 +296,114 @@ Item {
             compare(saved.sshUserPasswordCrypt6, customizationSettings.crypt6("x"))
         }
 
+        function test_onlyAnEditingKeyClearsTheSavedPassword_data() {
+            return [
+                {tag: "Tab", key: Qt.Key_Tab, modifiers: Qt.NoModifier, text: "$5$savedsalt0$hash"},
+                {tag: "Shift+Tab", key: Qt.Key_Backtab, modifiers: Qt.ShiftModifier, text: "$5$savedsalt0$hash"},
+                {tag: "Left", key: Qt.Key_Left, modifiers: Qt.NoModifier, text: "$5$savedsalt0$hash"},
+                {tag: "Home", key: Qt.Key_Home, modifiers: Qt.NoModifier, text: "$5$savedsalt0$hash"},
+                {tag: "Shift", key: Qt.Key_Shift, modifiers: Qt.ShiftModifier, text: "$5$savedsalt0$hash"},
+                {tag: "Ctrl+C", key: Qt.Key_C, modifiers: Qt.ControlModifier, text: "$5$savedsalt0$hash"},
+                {tag: "x", key: Qt.Key_X, modifiers: Qt.NoModifier, text: "x"},
+                {tag: "Backspace", key: Qt.Key_Backspace, modifiers: Qt.NoModifier, text: ""},
+                {tag: "Delete", key: Qt.Key_Delete, modifiers: Qt.NoModifier, text: ""}
+            ]
+        }
+
+        function test_onlyAnEditingKeyClearsTheSavedPassword(data) {
+            openPopup({saved: {sshUserPassword: "$5$savedsalt0$hash", sshUserPasswordCrypt6: "$6$savedsalt6$hash6"}})
+            var field = item("fieldUserPassword")
+            field.forceActiveFocus()
+            keyClick(data.key, data.modifiers)
+            compare(field.text, data.text)
+            compare(field.alreadyCrypted, data.text === "$5$savedsalt0$hash")
+            if (!field.alreadyCrypted)
+                return
+            item("chkVnc").checked = false
+            var saved = saveAndCatchSettings()
+            compare(saved.sshUserPassword, "$5$savedsalt0$hash")
+            compare(saved.sshUserPasswordCrypt6, "$6$savedsalt6$hash6")
+        }
+
+        function test_anotherSsidAsksForThePassphrase_data() {
+            return [
+                {tag: "saved key", settings: {saved: {wifiSSID: "Old Net", wifiPassword: root.hexKey,
+                                                      wifiCountry: "DE"}}, cleared: true},
+                {tag: "key of the computer's network", settings: {wifiSsid: "Old Net", wifiPsk: root.hexKey},
+                 cleared: true},
+                {tag: "passphrase of the computer's network", settings: {wifiSsid: "Old Net", wifiPsk: "a passphrase"},
+                 cleared: false},
+                {tag: "saved open network", settings: {saved: {wifiSSID: "Old Net", wifiPassword: "", wifiCountry: "DE"}},
+                 cleared: false}
+            ]
+        }
+
+        function test_anotherSsidAsksForThePassphrase(data) {
+            openPopup(data.settings)
+            apply(bare.concat([["chkWifi", true]]))
+            var password = item("fieldWifiPassword").text
+            var ssid = item("fieldWifiSSID")
+            ssid.forceActiveFocus()
+            ssid.selectAll()
+            keyClick(Qt.Key_N)
+            keyClick(Qt.Key_E)
+            keyClick(Qt.Key_W)
+            compare(ssid.text, "new")
+            compare(item("fieldWifiPassword").text, data.cleared ? "" : password)
+            compare(item("wifiPassphraseRequired").visible, data.cleared)
+            if (!data.cleared)
+                return
+            verify(item("chkShowPassword").checked, "the new passphrase shows as typed")
+            // An empty field here is no open network: SAVE asks for the passphrase.
+            mouseClick(item("saveButton"))
+            verify(popup.visible)
+            verify(item("fieldWifiPassword").indicateError)
+            compare(jobController.callsTo("setImageCustomization").length, 0)
+            item("fieldWifiPassword").forceActiveFocus()
+            keyClick(Qt.Key_P)
+            verify(!item("wifiPassphraseRequired").visible)
+            item("fieldWifiPassword").text = "passphrase"
+            var saved = saveAndCatchSettings()
+            compare(saved.wifiSSID, "new")
+            compare(saved.wifiPassword, customizationSettings.pbkdf2("passphrase", "new"))
+            compare(composed()[5].indexOf(root.hexKey), -1, "the old key is gone")
+        }
+
+        function test_sameSsidKeepsTheSavedKey() {
+            openPopup({saved: {wifiSSID: "Old Net", wifiPassword: root.hexKey, wifiCountry: "DE"}})
+            apply(bare)
+            var saved = saveAndCatchSettings()
+            compare(saved.wifiPassword, root.hexKey)
+            verify(composed()[5].indexOf("wifipasswd='" + root.hexKey + "'") >= 0)
+        }
+
+        function test_ssidLength_data() {
+            return [
+                {tag: "32 bytes", ssid: "x".repeat(32), accepted: true},
+                {tag: "32 bytes of UTF-8", ssid: "\u65e5".repeat(10) + "ab", accepted: true},
+                {tag: "33 bytes", ssid: "x".repeat(33), accepted: false},
+                {tag: "33 bytes in 11 characters", ssid: "\u65e5".repeat(11), accepted: false},
+                {tag: "line feed", ssid: "Net\ncryptsetup=1", accepted: false},
+                {tag: "carriage return", ssid: "Net\r", accepted: false},
+                {tag: "tab", ssid: "Net\tX", accepted: false},
+                {tag: "C1 next line", ssid: "Net\u0085X", accepted: false},
+                {tag: "line separator", ssid: "Net\u2028X", accepted: false}
+            ]
+        }
+
+        function test_ssidLength(data) {
+            openPopup()
+            apply(bare.concat([["chkWifi", true], ["fieldWifiSSID", data.ssid], ["fieldWifiPassword", "12345678"]]))
+            verify(!item("ssidInvalid").visible)
+            mouseClick(item("saveButton"))
+            compare(popup.visible, !data.accepted)
+            compare(item("ssidInvalid").visible, !data.accepted)
+            compare(item("fieldWifiSSID").indicateError, !data.accepted)
+            compare(jobController.callsTo("setImageCustomization").length, data.accepted ? 1 : 0)
+            if (data.accepted)
+                verify(composed()[5].indexOf("wifiname='" + data.ssid + "'") >= 0)
+        }
+
         function test_initializeRunsOnce() {
             openPopup({wifiSsid: "First"})
             item("fieldWifiSSID").text = "Edited"
@@ -395,6 +503,13 @@ Item {
             openPopup({wifiSsid: "Cafe"})
             mouseClick(item("chkWifi"))
             tryVerify(function () { return item("fieldWifiPassword").activeFocus })
+        }
+
+        function test_focusShowsWhenTheWindowOpens() {
+            openPopup()
+            var tab = item("tabBar").currentItem
+            verify(tab.activeFocus)
+            verify(tab.visualFocus, "the focus frame shows without a Tab first")
         }
 
         function test_escapeCloses() {
@@ -503,7 +618,8 @@ Item {
             var pw = customizationSettings.crypt("s3cret pass")
             var pw6 = customizationSettings.crypt6("s3cret pass")
             var psk = customizationSettings.pbkdf2("correct horse", "Home Net")
-            var crafted = "it's \"$(touch /tmp/pwned)\" `id` \\ $HOME\nWPAEOF"
+            // As odd as an SSID gets: 32 bytes at most and no line break.
+            var crafted = "it's \"$(id)\" `x` \\ $HOME"
             var craftedPass = "pa'ss\"$(id)`x`\\"
             var craftedPsk = customizationSettings.pbkdf2(craftedPass, crafted)
             return [
@@ -548,7 +664,10 @@ Item {
                                    "  lock_passwd: true", "  ssh_authorized_keys:", "    - " + keyA,
                                    "    - \"ssh-rsa AAAAB3NzaC1yc2EAAAADAQABAAABAQKeyB it's $HOME\"",
                                    "  sudo: ALL=(ALL) NOPASSWD:ALL", ""]),
-                 network: "", cmdline: "", orlinit: lines(["firstboot=1"]) + switches([1, 1, 1])},
+                 network: "", cmdline: "",
+                 orlinit: lines(["firstboot=1", "ssh=1", "sshpasswordauth=0", "sshkey1='" + keyA + "'",
+                                 "sshkey2='ssh-rsa AAAAB3NzaC1yc2EAAAADAQABAAABAQKeyB it'\"'\"'s $HOME'"])
+                     + switches([1, 1, 1])},
 
                 {tag: "SSH with password", fields: [["chkVnc", false], ["fieldUserPassword", "s3cret pass"], ["chkSSH", true]],
                  firstrun: header + lines(["FIRSTUSER=`getent passwd 1000 | cut -d: -f1`",
@@ -562,7 +681,8 @@ Item {
                  cloudinit: lines(["users:", "- name: alice", groups, "  shell: /bin/bash",
                                    "  lock_passwd: false", "  passwd: " + pw, "", "ssh_pwauth: true", ""]),
                  network: "", cmdline: "",
-                 orlinit: lines(["firstboot=1", "userpasswd='" + pw6 + "'"]) + switches([1, 1, 1])},
+                 orlinit: lines(["firstboot=1", "userpasswd='" + pw6 + "'", "ssh=1", "sshpasswordauth=1"])
+                     + switches([1, 1, 1])},
 
                 {tag: "Wi-Fi with a passphrase", fields: bare.concat([["chkWifi", true], ["fieldWifiSSID", "Home Net"],
                                                                       ["fieldWifiPassword", "correct horse"],
@@ -596,14 +716,14 @@ Item {
 
                 {tag: "crafted SSID and passphrase", fields: bare.concat([["chkWifi", true], ["fieldWifiSSID", crafted],
                                                                           ["fieldWifiPassword", craftedPass], ["fieldWifiCountry", "TR"]]),
-                 firstrun: header + wifiScript("'it'\"'\"'s \"$(touch /tmp/pwned)\" `id` \\ $HOME\nWPAEOF' '" + craftedPsk + "' 'TR'",
-                                               wpaText("TR", ["\tssid=6974277320222428746f756368202f746d702f70776e65642922206069"
-                                                              + "6460205c2024484f4d450a575041454f46", "\tpsk=" + craftedPsk])) + footer,
+                 firstrun: header + wifiScript("'it'\"'\"'s \"$(id)\" `x` \\ $HOME' '" + craftedPsk + "' 'TR'",
+                                               wpaText("TR", ["\tssid=69742773202224286964292220607860205c2024484f4d45",
+                                                              "\tpsk=" + craftedPsk])) + footer,
                  cloudinit: "",
-                 network: networkConfig("\"it's \\\"$(touch /tmp/pwned)\\\" `id` \\\\ $HOME\\nWPAEOF\"",
+                 network: networkConfig("\"it's \\\"$(id)\\\" `x` \\\\ $HOME\"",
                                         ["        password: \"" + craftedPsk + "\""]),
                  cmdline: " cfg80211.ieee80211_regdom=TR",
-                 orlinit: lines(["firstboot=1", "wifiname='it'\"'\"'s \"$(touch /tmp/pwned)\" `id` \\ $HOME\nWPAEOF'",
+                 orlinit: lines(["firstboot=1", "wifiname='it'\"'\"'s \"$(id)\" `x` \\ $HOME'",
                                  "wifipasswd='pa'\"'\"'ss\"$(id)`x`\\'", "wificountry='TR'"]) + switches([1, 1, 1])},
 
                 {tag: "locale and keyboard", fields: bare.concat([["chkLocale", true], ["fieldTimezone", "America/Argentina/Buenos_Aires"],
@@ -658,6 +778,20 @@ Item {
             compare(popup.orlinit, data.orlinit)
         }
 
+        // A key file with two keys makes one row; each key becomes a line of its own, and every
+        // line of the key=value file stays one key and its value.
+        function test_sshKeysReachTheKeyValueFileOneALine() {
+            openPopup({defaultPublicKey: keyA + "\n" + keyB})
+            apply(bare.concat([["radioPubKeyAuthentication", true], ["chkSSH", true], ["chkSetUser", false]]))
+            mouseClick(item("saveButton"))
+            var orlinit = composed()[5]
+            verify(orlinit.indexOf("\nssh=1\nsshpasswordauth=0\nsshkey1='" + keyA + "'\nsshkey2='ssh-rsa ") > 0, orlinit)
+            var keyLines = orlinit.split("\n").filter(function (l) { return l.length > 0 })
+            for (var i = 0; i < keyLines.length; i++)
+                verify(/^[a-z0-9]+=/.test(keyLines[i]), keyLines[i])
+            verify(orlinit.indexOf("sshkey3") < 0)
+        }
+
         function test_savedSettingsMap() {
             openPopup()
             apply([["chkHostname", true], ["fieldHostname", "host1"], ["fieldUserPassword", "pw"],
@@ -679,9 +813,17 @@ Item {
             compare(popup.savedPasswordCrypt6, customizationSettings.crypt6("pw"))
         }
 
-        function test_composeRefusesValuesThatBreakTheirPattern() {
+        function test_composeRefusesValuesThatBreakTheirPattern_data() {
+            return [
+                {tag: "host name", fields: [["chkHostname", true], ["fieldHostname", "a;reboot"]]},
+                {tag: "SSID with a line feed", fields: [["chkWifi", true], ["fieldWifiSSID", "a\ncryptsetup=1"]]},
+                {tag: "SSID of 33 bytes", fields: [["chkWifi", true], ["fieldWifiSSID", "x".repeat(33)]]}
+            ]
+        }
+
+        function test_composeRefusesValuesThatBreakTheirPattern(data) {
             openPopup()
-            apply([["chkSetUser", false], ["chkVnc", false], ["chkHostname", true], ["fieldHostname", "a;reboot"]])
+            apply([["chkSetUser", false], ["chkVnc", false]].concat(data.fields))
             var threw = false
             try {
                 popup.applySettings()
