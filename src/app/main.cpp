@@ -153,7 +153,9 @@ void printUsage()
         "--enable-writing-system-drives, ...)\n"));
     // Where the run log of a windowed run goes (help itself keeps none).
     printOut(QStringLiteral("Log files are written to ") +
-             QDir::toNativeSeparators(CrashLog::logDirectory()));
+             QDir::toNativeSeparators(
+                 QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+                 QStringLiteral("/logs")));
 }
 
 void printUnknownOption(const QString &option)
