@@ -46,14 +46,18 @@ JobError ImagePipeline::_run()
     AcceleratedCryptographicHash digest(QCryptographicHash::Sha256);
     QByteArray imageDigest;
     BlockFanOut blocks(BLOCK_SIZE, BLOCK_COUNT, _context.cancelled);
-    blocks.addConsumer([&](const BlockFanOut::Block &b) {
-        digest.addData(b.data, int(b.imageLength));
-        if (b.length > b.imageLength) {
-            imageDigest = digest.result();
-            digest.addData(b.data + b.imageLength, int(b.length - b.imageLength));
-        }
-        return JobError();
-    });
+    // Hashing costs a second core about as much as writing: only when something will compare.
+    const bool hashing = !_expectedHash.isEmpty() || _context.verify;
+    if (hashing) {
+        blocks.addConsumer([&](const BlockFanOut::Block &b) {
+            digest.addData(b.data, int(b.imageLength));
+            if (b.length > b.imageLength) {
+                imageDigest = digest.result();
+                digest.addData(b.data + b.imageLength, int(b.length - b.imageLength));
+            }
+            return JobError();
+        });
+    }
     blocks.addConsumer([this](const BlockFanOut::Block &b) {
         const JobError e = _sink.write(b.data, b.length);
         if (!e)
@@ -118,10 +122,13 @@ JobError ImagePipeline::_run()
 
     // A zip carries its central directory after the image: the download is whole only now.
     stream.drain();
-    _writtenDigest = digest.result();
-    _imageHash = (_hashScope == HashScope::ImageBytes && !imageDigest.isEmpty() ? imageDigest
-                                                                                : _writtenDigest)
-                     .toHex();
+    if (hashing) {
+        _writtenDigest = digest.result();
+        _imageHash =
+            (_hashScope == HashScope::ImageBytes && !imageDigest.isEmpty() ? imageDigest
+                                                                           : _writtenDigest)
+                .toHex();
+    }
     if (JobError e = _checkHash()) {
         _sink.abandon();
         return e;
@@ -141,7 +148,8 @@ size_t ImagePipeline::_fill(ImageStream &stream, char *block, size_t length)
 
 JobError ImagePipeline::_checkHash()
 {
-    qDebug() << "Hash of uncompressed image:" << _imageHash;
+    if (!_imageHash.isEmpty())
+        qDebug() << "Hash of uncompressed image:" << _imageHash;
     if (!_expectedHash.isEmpty() && _expectedHash != _imageHash) {
         qDebug() << "Mismatch with expected hash:" << _expectedHash;
         return JobError(JobError::Kind::HashMismatch, _sink.hashMismatchMessage());

@@ -34,7 +34,8 @@ public:
     void setHashScope(HashScope scope) { _hashScope = scope; }
 
     JobError run();
-    // The SHA-256 (hex) the expected hash was compared with; valid after run().
+    // The SHA-256 (hex) of the image, valid after run(); it is computed only when there is an
+    // expected hash or the destination is to be read back, and empty otherwise.
     QByteArray imageHash() const { return _imageHash; }
 
 private:

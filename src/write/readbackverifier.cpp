@@ -24,6 +24,11 @@ JobError ReadbackVerifier::verify(QFile &file, qint64 writtenLength,
                                   const QByteArray &writtenDigest, JobContext &context,
                                   const char *head, size_t headLength)
 {
+    // Verification switched on after the write began: what was written was not hashed.
+    if (writtenDigest.isEmpty()) {
+        qDebug() << "Verification was not asked for when writing began: nothing to compare with";
+        return JobError();
+    }
     context.phase(JobPhase::Verifying);
     void *p = nullptr;
     if (posix_memalign(&p, 4096, BUFFER_SIZE) != 0)
