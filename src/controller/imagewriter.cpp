@@ -115,6 +115,7 @@ void ImageWriter::setSrc(const QUrl &url, quint64 downloadLen, quint64 extrLen,
     _downloadLen = downloadLen;
     _extrLen = extrLen;
     _expectedHash = expectedHash;
+    _blockMapFile.clear();
     _multipleFilesInZip = multifilesinzip;
     _parentCategory = parentcategory;
     _osName = osname;
@@ -230,6 +231,7 @@ JobRequest ImageWriter::_jobRequest(const QUrl &source) const
     request.source.extractedLength = _extrLen;
     request.source.expectedHash = _expectedHash;
     request.source.multipleFilesInZip = _multipleFilesInZip;
+    request.source.blockMapFile = _blockMapFile;
     request.source.osName = _osName;
     request.source.category = _parentCategory;
     switch (_dstKind) {

@@ -62,6 +62,8 @@ public:
 
     DriveListModel *getDriveList();
     void setCustomCacheFile(const QString &cacheFile, const QByteArray &sha256);
+    // A block map for the image set last (empty: one beside the image, if any).
+    void setBlockMapFile(const QString &file) { _blockMapFile = file; }
     // The command line's choices: how the jobs go about their work (verify, eject), and the
     // customization, kept whatever the source (setSrc gives repository images the maker's own
     // format).
@@ -141,6 +143,7 @@ private:
     QString _parentCategory, _osName;
     QString _serialPort, _ethPort;
     QByteArray _expectedHash;
+    QString _blockMapFile;
     QByteArray _tiboot3Hash, _tisplHash, _ubootHash;
     QByteArray _cachedFileHash;
     Customization _customization;

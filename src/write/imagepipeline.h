@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 
+class BlockMap;
 class Sink;
 class Source;
 
@@ -32,6 +33,11 @@ public:
     void setDecoding(ImageStream::Decoding decoding) { _decoding = decoding; }
     void setExpectedHash(const QByteArray &sha256Hex) { _expectedHash = sha256Hex; }
     void setHashScope(HashScope scope) { _hashScope = scope; }
+    // Writes only the ranges the map lists, checked against its checksums in the stream and on
+    // the medium; the sink must take block maps. The map must outlive run().
+    void setBlockMap(const BlockMap *map) { _map = map; }
+    // The image's size where the request tells it (0: unknown); checked against a block map.
+    void setExpectedImageSize(quint64 size) { _expectedImageSize = size; }
 
     JobError run();
     // The SHA-256 (hex) of the image, valid after run(); it is computed only when there is an
@@ -42,6 +48,8 @@ private:
     JobError _run();
     size_t _fill(ImageStream &stream, char *block, size_t length);
     JobError _checkHash();
+    JobError _checkMapFits(const ImageStream &stream);
+    JobError _mapSizeMismatch(quint64 imageSize, bool atLeast) const;
 
     Source &_source;
     Sink &_sink;
@@ -49,6 +57,8 @@ private:
     ImageStream::Decoding _decoding = ImageStream::Decoding::Image;
     HashScope _hashScope = HashScope::WrittenBytes;
     QByteArray _expectedHash;
+    const BlockMap *_map = nullptr;
+    quint64 _expectedImageSize = 0;
     QByteArray _imageHash;
     QByteArray _writtenDigest;
 };

@@ -40,6 +40,12 @@ public:
     // Why reading failed, after read() threw: a cancel, the source's own failure (a failed
     // download), or else the decoder's text.
     JobError failure(const QString &decoderText) const;
+    // The image's size where it is known before reading it (a plain local image), else -1.
+    qint64 knownSize() const;
+    // Whether skip() can pass over part of the image without reading it (a plain local image).
+    bool canSkip() const { return _plain; }
+    // Passes over `length` bytes of the image; false when the input cannot seek there.
+    bool skip(quint64 length);
 
 private:
     qint64 _nextPiece(const void **data);
