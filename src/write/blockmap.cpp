@@ -20,18 +20,24 @@ bool parseNumber(QStringView text, quint64 *value)
     return ok && !text.trimmed().startsWith(QLatin1Char('+'));
 }
 
-bool parseHex(QStringView text, size_t length, BlockMap::Digest *digest)
+// A digest of up to 32 bytes in hexadecimal; its length in bytes, or -1 when it is none.
+int parseHex(QStringView text, BlockMap::Digest *digest)
 {
     const QByteArray hex = text.trimmed().toLatin1();
-    if (size_t(hex.size()) != 2 * length)
-        return false;
+    if (hex.isEmpty() || hex.size() % 2 != 0 || size_t(hex.size()) > 2 * digest->size())
+        return -1;
     for (const char c : hex) {
         if (!std::isxdigit(static_cast<unsigned char>(c)))
-            return false;
+            return -1;
     }
     const QByteArray raw = QByteArray::fromHex(hex);
     std::copy(raw.begin(), raw.end(), digest->begin());
-    return true;
+    return int(raw.size());
+}
+
+bool parseHex(QStringView text, size_t length, BlockMap::Digest *digest)
+{
+    return parseHex(text, digest) == int(length);
 }
 
 struct Header {
@@ -98,7 +104,9 @@ bool BlockMap::_parse(const QByteArray &xml, QString *error)
 
     enum Seen { ImageSize = 1, BlockSize = 2, BlocksCount = 4, Mapped = 8, File = 16, Map = 32 };
     std::vector<std::pair<quint64, quint64>> blockRanges;
-    std::vector<QString> rangeDigests;
+    // Each range's digest as it stands (its length checked once the checksum type is known):
+    // 0 bytes when it has none, -1 when it is no digest.
+    std::vector<std::pair<BlockMap::Digest, int>> rangeDigests;
     while (reader.readNextStartElement()) {
         const QStringView name = reader.name();
         quint64 *number = name == u"ImageSize"           ? &h.imageSize
@@ -125,7 +133,10 @@ bool BlockMap::_parse(const QByteArray &xml, QString *error)
                     return fail(tr("<BlockMap> holds <%1>").arg(reader.name().toString()));
                 if (blockRanges.size() >= MAX_RANGES)
                     return fail(tr("it lists more than %1 ranges").arg(MAX_RANGES));
-                rangeDigests.push_back(reader.attributes().value(rangeChecksumName).toString());
+                const QStringView digestText = reader.attributes().value(rangeChecksumName);
+                BlockMap::Digest digest{};
+                const int length = digestText.isEmpty() ? 0 : parseHex(digestText, &digest);
+                rangeDigests.emplace_back(digest, length);
                 const QString text = reader.readElementText();
                 const qsizetype dash = text.indexOf(QLatin1Char('-'));
                 quint64 first = 0, last = 0;
@@ -185,8 +196,9 @@ bool BlockMap::_parse(const QByteArray &xml, QString *error)
         Range range;
         range.start = first * h.blockSize;
         range.end = std::min((last + 1) * h.blockSize, h.imageSize);
-        if (!rangeDigests[i].isEmpty()) {
-            if (!parseHex(rangeDigests[i], digestLength(_checksum), &range.digest))
+        if (rangeDigests[i].second != 0) {
+            range.digest = rangeDigests[i].first;
+            if (rangeDigests[i].second != int(digestLength(_checksum)))
                 return fail(tr("the checksum of the range %1-%2 is not a %3 digest")
                                 .arg(first)
                                 .arg(last)
