@@ -295,6 +295,32 @@ private slots:
         QVERIFY(!rec.statuses().join('\n').contains("using the block map"));
     }
 
+    // A cancel while the mapped ranges are written ends the job at once, without a partition
+    // table on the drive and with the drive closed.
+    void cancelInTheMiddle()
+    {
+        HttpServer server;
+        QVERIFY(server.isValid());
+        server.addFile("os.img.xz", readFile(_xz));
+        const QString drive = _drive("drive.bin");
+        Q5_LOOP_OR_SKIP(loop, drive);
+        JobRequest request = driveRequest(server.url("/os.img.xz?rate=2000000"), loop.device());
+        request.source.blockMapFile = _path("os.img.bmap");
+        ImageWriteJob job(request);
+        JobRecorder rec(job);
+        job.start();
+        QTRY_VERIFY_WITH_TIMEOUT(job.downloadedBytes() > MiB, 20000);
+        job.cancel();
+        QVERIFY(job.wait(10000));
+        QVERIFY(rec.cancelled());
+        QCOMPARE(loop.read(0, MiB), QByteArray(MiB, '\0'));
+        int open = 0;
+        const QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QString &fd : fds.entryList(QDir::Files | QDir::System))
+            open += QFileInfo(fds.filePath(fd)).symLinkTarget() == loop.device() ? 1 : 0;
+        QCOMPARE(open, 0);
+    }
+
     // Refused before the drive is touched: its first mebibyte keeps what was there.
     void refusedBeforeWriting_data()
     {
