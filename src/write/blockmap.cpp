@@ -108,7 +108,8 @@ bool BlockMap::_parse(const QByteArray &xml, QString *error)
     // 0 bytes when it has none, -1 when it is no digest.
     std::vector<std::pair<BlockMap::Digest, int>> rangeDigests;
     while (reader.readNextStartElement()) {
-        const QStringView name = reader.name();
+        // A copy: reading the element's text moves the reader past its name.
+        const QString name = reader.name().toString();
         quint64 *number = name == u"ImageSize"           ? &h.imageSize
                           : name == u"BlockSize"         ? &h.blockSize
                           : name == u"BlocksCount"       ? &h.blocksCount
@@ -116,7 +117,7 @@ bool BlockMap::_parse(const QByteArray &xml, QString *error)
                                                          : nullptr;
         if (number) {
             if (!parseNumber(reader.readElementText(), number))
-                return fail(tr("<%1> is not a number").arg(name.toString()));
+                return fail(tr("<%1> is not a number").arg(name));
             h.seen |= name == u"ImageSize"     ? ImageSize
                       : name == u"BlockSize"   ? BlockSize
                       : name == u"BlocksCount" ? BlocksCount
