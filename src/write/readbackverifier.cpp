@@ -37,6 +37,25 @@ JobError readError(qint64 at, const QFile &file)
                     ReadbackVerifier::tr("Error reading from storage.<br>SD card may be broken."));
 }
 
+// Where the next range begins a little further on, reading on is faster than seeking: it keeps
+// the drive's reads sequential (many small ranges would each cost a read of their own).
+JobError moveTo(QFile &file, quint64 offset, char *buffer, const JobContext &context)
+{
+    constexpr quint64 READ_ACROSS = 1024 * 1024;
+    const quint64 position = quint64(file.pos());
+    if (offset < position || offset - position >= READ_ACROSS)
+        return file.seek(qint64(offset)) ? JobError() : readError(qint64(offset), file);
+    for (quint64 at = position; at < offset;) {
+        if (context.cancelled)
+            return JobError::cancelled();
+        const qint64 got = file.read(buffer, qint64(std::min<quint64>(BUFFER_SIZE, offset - at)));
+        if (got <= 0)
+            return readError(qint64(at), file);
+        at += quint64(got);
+    }
+    return JobError();
+}
+
 JobError mismatch()
 {
     return JobError(JobError::Kind::Verify,
@@ -118,8 +137,10 @@ JobError ReadbackVerifier::verifyRanges(QFile &file, const BlockMap &map,
             readback.addData(head + at, int(to - at));
             at = to;
         }
-        if (at < ranges[i].end && !file.seek(qint64(at)))
-            return readError(qint64(at), file);
+        if (at < ranges[i].end) {
+            if (JobError e = moveTo(file, at, buffer.get(), context))
+                return e;
+        }
         while (at < ranges[i].end && context.verify) {
             if (context.cancelled)
                 return JobError::cancelled();
