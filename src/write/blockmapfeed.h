@@ -24,7 +24,6 @@ public:
 
     explicit BlockMapFeed(const BlockMap &map);
 
-    const BlockMap &map() const { return _map; }
     // Where the next read starts, from `position` on: the next mapped byte when the gap up to it
     // is worth skipping, else `position`; the image's size when nothing mapped is left.
     quint64 nextReadStart(quint64 position) const;
@@ -39,7 +38,6 @@ public:
     JobError write(Sink &sink, const char *data, quint64 offset, size_t length) const;
 
     // After every block was digested: the checksums of all ranges, in the map's order.
-    bool complete() const { return _next == _map.ranges().size(); }
     const std::vector<BlockMap::Digest> &digests() const { return _digests; }
 
 private:
