@@ -130,7 +130,7 @@ void printUsage()
 {
     printLine(
         "Usage: --cli [--disable-verify] [--disable-eject] [--sha256 <expected hash> "
-        "[--cache-file <cache file>]] [--first-run-script <script>] [--debug] "
+        "[--cache-file <cache file>]] [--bmap <block map>] [--first-run-script <script>] [--debug] "
         "[--quiet] [--force-raw] [--tiboot3-sha256 <hash> --tispl-sha256 <hash> --uboot-sha256 "
         "<hash>] [--repository-server <base URL>] <image file to write> "
         "<destination drive device | dfu>\n"
@@ -176,6 +176,7 @@ int Cli::run()
         {"enable-writing-system-drives", "Only use this if you know what you are doing"},
         {"sha256", "Expected hash", "sha256"},
         {"cache-file", "Custom cache file (requires setting sha256 as well)", "cache-file"},
+        {"bmap", "Block map of the image: write and verify only its mapped ranges", "bmap"},
         {"first-run-script", "Add firstrun.sh to image", "first-run-script"},
         {"cloudinit-userdata", "Add cloud-init user-data file to image", "cloudinit-userdata"},
         {"cloudinit-networkconfig", "Add cloud-init network-config file to image",
@@ -267,6 +268,7 @@ int Cli::run()
             return 1;
         }
     }
+    _jobController->setBlockMapFile(parser.value("bmap"));
 
     const QString dst = args.at(1);
     _networkBoard = dst == QLatin1String("uniflash");

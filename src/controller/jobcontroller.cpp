@@ -474,6 +474,7 @@ JobRequest JobController::_request(const QUrl &source, quint64 extractedLength,
     request.source.extractedLength = extractedLength;
     request.source.expectedHash = _image.expectedHash;
     request.source.multipleFilesInZip = multipleFiles;
+    request.source.blockMapFile = _image.blockMapFile;
     request.source.osName = _image.osName;
     request.source.category = _image.category;
     request.destination = _destination();

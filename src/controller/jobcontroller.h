@@ -122,6 +122,8 @@ public:
     JobOptions jobOptions() const { return _options; }
     void setCustomization(const Customization &customization);
     void setCustomCacheFile(const QString &cacheFile, const QByteArray &sha256);
+    // A block map for the image chosen last (empty: one beside the image, if any).
+    void setBlockMapFile(const QString &file) { _image.blockMapFile = file; }
     bool customizationWritesToImage() const;
     // The repository a network board is looked up in, and the language the download statistics
     // name; both optional.
@@ -173,6 +175,7 @@ private:
         bool multipleFilesInZip = false;
         QString category;
         QString osName;
+        QString blockMapFile;
     };
 
     void _beginJob();

@@ -19,6 +19,7 @@ public:
     quint64 extractedLength = 0;     // the image itself; 0 when unknown
     QByteArray expectedHash;         // lower-case hex SHA-256 of the image, or empty
     bool multipleFilesInZip = false; // a zip whose files go onto a fresh FAT file system
+    QString blockMapFile;            // a block map the user named; else one beside the image
     QString osName;
     QString category;
 };

@@ -5,7 +5,8 @@
 
 struct hash_hd_st;
 
-// SHA-256 through GnuTLS, which uses the processor's SHA instructions where present.
+// SHA-256 (and SHA-1, which block maps may use) through GnuTLS, which uses the processor's SHA
+// instructions where present.
 class AcceleratedCryptographicHash
 {
 public:
@@ -21,4 +22,5 @@ public:
 
 private:
     hash_hd_st *_context = nullptr;
+    int _algorithm = 0;
 };

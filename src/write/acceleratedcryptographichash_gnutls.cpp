@@ -5,10 +5,11 @@
 
 AcceleratedCryptographicHash::AcceleratedCryptographicHash(QCryptographicHash::Algorithm method)
 {
-    if (method != QCryptographicHash::Sha256)
+    if (method != QCryptographicHash::Sha256 && method != QCryptographicHash::Sha1)
         throw std::runtime_error("Only sha256 implemented");
-    if (gnutls_hash_init(&_context, GNUTLS_DIG_SHA256) != 0)
-        throw std::runtime_error("Error initializing SHA-256 digest");
+    _algorithm = method == QCryptographicHash::Sha1 ? GNUTLS_DIG_SHA1 : GNUTLS_DIG_SHA256;
+    if (gnutls_hash_init(&_context, gnutls_digest_algorithm_t(_algorithm)) != 0)
+        throw std::runtime_error("Error initializing digest");
 }
 
 AcceleratedCryptographicHash::~AcceleratedCryptographicHash()
@@ -29,11 +30,11 @@ void AcceleratedCryptographicHash::addData(const QByteArray &data)
 
 QByteArray AcceleratedCryptographicHash::result()
 {
-    QByteArray digest(gnutls_hash_get_len(GNUTLS_DIG_SHA256), '\0');
+    QByteArray digest(gnutls_hash_get_len(gnutls_digest_algorithm_t(_algorithm)), '\0');
     // Finalising a copy keeps the running context usable for more data.
     gnutls_hash_hd_t copy = gnutls_hash_copy(_context);
     if (!copy)
-        throw std::runtime_error("Error copying SHA-256 digest");
+        throw std::runtime_error("Error copying digest");
     gnutls_hash_deinit(copy, digest.data());
     return digest;
 }

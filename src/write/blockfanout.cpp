@@ -68,6 +68,7 @@ BlockFanOut::Block *BlockFanOut::acquire()
     Block *block = _free.back();
     _free.pop_back();
     block->length = block->imageLength = 0;
+    block->offset = 0;
     return block;
 }
 

@@ -2,6 +2,7 @@
 
 #include "joberror.h"
 
+#include <QtGlobal>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -23,6 +24,7 @@ public:
         char *data = nullptr;
         size_t length = 0;      // bytes to consume, with the zeros that complete a sector
         size_t imageLength = 0; // bytes of the image itself
+        quint64 offset = 0;     // where in the image the block begins
         int pending = 0;
     };
     using Consumer = std::function<JobError(const Block &block)>;

@@ -249,6 +249,18 @@ JobError DriveSink::write(const char *data, size_t length)
             return JobError();
         return JobError(JobError::Kind::Write, tr("Error writing file to disk"));
     }
+    return _writeAll(data, length);
+}
+
+JobError DriveSink::writeAt(quint64 offset, const char *data, size_t length)
+{
+    if (!_file.seek(qint64(offset)))
+        return JobError(JobError::Kind::Write, tr("Error writing file to disk"));
+    return _writeAll(data, length);
+}
+
+JobError DriveSink::_writeAll(const char *data, size_t length)
+{
     const qint64 written = _file.write(data, qint64(length));
     if (written > 0)
         _context.progress.written += quint64(written);
@@ -273,6 +285,26 @@ JobError DriveSink::finish(const QByteArray &writtenDigest)
             e = ReadbackVerifier::verify(_file, _file.pos(), writtenDigest, _context, _head,
                                          _headLength);
     }
+    return _finishAfterVerify(e);
+}
+
+JobError DriveSink::finishMapped(const BlockMap &map,
+                                 const std::vector<BlockMap::Digest> &rangeDigests)
+{
+    JobError e = _flushAndSync();
+    if (!e) {
+        qDebug() << "Write of the mapped ranges done in" << elapsedSeconds(_writeTimer)
+                 << "seconds";
+        if (_context.verify)
+            e = ReadbackVerifier::verifyRanges(_file, map, rangeDigests, _context, _head,
+                                               _headLength);
+    }
+    return _finishAfterVerify(e);
+}
+
+// Customises, writes the held-back first block, syncs and ejects, unless `e` failed already.
+JobError DriveSink::_finishAfterVerify(JobError e)
+{
     if (!e) {
         _context.phase(JobPhase::Finishing);
         e = _customize();

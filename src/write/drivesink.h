@@ -32,6 +32,10 @@ public:
     JobError write(const char *data, size_t length) override;
     JobError finish(const QByteArray &writtenDigest) override;
     void abandon() override;
+    bool takesBlockMap() const override { return true; }
+    JobError writeAt(quint64 offset, const char *data, size_t length) override;
+    JobError finishMapped(const BlockMap &map,
+                          const std::vector<BlockMap::Digest> &rangeDigests) override;
 
     // Of the bytes handed over, how many the kernel has sent to the medium (by its own count of
     // sectors written, where the drive has one), so that progress never runs ahead of the
@@ -48,6 +52,8 @@ private:
     bool _isBlockDevice();
     qint64 _destinationLength();
     JobError _zeroStartAndEnd();
+    JobError _writeAll(const char *data, size_t length);
+    JobError _finishAfterVerify(JobError e);
     JobError _flushAndSync();
     JobError _customize();
     JobError _writeHeadBlock();

@@ -23,6 +23,7 @@ public:
     bool canSeek() const override { return true; }
     qint64 seek(qint64 offset, int whence) override;
     qint64 readInto(char *buffer, qint64 length) override;
+    qint64 size() const override { return _file.size(); }
 
 private:
     qint64 _readAt(char *target, qint64 length);

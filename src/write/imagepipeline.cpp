@@ -2,6 +2,7 @@
 
 #include "acceleratedcryptographichash.h"
 #include "blockfanout.h"
+#include "blockmapfeed.h"
 #include "sink.h"
 #include "source.h"
 #include "sourcerecogniser.h"
@@ -50,20 +51,37 @@ JobError ImagePipeline::_run()
     }
     if (JobError e = stream.open())
         return e;
+    std::unique_ptr<BlockMapFeed> feed;
+    if (_map) {
+        if (JobError e = _checkMapFits(stream))
+            return e;
+        feed = std::make_unique<BlockMapFeed>(*_map);
+    }
 
     AcceleratedCryptographicHash digest(QCryptographicHash::Sha256);
     QByteArray imageDigest;
     BlockFanOut blocks(BLOCK_SIZE, BLOCK_COUNT, _context.cancelled);
-    blocks.addConsumer([&](const BlockFanOut::Block &b) {
-        digest.addData(b.data, int(b.imageLength));
-        if (b.length > b.imageLength) {
-            imageDigest = digest.result();
-            digest.addData(b.data + b.imageLength, int(b.length - b.imageLength));
-        }
-        return JobError();
-    });
-    blocks.addConsumer([this](const BlockFanOut::Block &b) {
-        const JobError e = _sink.write(b.data, b.length);
+    // Hashing costs a second core about as much as writing: only when something will compare
+    // (a block map's ranges are read back against their own checksums).
+    const bool hashing = !_expectedHash.isEmpty() || (_context.verify && !_map);
+    if (hashing) {
+        blocks.addConsumer([&](const BlockFanOut::Block &b) {
+            digest.addData(b.data, int(b.imageLength));
+            if (b.length > b.imageLength) {
+                imageDigest = digest.result();
+                digest.addData(b.data + b.imageLength, int(b.length - b.imageLength));
+            }
+            return JobError();
+        });
+    }
+    if (feed) {
+        blocks.addConsumer([&feed](const BlockFanOut::Block &b) {
+            return feed->digest(b.data, b.offset, b.imageLength);
+        });
+    }
+    blocks.addConsumer([this, &feed](const BlockFanOut::Block &b) {
+        const JobError e = feed && b.offset > 0 ? feed->write(_sink, b.data, b.offset, b.length)
+                                                : _sink.write(b.data, b.length);
         if (!e)
             _context.blockDone();
         return e;
@@ -87,8 +105,18 @@ JobError ImagePipeline::_run()
         return e;
     }
     _context.phase(JobPhase::Writing);
+    if (_map) {
+        const auto mib = [](quint64 bytes) {
+            return QString::number(double(bytes) / 1048576, 'f', 1);
+        };
+        _context.status(tr("using the block map: writing %1 MiB of %2 MiB")
+                            .arg(mib(_map->mappedBytes()), mib(_map->imageSize())));
+    }
     blocks.start();
 
+    // Without a whole-image hash to take, a local plain image is read only where it is mapped.
+    const bool skipping = feed && !hashing && stream.canSkip();
+    quint64 position = 0;
     JobError failure;
     while (block) {
         block->length = block->imageLength;
@@ -106,12 +134,30 @@ JobError ImagePipeline::_run()
             std::memset(block->data + block->length, 0, padded - block->length);
             block->length = padded;
         }
+        position = block->offset + block->imageLength;
+        if (_map && position > _map->imageSize()) {
+            blocks.giveBack(block);
+            failure = _mapSizeMismatch(position, true);
+            break;
+        }
         blocks.publish(block);
         block = blocks.acquire();
         if (!block)
             break;
+        size_t length = blocks.blockSize();
         try {
-            block->imageLength = _fill(stream, block->data, blocks.blockSize());
+            if (skipping) {
+                const quint64 start = feed->nextReadStart(position);
+                if (start > position && !stream.skip(start - position))
+                    throw DecodeFailure{QStringLiteral("seek failed")};
+                position = start;
+                // What was passed over counts as read.
+                if (position > _context.progress.downloaded)
+                    _context.progress.downloaded = position;
+                length = size_t(feed->readLength(position, length));
+            }
+            block->offset = position;
+            block->imageLength = length ? _fill(stream, block->data, length) : 0;
         } catch (const DecodeFailure &f) {
             blocks.giveBack(block);
             failure = stream.failure(f.text);
@@ -119,6 +165,8 @@ JobError ImagePipeline::_run()
         }
     }
     const JobError consumerFailure = blocks.finish();
+    if (!failure && !consumerFailure && _map && !skipping && position != _map->imageSize())
+        failure = _mapSizeMismatch(position, false);
     if (failure || consumerFailure || _context.cancelled) {
         _sink.abandon();
         return _context.cancelled ? JobError::cancelled()
@@ -128,15 +176,46 @@ JobError ImagePipeline::_run()
 
     // A zip carries its central directory after the image: the download is whole only now.
     stream.drain();
-    _writtenDigest = digest.result();
-    _imageHash = (_hashScope == HashScope::ImageBytes && !imageDigest.isEmpty() ? imageDigest
-                                                                                : _writtenDigest)
-                     .toHex();
+    if (hashing) {
+        _writtenDigest = digest.result();
+        _imageHash =
+            (_hashScope == HashScope::ImageBytes && !imageDigest.isEmpty() ? imageDigest
+                                                                           : _writtenDigest)
+                .toHex();
+    }
     if (JobError e = _checkHash(stream.extracts())) {
         _sink.abandon();
         return e;
     }
-    return _sink.finish(_writtenDigest);
+    return feed ? _sink.finishMapped(*_map, feed->digests()) : _sink.finish(_writtenDigest);
+}
+
+// Before anything is written: the map must be for an image of this size, as far as it is known
+// beforehand, and for a destination that takes it.
+JobError ImagePipeline::_checkMapFits(const ImageStream &stream)
+{
+    const qint64 known = stream.knownSize();
+    if (known >= 0 && quint64(known) != _map->imageSize())
+        return _mapSizeMismatch(quint64(known), false);
+    if (known < 0 && _expectedImageSize > 0 && _expectedImageSize != _map->imageSize())
+        return _mapSizeMismatch(_expectedImageSize, false);
+    if (!_sink.takesBlockMap())
+        return JobError(JobError::Kind::Source,
+                        tr("This destination cannot be written by a block map."));
+    qDebug() << "Using the block map:" << _map->ranges().size() << "ranges," << _map->mappedBytes()
+             << "of" << _map->imageSize() << "bytes";
+    return JobError();
+}
+
+JobError ImagePipeline::_mapSizeMismatch(quint64 imageSize, bool atLeast) const
+{
+    return JobError(JobError::Kind::Source,
+                    (atLeast ? tr("The block map is for an image of %1 bytes, but the image has "
+                                  "more.")
+                             : tr("The block map is for an image of %1 bytes, but the image has "
+                                  "%2 bytes."))
+                        .arg(_map->imageSize())
+                        .arg(imageSize));
 }
 
 // Reads until the block is full or the image ended; only the last block of an image is short.
@@ -153,7 +232,8 @@ size_t ImagePipeline::_fill(ImageStream &stream, char *block, size_t length)
 // file's published hash for the image's sees why they differ.
 JobError ImagePipeline::_checkHash(bool extracted)
 {
-    qDebug() << "Hash of uncompressed image:" << _imageHash;
+    if (!_imageHash.isEmpty())
+        qDebug() << "Hash of uncompressed image:" << _imageHash;
     if (!_expectedHash.isEmpty() && _expectedHash != _imageHash) {
         qDebug() << "Mismatch with expected hash:" << _expectedHash;
         const QString what = extracted           ? tr("the extracted image")

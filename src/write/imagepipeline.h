@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 
+class BlockMap;
 class Sink;
 class Source;
 
@@ -35,15 +36,23 @@ public:
     // Write an image whatever its first bytes look like (a web page, a name saying another
     // format); an empty one is refused all the same.
     void setAcceptAnyBytes(bool accept) { _acceptAnyBytes = accept; }
+    // Writes only the ranges the map lists, checked against its checksums in the stream and on
+    // the medium; the sink must take block maps. The map must outlive run().
+    void setBlockMap(const BlockMap *map) { _map = map; }
+    // The image's size where the request tells it (0: unknown); checked against a block map.
+    void setExpectedImageSize(quint64 size) { _expectedImageSize = size; }
 
     JobError run();
-    // The SHA-256 (hex) the expected hash was compared with; valid after run().
+    // The SHA-256 (hex) of the image, valid after run(); it is computed only when there is an
+    // expected hash or the destination is to be read back, and empty otherwise.
     QByteArray imageHash() const { return _imageHash; }
 
 private:
     JobError _run();
     size_t _fill(ImageStream &stream, char *block, size_t length);
     JobError _checkHash(bool extracted);
+    JobError _checkMapFits(const ImageStream &stream);
+    JobError _mapSizeMismatch(quint64 imageSize, bool atLeast) const;
 
     Source &_source;
     Sink &_sink;
@@ -52,6 +61,8 @@ private:
     HashScope _hashScope = HashScope::WrittenBytes;
     bool _acceptAnyBytes = false;
     QByteArray _expectedHash;
+    const BlockMap *_map = nullptr;
+    quint64 _expectedImageSize = 0;
     QByteArray _imageHash;
     QByteArray _writtenDigest;
 };

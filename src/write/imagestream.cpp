@@ -196,6 +196,16 @@ size_t ImageStream::read(char *out, size_t length)
     return _plain ? _readPlain(out, length) : _readArchive(out, length);
 }
 
+qint64 ImageStream::knownSize() const
+{
+    return _plain ? _source.size() : -1;
+}
+
+bool ImageStream::skip(quint64 length)
+{
+    return _plain && _source.seek(qint64(length), SEEK_CUR) >= 0;
+}
+
 size_t ImageStream::_readPlain(char *out, size_t length)
 {
     size_t filled = 0;

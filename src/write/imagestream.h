@@ -46,6 +46,12 @@ public:
     JobError failure(const QString &decoderText) const;
     // The image is decoded out of the input (compressed or in an archive), after open().
     bool extracts() const { return _decoder || (!_plain && _decoding == Decoding::Image); }
+    // The image's size where it is known before reading it (a plain local image), else -1.
+    qint64 knownSize() const;
+    // Whether skip() can pass over part of the image without reading it (a plain local image).
+    bool canSkip() const { return _plain; }
+    // Passes over `length` bytes of the image; false when the input cannot seek there.
+    bool skip(quint64 length);
 
 private:
     qint64 _nextPiece(const void **data);

@@ -1,5 +1,6 @@
 #include "imagewritejob.h"
 
+#include "blockmaplocator.h"
 #include "imagepipeline.h"
 #include "sourcefor.h"
 
@@ -25,10 +26,18 @@ quint64 ImageWriteJob::writtenBytes() const
 JobResult ImageWriteJob::execute()
 {
     _context.phase(JobPhase::Preparing);
+    std::optional<BlockMap> map;
+    if (JobError e =
+            BlockMapLocator::locate(_request.source, _request.options, _context.cancelled, &map))
+        return e;
     const std::unique_ptr<Source> source = sourceFor(_request.source, _request.options, _context);
     ImagePipeline pipeline(*source, _sink, _context);
     pipeline.setExpectedHash(_request.source.expectedHash);
     pipeline.setAcceptAnyBytes(_request.options.acceptAnyBytes);
+    if (map) {
+        pipeline.setBlockMap(&*map);
+        pipeline.setExpectedImageSize(_request.source.extractedLength);
+    }
     const JobError error = pipeline.run();
     if (error)
         return error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blockmap.h"
 #include "jobcontext.h"
 #include "joberror.h"
 
@@ -18,4 +19,10 @@ class ReadbackVerifier
 public:
     static JobError verify(QFile &file, qint64 writtenLength, const QByteArray &writtenDigest,
                            JobContext &context, const char *head = nullptr, size_t headLength = 0);
+    // The same for a drive written by a block map: each mapped range is read back and compared
+    // with the checksum of what was written into it (`rangeDigests`, in the map's order).
+    static JobError verifyRanges(QFile &file, const BlockMap &map,
+                                 const std::vector<BlockMap::Digest> &rangeDigests,
+                                 JobContext &context, const char *head = nullptr,
+                                 size_t headLength = 0);
 };

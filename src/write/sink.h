@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blockmap.h"
 #include "joberror.h"
 
 #include <QByteArray>
@@ -21,6 +22,15 @@ public:
     // destination back must give.
     virtual JobError finish(const QByteArray &writtenDigest) = 0;
     virtual void abandon() {}
+
+    // Writing by a block map, for destinations that take one: after the first block (which
+    // write() takes), only the mapped ranges arrive, each at its place in the image; finishing
+    // reads the ranges back and compares them with `rangeDigests` (the map's checksum type, one
+    // per range, of the bytes that were written).
+    virtual bool takesBlockMap() const { return false; }
+    virtual JobError writeAt(quint64 offset, const char *data, size_t length);
+    virtual JobError finishMapped(const BlockMap &map,
+                                  const std::vector<BlockMap::Digest> &rangeDigests);
     // What the user reads when the image is not the one its hash names, when the sink has words
     // of its own for it (a board that already got part of the image); empty: the pipeline's.
     virtual QString hashMismatchMessage() const;

@@ -48,9 +48,9 @@ public:
         _events << QStringLiteral("write %1").arg(length);
         return JobError();
     }
-    JobError finish(const QByteArray &) override
+    JobError finish(const QByteArray &writtenDigest) override
     {
-        _events << "finish";
+        _events << QStringLiteral("finish %1").arg(QString::fromLatin1(writtenDigest.toHex()));
         return JobError();
     }
     void abandon() override { _events << "abandon"; }
@@ -254,8 +254,38 @@ private slots:
         QCOMPARE(rec.errors(), QStringList{"Error downloading: gone"});
         QCOMPARE(events.first(), QString("prepare"));
         QCOMPARE(events.last(), QString("abandon"));
-        QVERIFY(!events.contains("finish"));
+        QVERIFY(events.filter("finish").isEmpty());
         QCOMPARE(events.count(QString("write %1").arg(MiB)), 1);
+    }
+
+    // What is written is hashed only when something compares it: an expected hash or the
+    // read-back. Without either the sink gets no digest and reads nothing back.
+    void writtenBytesAreHashedOnlyWhenCompared_data()
+    {
+        QTest::addColumn<bool>("verify");
+        QTest::addColumn<bool>("expectHash");
+        QTest::addColumn<bool>("hashed");
+        QTest::newRow("neither") << false << false << false;
+        QTest::newRow("read-back") << true << false << true;
+        QTest::newRow("expected hash") << false << true << true;
+    }
+    void writtenBytesAreHashedOnlyWhenCompared()
+    {
+        QFETCH(bool, verify);
+        QFETCH(bool, expectHash);
+        QFETCH(bool, hashed);
+        QStringList events;
+        const QByteArray bytes = randomBytes(5 * MiB + 512, 9);
+        auto job = std::make_unique<PipelineJob>(
+            [bytes](JobContext &c) { return std::make_unique<MemorySource>(bytes, c); },
+            [&events](JobContext &) { return std::make_unique<RecordingSink>(events); },
+            expectHash ? sha256Hex(bytes) : QByteArray());
+        job->setVerifyEnabled(verify);
+        JobRecorder rec(*job);
+        QVERIFY(rec.run());
+        QCOMPARE(rec.successes(), 1);
+        const QString digest = hashed ? QString::fromLatin1(sha256Hex(bytes)) : QString();
+        QCOMPARE(events.last(), QStringLiteral("finish %1").arg(digest));
     }
 };
 
