@@ -107,8 +107,10 @@ int installDfuUdevRules()
     }
     for (const char *older : kOlderRulesPaths)
         std::remove(older);
-    std::system("udevadm control --reload-rules");
-    std::system("udevadm trigger --subsystem-match=usb");
+    // The rule is in place whatever udev says; a board plugged in now or later meets it.
+    if (std::system("udevadm control --reload-rules") != 0 ||
+        std::system("udevadm trigger --subsystem-match=usb") != 0)
+        std::fprintf(stderr, "Note: udev did not reload its rules; replug the board.\n");
     return 0;
 }
 

@@ -85,7 +85,7 @@ void JobController::chooseImage(const QUrl &url, quint64 downloadLength, quint64
                                 const QByteArray &initFormat)
 {
     _image = Image{url,      downloadLength, extractedLength, expectedHash, multipleFilesInZip,
-                   category, osName};
+                   category, osName, QString()};
     _erase = false;
     _customization.initFormat = Customization::initFormatFromName(initFormat);
     if (!_image.downloadLength && url.isLocalFile())
