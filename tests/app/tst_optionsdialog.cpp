@@ -33,8 +33,10 @@ namespace
 {
 using Fields = QList<QPair<QString, QVariant>>;
 
-const QString kCraftedSsid = QStringLiteral(
-    "it's \"$(touch /pwned-ssid)\" `touch /pwned-tick` \\ $HOME\nWPAEOF\ntouch /pwned-heredoc\n");
+// A network name is at most 32 bytes without control characters (a line break is refused before
+// anything is written), so the crafted one packs quotes, a command substitution, backticks and a
+// backslash into 30 bytes.
+const QString kCraftedSsid = QStringLiteral("'$(touch /pw-s)\"`touch /pw-t`\\");
 const QString kCraftedPassphrase = QStringLiteral("pa'ss\"$(touch /pwned-psk)`x`\\ ;");
 const QString kKeyA = QStringLiteral(
     "ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIKeyA0000000000000000000000000000000000 bob@desk");
@@ -237,9 +239,10 @@ private slots:
         QTest::addColumn<QString>("wifiPassword");
         QTest::newRow("crafted network name and passphrase") << kCraftedSsid << kCraftedPassphrase;
         QTest::newRow("plain name and 64-digit key") << QStringLiteral("Home Net") << kHexKey;
-        // U+2028 and U+0085 are line breaks to YAML.
-        QTest::newRow("quotes, accents and line separators, open network")
-            << QString::fromUtf8("Caf\xc3\xa9 \"Zone\" 'B' \\n\xe2\x80\xa8x\xc2\x85") << QString();
+        // Line breaks of any kind (also U+2028 and U+0085, which YAML breaks at) are refused in
+        // a network name before anything is written; a backslash before an "n" stays two bytes.
+        QTest::newRow("quotes, accents and a backslash, open network")
+            << QString::fromUtf8("Caf\xc3\xa9 \"Zone\" 'B' \\nx") << QString();
     }
 
     void scriptAndYamlHoldTheTypedValues()
@@ -324,8 +327,7 @@ private slots:
                                   "/var/lib/systemd/rfkill/"};
         const QStringList stray = root.filesOutside(written);
         QVERIFY2(stray.isEmpty(), qPrintable(stray.join(", ")));
-        for (const char *canary : {"/pwned-ssid", "/pwned-tick", "/pwned-heredoc", "/pwned-psk",
-                                   "/pwned-key", "/pwned-pw"})
+        for (const char *canary : {"/pw-s", "/pw-t", "/pwned-psk", "/pwned-key", "/pwned-pw"})
             QVERIFY2(!root.exists(QString::fromLatin1(canary)), canary);
 
         if (withHelpers) {
