@@ -633,6 +633,21 @@
     </message>
 </context>
 <context>
+    <name>JobButtons</name>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>書き込みをキャンセル</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>検証をキャンセル</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+</context>
+<context>
     <name>JobController</name>
     <message>
         <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
@@ -1116,18 +1131,6 @@
     <message>
         <source>CHOOSE STORAGE</source>
         <translation>ストレージを選ぶ</translation>
-    </message>
-    <message>
-        <source>CANCEL WRITE</source>
-        <translation>書き込みをキャンセル</translation>
-    </message>
-    <message>
-        <source>CANCEL VERIFY</source>
-        <translation>検証をキャンセル</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>次へ</translation>
     </message>
     <message>
         <source>Using custom repository: %1</source>

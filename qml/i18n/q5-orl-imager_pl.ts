@@ -633,6 +633,21 @@
     </message>
 </context>
 <context>
+    <name>JobButtons</name>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>ANULUJ ZAPIS</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>ANULUJ WERYFIKACJĘ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Dalej</translation>
+    </message>
+</context>
+<context>
     <name>JobController</name>
     <message>
         <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
@@ -1116,18 +1131,6 @@
     <message>
         <source>CHOOSE STORAGE</source>
         <translation>WYBIERZ PAMIĘĆ</translation>
-    </message>
-    <message>
-        <source>CANCEL WRITE</source>
-        <translation>ANULUJ ZAPIS</translation>
-    </message>
-    <message>
-        <source>CANCEL VERIFY</source>
-        <translation>ANULUJ WERYFIKACJĘ</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Dalej</translation>
     </message>
     <message>
         <source>Using custom repository: %1</source>
