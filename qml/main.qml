@@ -196,42 +196,12 @@ ApplicationWindow {
                     Layout.alignment: Qt.AlignTop
                 }
 
-                ColumnLayout {
+                JobButtons {
+                    id: jobButtons
                     Layout.preferredWidth: grid.columnWidth
                     Layout.maximumWidth: grid.columnWidth
                     Layout.alignment: Qt.AlignTop | Qt.AlignRight
-                    spacing: 0
-
-                    ImButton {
-                        id: cancelwritebutton
-                        objectName: "cancelwritebutton"
-                        text: qsTr("CANCEL WRITE")
-                        visible: window.busy && !jobController.verificationStarted
-                        enabled: jobController.canCancel
-                        Layout.preferredWidth: 200
-                        Layout.alignment: Qt.AlignRight
-                        onClicked: jobController.cancel()
-                    }
-                    ImButton {
-                        id: cancelverifybutton
-                        objectName: "cancelverifybutton"
-                        text: qsTr("CANCEL VERIFY")
-                        visible: window.busy && jobController.verificationStarted
-                        enabled: jobController.canSkipVerification
-                        Layout.preferredWidth: 200
-                        Layout.alignment: Qt.AlignRight
-                        onClicked: jobController.skipVerification()
-                    }
-                    ImButton {
-                        id: writebutton
-                        objectName: "writebutton"
-                        text: qsTr("Next")
-                        visible: !window.busy
-                        enabled: jobController.readyToWrite
-                        Layout.preferredWidth: 200
-                        Layout.alignment: Qt.AlignRight
-                        onClicked: optionspopup.openPopup()
-                    }
+                    onNext: optionspopup.openPopup()
                 }
 
                 InfoText {
@@ -318,7 +288,7 @@ ApplicationWindow {
         onSaveSettingsSignal: function (settings) {
             customizationSettings.save(settings)
             // Opened by its shortcut, the dialog only saves while no write can start.
-            if (writebutton.visible && writebutton.enabled)
+            if (jobButtons.canStart)
                 window.openConfirmation()
         }
     }
@@ -506,26 +476,18 @@ ApplicationWindow {
         }
         jobController.start()
         if (busy)
-            cancelwritebutton.forceActiveFocus()
+            jobButtons.focusCancel()
     }
 
     Connections {
         target: jobController
         function onStateChanged() {
-            window.moveFocusOffHiddenButtons()
+            jobButtons.moveFocusOffHiddenButtons(hwbutton)
             if (jobController.state === JobController.Done)
                 window.showSuccess()
             else if (jobController.state === JobController.Failed)
                 window.showError(jobController.errorMessage)
         }
-    }
-
-    // A hidden button keeps no focus: a message box opened next would hand the focus back to it,
-    // that is to nothing, and nothing would show where the keys go.
-    function moveFocusOffHiddenButtons() {
-        if (busy || !(cancelwritebutton.focus || cancelverifybutton.focus))
-            return
-        (writebutton.enabled ? writebutton : hwbutton).forceActiveFocus(Qt.TabFocusReason)
     }
 
     function showSuccess() {

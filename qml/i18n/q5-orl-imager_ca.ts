@@ -540,6 +540,85 @@
     </message>
 </context>
 <context>
+    <name>GeneralOptionsPage</name>
+    <message>
+        <source>Set hostname:</source>
+        <translation>Nom de l&apos;amfitrió:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>Defineix l&apos;usuari i la contrasenya</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Usuari:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>Cal una contrasenya!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contrasenya:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>Configura la xarxa sense fil</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>Contrasenya de la xarxa sense fil</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Mostra la contrasenya</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>SSID ocult</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>País de la xarxa sense fil:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>Defineix la configuració regional</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Fus horari:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>Disposició del teclat:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>Xifra el disc (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>Contrasenya del disc:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>Copia la imatge de la targeta SD a l&apos;eMMC en la primera arrencada</translation>
+    </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>L'SSID ha de tenir d'1 a 32 bytes, sense salts de línia ni altres caràcters de control.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>La clau desada pertany a l'SSID anterior: torneu a introduir la contrasenya.</translation>
+    </message>
+</context>
+<context>
     <name>ImPopupFrame</name>
     <message>
         <source>Close</source>
@@ -551,6 +630,21 @@
     <message>
         <source>Select image</source>
         <translation>Tria una imatge</translation>
+    </message>
+</context>
+<context>
+    <name>JobButtons</name>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>CANCEL·LA L&apos;ESCRIPTURA</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>CANCEL·LA LA VERIFICACIÓ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Següent</translation>
     </message>
 </context>
 <context>
@@ -669,148 +763,8 @@
         <translation>Opcions</translation>
     </message>
     <message>
-        <source>Set hostname:</source>
-        <translation>Nom de l&apos;amfitrió:</translation>
-    </message>
-    <message>
-        <source>Set username and password</source>
-        <translation>Defineix l&apos;usuari i la contrasenya</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Usuari:</translation>
-    </message>
-    <message>
-        <source>Password is required!</source>
-        <translation>Cal una contrasenya!</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Contrasenya:</translation>
-    </message>
-    <message>
-        <source>Configure wireless LAN</source>
-        <translation>Configura la xarxa sense fil</translation>
-    </message>
-    <message>
-        <source>SSID:</source>
-        <translation>SSID:</translation>
-    </message>
-    <message>
-        <source>Wireless LAN password</source>
-        <translation>Contrasenya de la xarxa sense fil</translation>
-    </message>
-    <message>
-        <source>Show password</source>
-        <translation>Mostra la contrasenya</translation>
-    </message>
-    <message>
-        <source>Hidden SSID</source>
-        <translation>SSID ocult</translation>
-    </message>
-    <message>
-        <source>Wireless LAN country:</source>
-        <translation>País de la xarxa sense fil:</translation>
-    </message>
-    <message>
-        <source>Set locale settings</source>
-        <translation>Defineix la configuració regional</translation>
-    </message>
-    <message>
-        <source>Time zone:</source>
-        <translation>Fus horari:</translation>
-    </message>
-    <message>
-        <source>Keyboard layout:</source>
-        <translation>Disposició del teclat:</translation>
-    </message>
-    <message>
-        <source>Set Disk Encryption (Cryptsetup)</source>
-        <translation>Xifra el disc (Cryptsetup)</translation>
-    </message>
-    <message>
-        <source>Disk Password:</source>
-        <translation>Contrasenya del disc:</translation>
-    </message>
-    <message>
-        <source>Write sdcard&apos;s image to eMMC on first boot</source>
-        <translation>Copia la imatge de la targeta SD a l&apos;eMMC en la primera arrencada</translation>
-    </message>
-    <message>
-        <source>Enable SSH</source>
-        <translation>Activa SSH</translation>
-    </message>
-    <message>
-        <source>Use password authentication</source>
-        <translation>Usa l&apos;autenticació amb contrasenya</translation>
-    </message>
-    <message>
-        <source>Allow public-key authentication only</source>
-        <translation>Permet només l&apos;autenticació amb clau pública</translation>
-    </message>
-    <message>
-        <source>Set authorized_keys for &apos;%1&apos;:</source>
-        <translation>authorized_keys per a «%1»:</translation>
-    </message>
-    <message>
-        <source>SSH public key %1</source>
-        <translation>Clau pública SSH %1</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Suprimeix la clau</translation>
-    </message>
-    <message>
-        <source>Delete Key %1</source>
-        <translation>Suprimeix la clau %1</translation>
-    </message>
-    <message>
-        <source>Add SSH Key</source>
-        <translation>Afegeix una clau SSH</translation>
-    </message>
-    <message>
-        <source>RUN SSH-KEYGEN</source>
-        <translation>EXECUTA SSH-KEYGEN</translation>
-    </message>
-    <message>
-        <source>Enable VNC</source>
-        <translation>Activa VNC</translation>
-    </message>
-    <message>
-        <source>VNC Password is required!</source>
-        <translation>Cal una contrasenya VNC!</translation>
-    </message>
-    <message>
-        <source>VNC Password:</source>
-        <translation>Contrasenya VNC:</translation>
-    </message>
-    <message>
-        <source>Gadgets</source>
-        <translation>Gadgets</translation>
-    </message>
-    <message>
-        <source>Enable Storage Gadget</source>
-        <translation>Activa el gadget d&apos;emmagatzematge</translation>
-    </message>
-    <message>
-        <source>Enable Ethernet Gadget</source>
-        <translation>Activa el gadget Ethernet</translation>
-    </message>
-    <message>
-        <source>Enable Serial Gadgets</source>
-        <translation>Activa els gadgets sèrie</translation>
-    </message>
-    <message>
         <source>SAVE</source>
         <translation>DESA</translation>
-    </message>
-    <message>
-        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
-        <translation>L'SSID ha de tenir d'1 a 32 bytes, sense salts de línia ni altres caràcters de control.</translation>
-    </message>
-    <message>
-        <source>The saved key belongs to the previous SSID: enter the password again.</source>
-        <translation>La clau desada pertany a l'SSID anterior: torneu a introduir la contrasenya.</translation>
     </message>
 </context>
 <context>
@@ -922,6 +876,73 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesOptionsPage</name>
+    <message>
+        <source>Enable SSH</source>
+        <translation>Activa SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>Usa l&apos;autenticació amb contrasenya</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>Permet només l&apos;autenticació amb clau pública</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>authorized_keys per a «%1»:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>Clau pública SSH %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Suprimeix la clau</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>Suprimeix la clau %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>Afegeix una clau SSH</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>EXECUTA SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>Activa VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>Cal una contrasenya VNC!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>Contrasenya VNC:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>Gadgets</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>Activa el gadget d&apos;emmagatzematge</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Activa el gadget Ethernet</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>Activa els gadgets sèrie</translation>
     </message>
 </context>
 <context>
@@ -1110,18 +1131,6 @@
     <message>
         <source>CHOOSE STORAGE</source>
         <translation>TRIA L&apos;EMMAGATZEMATGE</translation>
-    </message>
-    <message>
-        <source>CANCEL WRITE</source>
-        <translation>CANCEL·LA L&apos;ESCRIPTURA</translation>
-    </message>
-    <message>
-        <source>CANCEL VERIFY</source>
-        <translation>CANCEL·LA LA VERIFICACIÓ</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Següent</translation>
     </message>
     <message>
         <source>Using custom repository: %1</source>

@@ -540,6 +540,85 @@
     </message>
 </context>
 <context>
+    <name>GeneralOptionsPage</name>
+    <message>
+        <source>Set hostname:</source>
+        <translation>Hostname festlegen:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>Benutzername und Passwort festlegen</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>Passwort erforderlich!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>WLAN einrichten</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>WLAN-Passwort</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>Verborgene SSID</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>WLAN-Land:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>Gebietsschema festlegen</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Zeitzone:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>Tastaturlayout:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>Festplattenverschlüsselung einrichten (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>Festplattenpasswort:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>Beim ersten Start das Abbild der SD-Karte auf den eMMC schreiben</translation>
+    </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>Die SSID muss 1 bis 32 Bytes lang sein, ohne Zeilenumbrüche oder andere Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>Der gespeicherte Schlüssel gehört zur vorherigen SSID: Geben Sie das Passwort erneut ein.</translation>
+    </message>
+</context>
+<context>
     <name>ImPopupFrame</name>
     <message>
         <source>Close</source>
@@ -551,6 +630,21 @@
     <message>
         <source>Select image</source>
         <translation>Abbild wählen</translation>
+    </message>
+</context>
+<context>
+    <name>JobButtons</name>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>SCHREIBEN ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>PRÜFUNG ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -669,148 +763,8 @@
         <translation>Optionen</translation>
     </message>
     <message>
-        <source>Set hostname:</source>
-        <translation>Hostname festlegen:</translation>
-    </message>
-    <message>
-        <source>Set username and password</source>
-        <translation>Benutzername und Passwort festlegen</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Benutzername:</translation>
-    </message>
-    <message>
-        <source>Password is required!</source>
-        <translation>Passwort erforderlich!</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Passwort:</translation>
-    </message>
-    <message>
-        <source>Configure wireless LAN</source>
-        <translation>WLAN einrichten</translation>
-    </message>
-    <message>
-        <source>SSID:</source>
-        <translation>SSID:</translation>
-    </message>
-    <message>
-        <source>Wireless LAN password</source>
-        <translation>WLAN-Passwort</translation>
-    </message>
-    <message>
-        <source>Show password</source>
-        <translation>Passwort anzeigen</translation>
-    </message>
-    <message>
-        <source>Hidden SSID</source>
-        <translation>Verborgene SSID</translation>
-    </message>
-    <message>
-        <source>Wireless LAN country:</source>
-        <translation>WLAN-Land:</translation>
-    </message>
-    <message>
-        <source>Set locale settings</source>
-        <translation>Gebietsschema festlegen</translation>
-    </message>
-    <message>
-        <source>Time zone:</source>
-        <translation>Zeitzone:</translation>
-    </message>
-    <message>
-        <source>Keyboard layout:</source>
-        <translation>Tastaturlayout:</translation>
-    </message>
-    <message>
-        <source>Set Disk Encryption (Cryptsetup)</source>
-        <translation>Festplattenverschlüsselung einrichten (Cryptsetup)</translation>
-    </message>
-    <message>
-        <source>Disk Password:</source>
-        <translation>Festplattenpasswort:</translation>
-    </message>
-    <message>
-        <source>Write sdcard&apos;s image to eMMC on first boot</source>
-        <translation>Beim ersten Start das Abbild der SD-Karte auf den eMMC schreiben</translation>
-    </message>
-    <message>
-        <source>Enable SSH</source>
-        <translation>SSH aktivieren</translation>
-    </message>
-    <message>
-        <source>Use password authentication</source>
-        <translation>Passwort-Authentifizierung verwenden</translation>
-    </message>
-    <message>
-        <source>Allow public-key authentication only</source>
-        <translation>Nur Authentifizierung über öffentliche Schlüssel erlauben</translation>
-    </message>
-    <message>
-        <source>Set authorized_keys for &apos;%1&apos;:</source>
-        <translation>authorized_keys für „%1“ festlegen:</translation>
-    </message>
-    <message>
-        <source>SSH public key %1</source>
-        <translation>Öffentlicher SSH-Schlüssel %1</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Schlüssel löschen</translation>
-    </message>
-    <message>
-        <source>Delete Key %1</source>
-        <translation>Schlüssel %1 löschen</translation>
-    </message>
-    <message>
-        <source>Add SSH Key</source>
-        <translation>SSH-Schlüssel hinzufügen</translation>
-    </message>
-    <message>
-        <source>RUN SSH-KEYGEN</source>
-        <translation>SSH-KEYGEN AUSFÜHREN</translation>
-    </message>
-    <message>
-        <source>Enable VNC</source>
-        <translation>VNC aktivieren</translation>
-    </message>
-    <message>
-        <source>VNC Password is required!</source>
-        <translation>VNC-Passwort erforderlich!</translation>
-    </message>
-    <message>
-        <source>VNC Password:</source>
-        <translation>VNC-Passwort:</translation>
-    </message>
-    <message>
-        <source>Gadgets</source>
-        <translation>Gadgets</translation>
-    </message>
-    <message>
-        <source>Enable Storage Gadget</source>
-        <translation>Speicher-Gadget aktivieren</translation>
-    </message>
-    <message>
-        <source>Enable Ethernet Gadget</source>
-        <translation>Ethernet-Gadget aktivieren</translation>
-    </message>
-    <message>
-        <source>Enable Serial Gadgets</source>
-        <translation>Serielle Gadgets aktivieren</translation>
-    </message>
-    <message>
         <source>SAVE</source>
         <translation>SPEICHERN</translation>
-    </message>
-    <message>
-        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
-        <translation>Die SSID muss 1 bis 32 Bytes lang sein, ohne Zeilenumbrüche oder andere Steuerzeichen.</translation>
-    </message>
-    <message>
-        <source>The saved key belongs to the previous SSID: enter the password again.</source>
-        <translation>Der gespeicherte Schlüssel gehört zur vorherigen SSID: Geben Sie das Passwort erneut ein.</translation>
     </message>
 </context>
 <context>
@@ -922,6 +876,73 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesOptionsPage</name>
+    <message>
+        <source>Enable SSH</source>
+        <translation>SSH aktivieren</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>Passwort-Authentifizierung verwenden</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>Nur Authentifizierung über öffentliche Schlüssel erlauben</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>authorized_keys für „%1“ festlegen:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>Öffentlicher SSH-Schlüssel %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Schlüssel löschen</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>Schlüssel %1 löschen</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>SSH-Schlüssel hinzufügen</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>SSH-KEYGEN AUSFÜHREN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>VNC aktivieren</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>VNC-Passwort erforderlich!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>VNC-Passwort:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>Gadgets</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>Speicher-Gadget aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Ethernet-Gadget aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>Serielle Gadgets aktivieren</translation>
     </message>
 </context>
 <context>
@@ -1110,18 +1131,6 @@
     <message>
         <source>CHOOSE STORAGE</source>
         <translation>SPEICHER WÄHLEN</translation>
-    </message>
-    <message>
-        <source>CANCEL WRITE</source>
-        <translation>SCHREIBEN ABBRECHEN</translation>
-    </message>
-    <message>
-        <source>CANCEL VERIFY</source>
-        <translation>PRÜFUNG ABBRECHEN</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Weiter</translation>
     </message>
     <message>
         <source>Using custom repository: %1</source>

@@ -540,6 +540,85 @@
     </message>
 </context>
 <context>
+    <name>GeneralOptionsPage</name>
+    <message>
+        <source>Set hostname:</source>
+        <translation>Set hostname:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>Set username and password</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Username:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>Password is required!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>Configure wireless LAN</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>Wireless LAN password</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Show password</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>Hidden SSID</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>Wireless LAN country:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>Set locale settings</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Time zone:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>Keyboard layout:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>Set Disk Encryption (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>Disk Password:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>Write sdcard&apos;s image to eMMC on first boot</translation>
+    </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>The saved key belongs to the previous SSID: enter the password again.</translation>
+    </message>
+</context>
+<context>
     <name>ImPopupFrame</name>
     <message>
         <source>Close</source>
@@ -551,6 +630,21 @@
     <message>
         <source>Select image</source>
         <translation>Select image</translation>
+    </message>
+</context>
+<context>
+    <name>JobButtons</name>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>CANCEL WRITE</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>CANCEL VERIFY</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
     </message>
 </context>
 <context>
@@ -669,148 +763,8 @@
         <translation>Options</translation>
     </message>
     <message>
-        <source>Set hostname:</source>
-        <translation>Set hostname:</translation>
-    </message>
-    <message>
-        <source>Set username and password</source>
-        <translation>Set username and password</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Username:</translation>
-    </message>
-    <message>
-        <source>Password is required!</source>
-        <translation>Password is required!</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Password:</translation>
-    </message>
-    <message>
-        <source>Configure wireless LAN</source>
-        <translation>Configure wireless LAN</translation>
-    </message>
-    <message>
-        <source>SSID:</source>
-        <translation>SSID:</translation>
-    </message>
-    <message>
-        <source>Wireless LAN password</source>
-        <translation>Wireless LAN password</translation>
-    </message>
-    <message>
-        <source>Show password</source>
-        <translation>Show password</translation>
-    </message>
-    <message>
-        <source>Hidden SSID</source>
-        <translation>Hidden SSID</translation>
-    </message>
-    <message>
-        <source>Wireless LAN country:</source>
-        <translation>Wireless LAN country:</translation>
-    </message>
-    <message>
-        <source>Set locale settings</source>
-        <translation>Set locale settings</translation>
-    </message>
-    <message>
-        <source>Time zone:</source>
-        <translation>Time zone:</translation>
-    </message>
-    <message>
-        <source>Keyboard layout:</source>
-        <translation>Keyboard layout:</translation>
-    </message>
-    <message>
-        <source>Set Disk Encryption (Cryptsetup)</source>
-        <translation>Set Disk Encryption (Cryptsetup)</translation>
-    </message>
-    <message>
-        <source>Disk Password:</source>
-        <translation>Disk Password:</translation>
-    </message>
-    <message>
-        <source>Write sdcard&apos;s image to eMMC on first boot</source>
-        <translation>Write sdcard&apos;s image to eMMC on first boot</translation>
-    </message>
-    <message>
-        <source>Enable SSH</source>
-        <translation>Enable SSH</translation>
-    </message>
-    <message>
-        <source>Use password authentication</source>
-        <translation>Use password authentication</translation>
-    </message>
-    <message>
-        <source>Allow public-key authentication only</source>
-        <translation>Allow public-key authentication only</translation>
-    </message>
-    <message>
-        <source>Set authorized_keys for &apos;%1&apos;:</source>
-        <translation>Set authorized_keys for &apos;%1&apos;:</translation>
-    </message>
-    <message>
-        <source>SSH public key %1</source>
-        <translation>SSH public key %1</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Delete Key</translation>
-    </message>
-    <message>
-        <source>Delete Key %1</source>
-        <translation>Delete Key %1</translation>
-    </message>
-    <message>
-        <source>Add SSH Key</source>
-        <translation>Add SSH Key</translation>
-    </message>
-    <message>
-        <source>RUN SSH-KEYGEN</source>
-        <translation>RUN SSH-KEYGEN</translation>
-    </message>
-    <message>
-        <source>Enable VNC</source>
-        <translation>Enable VNC</translation>
-    </message>
-    <message>
-        <source>VNC Password is required!</source>
-        <translation>VNC Password is required!</translation>
-    </message>
-    <message>
-        <source>VNC Password:</source>
-        <translation>VNC Password:</translation>
-    </message>
-    <message>
-        <source>Gadgets</source>
-        <translation>Gadgets</translation>
-    </message>
-    <message>
-        <source>Enable Storage Gadget</source>
-        <translation>Enable Storage Gadget</translation>
-    </message>
-    <message>
-        <source>Enable Ethernet Gadget</source>
-        <translation>Enable Ethernet Gadget</translation>
-    </message>
-    <message>
-        <source>Enable Serial Gadgets</source>
-        <translation>Enable Serial Gadgets</translation>
-    </message>
-    <message>
         <source>SAVE</source>
         <translation>SAVE</translation>
-    </message>
-    <message>
-        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
-        <translation>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</translation>
-    </message>
-    <message>
-        <source>The saved key belongs to the previous SSID: enter the password again.</source>
-        <translation>The saved key belongs to the previous SSID: enter the password again.</translation>
     </message>
 </context>
 <context>
@@ -922,6 +876,73 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesOptionsPage</name>
+    <message>
+        <source>Enable SSH</source>
+        <translation>Enable SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>Use password authentication</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>Allow public-key authentication only</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>Set authorized_keys for &apos;%1&apos;:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>SSH public key %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Delete Key</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>Delete Key %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>Add SSH Key</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>RUN SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>Enable VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>VNC Password is required!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>VNC Password:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>Gadgets</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>Enable Storage Gadget</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Enable Ethernet Gadget</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>Enable Serial Gadgets</translation>
     </message>
 </context>
 <context>
@@ -1110,18 +1131,6 @@
     <message>
         <source>CHOOSE STORAGE</source>
         <translation>CHOOSE STORAGE</translation>
-    </message>
-    <message>
-        <source>CANCEL WRITE</source>
-        <translation>CANCEL WRITE</translation>
-    </message>
-    <message>
-        <source>CANCEL VERIFY</source>
-        <translation>CANCEL VERIFY</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Next</translation>
     </message>
     <message>
         <source>Using custom repository: %1</source>

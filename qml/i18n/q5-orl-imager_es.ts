@@ -540,6 +540,85 @@
     </message>
 </context>
 <context>
+    <name>GeneralOptionsPage</name>
+    <message>
+        <source>Set hostname:</source>
+        <translation>Nombre del equipo:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>Establecer usuario y contraseña</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>¡Se necesita una contraseña!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>Configurar la red inalámbrica</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>Contraseña de la red inalámbrica</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>SSID oculto</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>País de la red inalámbrica:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>Establecer la configuración regional</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Zona horaria:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>Distribución del teclado:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>Cifrar el disco (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>Contraseña del disco:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>Copiar la imagen de la tarjeta SD a la eMMC en el primer arranque</translation>
+    </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>El SSID debe tener de 1 a 32 bytes, sin saltos de línea ni otros caracteres de control.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>La clave guardada pertenece al SSID anterior: introduzca de nuevo la contraseña.</translation>
+    </message>
+</context>
+<context>
     <name>ImPopupFrame</name>
     <message>
         <source>Close</source>
@@ -551,6 +630,21 @@
     <message>
         <source>Select image</source>
         <translation>Elegir imagen</translation>
+    </message>
+</context>
+<context>
+    <name>JobButtons</name>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>CANCELAR ESCRITURA</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>CANCELAR VERIFICACIÓN</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
     </message>
 </context>
 <context>
@@ -669,148 +763,8 @@
         <translation>Opciones</translation>
     </message>
     <message>
-        <source>Set hostname:</source>
-        <translation>Nombre del equipo:</translation>
-    </message>
-    <message>
-        <source>Set username and password</source>
-        <translation>Establecer usuario y contraseña</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Usuario:</translation>
-    </message>
-    <message>
-        <source>Password is required!</source>
-        <translation>¡Se necesita una contraseña!</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Contraseña:</translation>
-    </message>
-    <message>
-        <source>Configure wireless LAN</source>
-        <translation>Configurar la red inalámbrica</translation>
-    </message>
-    <message>
-        <source>SSID:</source>
-        <translation>SSID:</translation>
-    </message>
-    <message>
-        <source>Wireless LAN password</source>
-        <translation>Contraseña de la red inalámbrica</translation>
-    </message>
-    <message>
-        <source>Show password</source>
-        <translation>Mostrar contraseña</translation>
-    </message>
-    <message>
-        <source>Hidden SSID</source>
-        <translation>SSID oculto</translation>
-    </message>
-    <message>
-        <source>Wireless LAN country:</source>
-        <translation>País de la red inalámbrica:</translation>
-    </message>
-    <message>
-        <source>Set locale settings</source>
-        <translation>Establecer la configuración regional</translation>
-    </message>
-    <message>
-        <source>Time zone:</source>
-        <translation>Zona horaria:</translation>
-    </message>
-    <message>
-        <source>Keyboard layout:</source>
-        <translation>Distribución del teclado:</translation>
-    </message>
-    <message>
-        <source>Set Disk Encryption (Cryptsetup)</source>
-        <translation>Cifrar el disco (Cryptsetup)</translation>
-    </message>
-    <message>
-        <source>Disk Password:</source>
-        <translation>Contraseña del disco:</translation>
-    </message>
-    <message>
-        <source>Write sdcard&apos;s image to eMMC on first boot</source>
-        <translation>Copiar la imagen de la tarjeta SD a la eMMC en el primer arranque</translation>
-    </message>
-    <message>
-        <source>Enable SSH</source>
-        <translation>Activar SSH</translation>
-    </message>
-    <message>
-        <source>Use password authentication</source>
-        <translation>Usar autenticación por contraseña</translation>
-    </message>
-    <message>
-        <source>Allow public-key authentication only</source>
-        <translation>Permitir solo autenticación por clave pública</translation>
-    </message>
-    <message>
-        <source>Set authorized_keys for &apos;%1&apos;:</source>
-        <translation>authorized_keys para «%1»:</translation>
-    </message>
-    <message>
-        <source>SSH public key %1</source>
-        <translation>Clave pública SSH %1</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Eliminar clave</translation>
-    </message>
-    <message>
-        <source>Delete Key %1</source>
-        <translation>Eliminar la clave %1</translation>
-    </message>
-    <message>
-        <source>Add SSH Key</source>
-        <translation>Añadir clave SSH</translation>
-    </message>
-    <message>
-        <source>RUN SSH-KEYGEN</source>
-        <translation>EJECUTAR SSH-KEYGEN</translation>
-    </message>
-    <message>
-        <source>Enable VNC</source>
-        <translation>Activar VNC</translation>
-    </message>
-    <message>
-        <source>VNC Password is required!</source>
-        <translation>¡Se necesita una contraseña VNC!</translation>
-    </message>
-    <message>
-        <source>VNC Password:</source>
-        <translation>Contraseña VNC:</translation>
-    </message>
-    <message>
-        <source>Gadgets</source>
-        <translation>Gadgets</translation>
-    </message>
-    <message>
-        <source>Enable Storage Gadget</source>
-        <translation>Activar el gadget de almacenamiento</translation>
-    </message>
-    <message>
-        <source>Enable Ethernet Gadget</source>
-        <translation>Activar el gadget Ethernet</translation>
-    </message>
-    <message>
-        <source>Enable Serial Gadgets</source>
-        <translation>Activar los gadgets serie</translation>
-    </message>
-    <message>
         <source>SAVE</source>
         <translation>GUARDAR</translation>
-    </message>
-    <message>
-        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
-        <translation>El SSID debe tener de 1 a 32 bytes, sin saltos de línea ni otros caracteres de control.</translation>
-    </message>
-    <message>
-        <source>The saved key belongs to the previous SSID: enter the password again.</source>
-        <translation>La clave guardada pertenece al SSID anterior: introduzca de nuevo la contraseña.</translation>
     </message>
 </context>
 <context>
@@ -922,6 +876,73 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesOptionsPage</name>
+    <message>
+        <source>Enable SSH</source>
+        <translation>Activar SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>Usar autenticación por contraseña</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>Permitir solo autenticación por clave pública</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>authorized_keys para «%1»:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>Clave pública SSH %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Eliminar clave</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>Eliminar la clave %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>Añadir clave SSH</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>EJECUTAR SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>Activar VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>¡Se necesita una contraseña VNC!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>Contraseña VNC:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>Gadgets</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>Activar el gadget de almacenamiento</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Activar el gadget Ethernet</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>Activar los gadgets serie</translation>
     </message>
 </context>
 <context>
@@ -1110,18 +1131,6 @@
     <message>
         <source>CHOOSE STORAGE</source>
         <translation>ELEGIR ALMACENAMIENTO</translation>
-    </message>
-    <message>
-        <source>CANCEL WRITE</source>
-        <translation>CANCELAR ESCRITURA</translation>
-    </message>
-    <message>
-        <source>CANCEL VERIFY</source>
-        <translation>CANCELAR VERIFICACIÓN</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Using custom repository: %1</source>

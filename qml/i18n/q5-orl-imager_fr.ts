@@ -540,6 +540,85 @@
     </message>
 </context>
 <context>
+    <name>GeneralOptionsPage</name>
+    <message>
+        <source>Set hostname:</source>
+        <translation>Nom d&apos;hôte :</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>Définir le nom d&apos;utilisateur et le mot de passe</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>Mot de passe requis !</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>Configurer le Wi-Fi</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID :</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>Mot de passe Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>SSID masqué</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>Pays du Wi-Fi :</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>Définir les paramètres régionaux</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Fuseau horaire :</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>Disposition du clavier :</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>Chiffrer le disque (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>Mot de passe du disque :</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>Copier l&apos;image de la carte SD sur l&apos;eMMC au premier démarrage</translation>
+    </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>Le SSID doit compter de 1 à 32 octets, sans saut de ligne ni autre caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>La clé enregistrée appartient au SSID précédent : saisissez à nouveau le mot de passe.</translation>
+    </message>
+</context>
+<context>
     <name>ImPopupFrame</name>
     <message>
         <source>Close</source>
@@ -551,6 +630,21 @@
     <message>
         <source>Select image</source>
         <translation>Choisir une image</translation>
+    </message>
+</context>
+<context>
+    <name>JobButtons</name>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>ANNULER L&apos;ÉCRITURE</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>ANNULER LA VÉRIFICATION</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
     </message>
 </context>
 <context>
@@ -669,148 +763,8 @@
         <translation>Options</translation>
     </message>
     <message>
-        <source>Set hostname:</source>
-        <translation>Nom d&apos;hôte :</translation>
-    </message>
-    <message>
-        <source>Set username and password</source>
-        <translation>Définir le nom d&apos;utilisateur et le mot de passe</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
-    </message>
-    <message>
-        <source>Password is required!</source>
-        <translation>Mot de passe requis !</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Mot de passe :</translation>
-    </message>
-    <message>
-        <source>Configure wireless LAN</source>
-        <translation>Configurer le Wi-Fi</translation>
-    </message>
-    <message>
-        <source>SSID:</source>
-        <translation>SSID :</translation>
-    </message>
-    <message>
-        <source>Wireless LAN password</source>
-        <translation>Mot de passe Wi-Fi</translation>
-    </message>
-    <message>
-        <source>Show password</source>
-        <translation>Afficher le mot de passe</translation>
-    </message>
-    <message>
-        <source>Hidden SSID</source>
-        <translation>SSID masqué</translation>
-    </message>
-    <message>
-        <source>Wireless LAN country:</source>
-        <translation>Pays du Wi-Fi :</translation>
-    </message>
-    <message>
-        <source>Set locale settings</source>
-        <translation>Définir les paramètres régionaux</translation>
-    </message>
-    <message>
-        <source>Time zone:</source>
-        <translation>Fuseau horaire :</translation>
-    </message>
-    <message>
-        <source>Keyboard layout:</source>
-        <translation>Disposition du clavier :</translation>
-    </message>
-    <message>
-        <source>Set Disk Encryption (Cryptsetup)</source>
-        <translation>Chiffrer le disque (Cryptsetup)</translation>
-    </message>
-    <message>
-        <source>Disk Password:</source>
-        <translation>Mot de passe du disque :</translation>
-    </message>
-    <message>
-        <source>Write sdcard&apos;s image to eMMC on first boot</source>
-        <translation>Copier l&apos;image de la carte SD sur l&apos;eMMC au premier démarrage</translation>
-    </message>
-    <message>
-        <source>Enable SSH</source>
-        <translation>Activer SSH</translation>
-    </message>
-    <message>
-        <source>Use password authentication</source>
-        <translation>Utiliser l&apos;authentification par mot de passe</translation>
-    </message>
-    <message>
-        <source>Allow public-key authentication only</source>
-        <translation>Autoriser uniquement l&apos;authentification par clé publique</translation>
-    </message>
-    <message>
-        <source>Set authorized_keys for &apos;%1&apos;:</source>
-        <translation>authorized_keys pour « %1 » :</translation>
-    </message>
-    <message>
-        <source>SSH public key %1</source>
-        <translation>Clé publique SSH %1</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Supprimer la clé</translation>
-    </message>
-    <message>
-        <source>Delete Key %1</source>
-        <translation>Supprimer la clé %1</translation>
-    </message>
-    <message>
-        <source>Add SSH Key</source>
-        <translation>Ajouter une clé SSH</translation>
-    </message>
-    <message>
-        <source>RUN SSH-KEYGEN</source>
-        <translation>LANCER SSH-KEYGEN</translation>
-    </message>
-    <message>
-        <source>Enable VNC</source>
-        <translation>Activer VNC</translation>
-    </message>
-    <message>
-        <source>VNC Password is required!</source>
-        <translation>Mot de passe VNC requis !</translation>
-    </message>
-    <message>
-        <source>VNC Password:</source>
-        <translation>Mot de passe VNC :</translation>
-    </message>
-    <message>
-        <source>Gadgets</source>
-        <translation>Gadgets</translation>
-    </message>
-    <message>
-        <source>Enable Storage Gadget</source>
-        <translation>Activer le gadget de stockage</translation>
-    </message>
-    <message>
-        <source>Enable Ethernet Gadget</source>
-        <translation>Activer le gadget Ethernet</translation>
-    </message>
-    <message>
-        <source>Enable Serial Gadgets</source>
-        <translation>Activer les gadgets série</translation>
-    </message>
-    <message>
         <source>SAVE</source>
         <translation>ENREGISTRER</translation>
-    </message>
-    <message>
-        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
-        <translation>Le SSID doit compter de 1 à 32 octets, sans saut de ligne ni autre caractère de contrôle.</translation>
-    </message>
-    <message>
-        <source>The saved key belongs to the previous SSID: enter the password again.</source>
-        <translation>La clé enregistrée appartient au SSID précédent : saisissez à nouveau le mot de passe.</translation>
     </message>
 </context>
 <context>
@@ -922,6 +876,73 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesOptionsPage</name>
+    <message>
+        <source>Enable SSH</source>
+        <translation>Activer SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>Utiliser l&apos;authentification par mot de passe</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>Autoriser uniquement l&apos;authentification par clé publique</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>authorized_keys pour « %1 » :</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>Clé publique SSH %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Supprimer la clé</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>Supprimer la clé %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>Ajouter une clé SSH</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>LANCER SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>Activer VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>Mot de passe VNC requis !</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>Mot de passe VNC :</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>Gadgets</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>Activer le gadget de stockage</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Activer le gadget Ethernet</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>Activer les gadgets série</translation>
     </message>
 </context>
 <context>
@@ -1110,18 +1131,6 @@
     <message>
         <source>CHOOSE STORAGE</source>
         <translation>CHOISIR LE STOCKAGE</translation>
-    </message>
-    <message>
-        <source>CANCEL WRITE</source>
-        <translation>ANNULER L&apos;ÉCRITURE</translation>
-    </message>
-    <message>
-        <source>CANCEL VERIFY</source>
-        <translation>ANNULER LA VÉRIFICATION</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Suivant</translation>
     </message>
     <message>
         <source>Using custom repository: %1</source>

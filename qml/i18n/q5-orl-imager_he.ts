@@ -540,6 +540,85 @@
     </message>
 </context>
 <context>
+    <name>GeneralOptionsPage</name>
+    <message>
+        <source>Set hostname:</source>
+        <translation>הגדרת שם מארח:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>הגדרת שם משתמש וסיסמה</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>שם משתמש:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>נדרשת סיסמה!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>סיסמה:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>הגדרת רשת אלחוטית</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>סיסמת הרשת האלחוטית</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>הצגת הסיסמה</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>SSID מוסתר</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>מדינת הרשת האלחוטית:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>הגדרות אזוריות</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>אזור זמן:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>פריסת מקלדת:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>הצפנת הדיסק (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>סיסמת הדיסק:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>כתיבת תמונת כרטיס ה-SD ל-eMMC באתחול הראשון</translation>
+    </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>ה-SSID חייב להיות באורך 1 עד 32 בתים, ללא מעברי שורה או תווי בקרה אחרים.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>המפתח השמור שייך ל-SSID הקודם: הזינו שוב את הסיסמה.</translation>
+    </message>
+</context>
+<context>
     <name>ImPopupFrame</name>
     <message>
         <source>Close</source>
@@ -551,6 +630,21 @@
     <message>
         <source>Select image</source>
         <translation>בחירת תמונה</translation>
+    </message>
+</context>
+<context>
+    <name>JobButtons</name>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>ביטול הכתיבה</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>ביטול האימות</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>הבא</translation>
     </message>
 </context>
 <context>
@@ -669,148 +763,8 @@
         <translation>אפשרויות</translation>
     </message>
     <message>
-        <source>Set hostname:</source>
-        <translation>הגדרת שם מארח:</translation>
-    </message>
-    <message>
-        <source>Set username and password</source>
-        <translation>הגדרת שם משתמש וסיסמה</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>שם משתמש:</translation>
-    </message>
-    <message>
-        <source>Password is required!</source>
-        <translation>נדרשת סיסמה!</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>סיסמה:</translation>
-    </message>
-    <message>
-        <source>Configure wireless LAN</source>
-        <translation>הגדרת רשת אלחוטית</translation>
-    </message>
-    <message>
-        <source>SSID:</source>
-        <translation>SSID:</translation>
-    </message>
-    <message>
-        <source>Wireless LAN password</source>
-        <translation>סיסמת הרשת האלחוטית</translation>
-    </message>
-    <message>
-        <source>Show password</source>
-        <translation>הצגת הסיסמה</translation>
-    </message>
-    <message>
-        <source>Hidden SSID</source>
-        <translation>SSID מוסתר</translation>
-    </message>
-    <message>
-        <source>Wireless LAN country:</source>
-        <translation>מדינת הרשת האלחוטית:</translation>
-    </message>
-    <message>
-        <source>Set locale settings</source>
-        <translation>הגדרות אזוריות</translation>
-    </message>
-    <message>
-        <source>Time zone:</source>
-        <translation>אזור זמן:</translation>
-    </message>
-    <message>
-        <source>Keyboard layout:</source>
-        <translation>פריסת מקלדת:</translation>
-    </message>
-    <message>
-        <source>Set Disk Encryption (Cryptsetup)</source>
-        <translation>הצפנת הדיסק (Cryptsetup)</translation>
-    </message>
-    <message>
-        <source>Disk Password:</source>
-        <translation>סיסמת הדיסק:</translation>
-    </message>
-    <message>
-        <source>Write sdcard&apos;s image to eMMC on first boot</source>
-        <translation>כתיבת תמונת כרטיס ה-SD ל-eMMC באתחול הראשון</translation>
-    </message>
-    <message>
-        <source>Enable SSH</source>
-        <translation>הפעלת SSH</translation>
-    </message>
-    <message>
-        <source>Use password authentication</source>
-        <translation>שימוש באימות באמצעות סיסמה</translation>
-    </message>
-    <message>
-        <source>Allow public-key authentication only</source>
-        <translation>התרת אימות באמצעות מפתח ציבורי בלבד</translation>
-    </message>
-    <message>
-        <source>Set authorized_keys for &apos;%1&apos;:</source>
-        <translation>authorized_keys עבור &apos;%1&apos;:</translation>
-    </message>
-    <message>
-        <source>SSH public key %1</source>
-        <translation>מפתח SSH ציבורי %1</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>מחיקת מפתח</translation>
-    </message>
-    <message>
-        <source>Delete Key %1</source>
-        <translation>מחיקת מפתח %1</translation>
-    </message>
-    <message>
-        <source>Add SSH Key</source>
-        <translation>הוספת מפתח SSH</translation>
-    </message>
-    <message>
-        <source>RUN SSH-KEYGEN</source>
-        <translation>הרצת SSH-KEYGEN</translation>
-    </message>
-    <message>
-        <source>Enable VNC</source>
-        <translation>הפעלת VNC</translation>
-    </message>
-    <message>
-        <source>VNC Password is required!</source>
-        <translation>נדרשת סיסמת VNC!</translation>
-    </message>
-    <message>
-        <source>VNC Password:</source>
-        <translation>סיסמת VNC:</translation>
-    </message>
-    <message>
-        <source>Gadgets</source>
-        <translation>גאדג&apos;טים</translation>
-    </message>
-    <message>
-        <source>Enable Storage Gadget</source>
-        <translation>הפעלת גאדג&apos;ט אחסון</translation>
-    </message>
-    <message>
-        <source>Enable Ethernet Gadget</source>
-        <translation>הפעלת גאדג&apos;ט Ethernet</translation>
-    </message>
-    <message>
-        <source>Enable Serial Gadgets</source>
-        <translation>הפעלת גאדג&apos;טים טוריים</translation>
-    </message>
-    <message>
         <source>SAVE</source>
         <translation>שמירה</translation>
-    </message>
-    <message>
-        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
-        <translation>ה-SSID חייב להיות באורך 1 עד 32 בתים, ללא מעברי שורה או תווי בקרה אחרים.</translation>
-    </message>
-    <message>
-        <source>The saved key belongs to the previous SSID: enter the password again.</source>
-        <translation>המפתח השמור שייך ל-SSID הקודם: הזינו שוב את הסיסמה.</translation>
     </message>
 </context>
 <context>
@@ -922,6 +876,73 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesOptionsPage</name>
+    <message>
+        <source>Enable SSH</source>
+        <translation>הפעלת SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>שימוש באימות באמצעות סיסמה</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>התרת אימות באמצעות מפתח ציבורי בלבד</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>authorized_keys עבור &apos;%1&apos;:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>מפתח SSH ציבורי %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>מחיקת מפתח</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>מחיקת מפתח %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>הוספת מפתח SSH</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>הרצת SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>הפעלת VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>נדרשת סיסמת VNC!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>סיסמת VNC:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>גאדג&apos;טים</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>הפעלת גאדג&apos;ט אחסון</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>הפעלת גאדג&apos;ט Ethernet</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>הפעלת גאדג&apos;טים טוריים</translation>
     </message>
 </context>
 <context>
@@ -1110,18 +1131,6 @@
     <message>
         <source>CHOOSE STORAGE</source>
         <translation>בחירת אחסון</translation>
-    </message>
-    <message>
-        <source>CANCEL WRITE</source>
-        <translation>ביטול הכתיבה</translation>
-    </message>
-    <message>
-        <source>CANCEL VERIFY</source>
-        <translation>ביטול האימות</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>הבא</translation>
     </message>
     <message>
         <source>Using custom repository: %1</source>

@@ -540,6 +540,85 @@
     </message>
 </context>
 <context>
+    <name>GeneralOptionsPage</name>
+    <message>
+        <source>Set hostname:</source>
+        <translation>Nome host:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>Imposta nome utente e password</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>La password è obbligatoria!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>Configura la rete wireless</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>Password della rete wireless</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Mostra password</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>SSID nascosto</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>Paese della rete wireless:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>Imposta le impostazioni locali</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Fuso orario:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>Layout della tastiera:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>Cifratura del disco (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>Password del disco:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>Copia l&apos;immagine della scheda SD sull&apos;eMMC al primo avvio</translation>
+    </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>L'SSID deve essere lungo da 1 a 32 byte, senza a capo né altri caratteri di controllo.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>La chiave salvata appartiene all'SSID precedente: inserisci di nuovo la password.</translation>
+    </message>
+</context>
+<context>
     <name>ImPopupFrame</name>
     <message>
         <source>Close</source>
@@ -551,6 +630,21 @@
     <message>
         <source>Select image</source>
         <translation>Scegli immagine</translation>
+    </message>
+</context>
+<context>
+    <name>JobButtons</name>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>ANNULLA SCRITTURA</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>ANNULLA VERIFICA</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
     </message>
 </context>
 <context>
@@ -669,148 +763,8 @@
         <translation>Opzioni</translation>
     </message>
     <message>
-        <source>Set hostname:</source>
-        <translation>Nome host:</translation>
-    </message>
-    <message>
-        <source>Set username and password</source>
-        <translation>Imposta nome utente e password</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Nome utente:</translation>
-    </message>
-    <message>
-        <source>Password is required!</source>
-        <translation>La password è obbligatoria!</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Password:</translation>
-    </message>
-    <message>
-        <source>Configure wireless LAN</source>
-        <translation>Configura la rete wireless</translation>
-    </message>
-    <message>
-        <source>SSID:</source>
-        <translation>SSID:</translation>
-    </message>
-    <message>
-        <source>Wireless LAN password</source>
-        <translation>Password della rete wireless</translation>
-    </message>
-    <message>
-        <source>Show password</source>
-        <translation>Mostra password</translation>
-    </message>
-    <message>
-        <source>Hidden SSID</source>
-        <translation>SSID nascosto</translation>
-    </message>
-    <message>
-        <source>Wireless LAN country:</source>
-        <translation>Paese della rete wireless:</translation>
-    </message>
-    <message>
-        <source>Set locale settings</source>
-        <translation>Imposta le impostazioni locali</translation>
-    </message>
-    <message>
-        <source>Time zone:</source>
-        <translation>Fuso orario:</translation>
-    </message>
-    <message>
-        <source>Keyboard layout:</source>
-        <translation>Layout della tastiera:</translation>
-    </message>
-    <message>
-        <source>Set Disk Encryption (Cryptsetup)</source>
-        <translation>Cifratura del disco (Cryptsetup)</translation>
-    </message>
-    <message>
-        <source>Disk Password:</source>
-        <translation>Password del disco:</translation>
-    </message>
-    <message>
-        <source>Write sdcard&apos;s image to eMMC on first boot</source>
-        <translation>Copia l&apos;immagine della scheda SD sull&apos;eMMC al primo avvio</translation>
-    </message>
-    <message>
-        <source>Enable SSH</source>
-        <translation>Abilita SSH</translation>
-    </message>
-    <message>
-        <source>Use password authentication</source>
-        <translation>Usa l&apos;autenticazione con password</translation>
-    </message>
-    <message>
-        <source>Allow public-key authentication only</source>
-        <translation>Consenti solo l&apos;autenticazione con chiave pubblica</translation>
-    </message>
-    <message>
-        <source>Set authorized_keys for &apos;%1&apos;:</source>
-        <translation>authorized_keys per «%1»:</translation>
-    </message>
-    <message>
-        <source>SSH public key %1</source>
-        <translation>Chiave pubblica SSH %1</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Elimina chiave</translation>
-    </message>
-    <message>
-        <source>Delete Key %1</source>
-        <translation>Elimina la chiave %1</translation>
-    </message>
-    <message>
-        <source>Add SSH Key</source>
-        <translation>Aggiungi chiave SSH</translation>
-    </message>
-    <message>
-        <source>RUN SSH-KEYGEN</source>
-        <translation>ESEGUI SSH-KEYGEN</translation>
-    </message>
-    <message>
-        <source>Enable VNC</source>
-        <translation>Abilita VNC</translation>
-    </message>
-    <message>
-        <source>VNC Password is required!</source>
-        <translation>La password VNC è obbligatoria!</translation>
-    </message>
-    <message>
-        <source>VNC Password:</source>
-        <translation>Password VNC:</translation>
-    </message>
-    <message>
-        <source>Gadgets</source>
-        <translation>Gadget</translation>
-    </message>
-    <message>
-        <source>Enable Storage Gadget</source>
-        <translation>Abilita il gadget di archiviazione</translation>
-    </message>
-    <message>
-        <source>Enable Ethernet Gadget</source>
-        <translation>Abilita il gadget Ethernet</translation>
-    </message>
-    <message>
-        <source>Enable Serial Gadgets</source>
-        <translation>Abilita i gadget seriali</translation>
-    </message>
-    <message>
         <source>SAVE</source>
         <translation>SALVA</translation>
-    </message>
-    <message>
-        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
-        <translation>L'SSID deve essere lungo da 1 a 32 byte, senza a capo né altri caratteri di controllo.</translation>
-    </message>
-    <message>
-        <source>The saved key belongs to the previous SSID: enter the password again.</source>
-        <translation>La chiave salvata appartiene all'SSID precedente: inserisci di nuovo la password.</translation>
     </message>
 </context>
 <context>
@@ -922,6 +876,73 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesOptionsPage</name>
+    <message>
+        <source>Enable SSH</source>
+        <translation>Abilita SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>Usa l&apos;autenticazione con password</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>Consenti solo l&apos;autenticazione con chiave pubblica</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>authorized_keys per «%1»:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>Chiave pubblica SSH %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Elimina chiave</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>Elimina la chiave %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>Aggiungi chiave SSH</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>ESEGUI SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>Abilita VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>La password VNC è obbligatoria!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>Password VNC:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>Gadget</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>Abilita il gadget di archiviazione</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Abilita il gadget Ethernet</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>Abilita i gadget seriali</translation>
     </message>
 </context>
 <context>
@@ -1110,18 +1131,6 @@
     <message>
         <source>CHOOSE STORAGE</source>
         <translation>SCEGLI MEMORIA</translation>
-    </message>
-    <message>
-        <source>CANCEL WRITE</source>
-        <translation>ANNULLA SCRITTURA</translation>
-    </message>
-    <message>
-        <source>CANCEL VERIFY</source>
-        <translation>ANNULLA VERIFICA</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Avanti</translation>
     </message>
     <message>
         <source>Using custom repository: %1</source>

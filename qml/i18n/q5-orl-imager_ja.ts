@@ -540,6 +540,85 @@
     </message>
 </context>
 <context>
+    <name>GeneralOptionsPage</name>
+    <message>
+        <source>Set hostname:</source>
+        <translation>ホスト名:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>ユーザー名とパスワードを設定</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>ユーザー名:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>パスワードが必要です!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>パスワード:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>無線LANを設定</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>無線LANのパスワード</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>パスワードを表示</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>非公開のSSID</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>無線LANの国:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>ロケールを設定</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>タイムゾーン:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>キーボードレイアウト:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>ディスク暗号化を設定 (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>ディスクのパスワード:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>初回起動時にSDカードのイメージをeMMCに書き込む</translation>
+    </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>SSID は 1～32 バイトで、改行やその他の制御文字を含めることはできません。</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>保存されたキーは以前の SSID のものです。パスワードをもう一度入力してください。</translation>
+    </message>
+</context>
+<context>
     <name>ImPopupFrame</name>
     <message>
         <source>Close</source>
@@ -551,6 +630,21 @@
     <message>
         <source>Select image</source>
         <translation>イメージを選択</translation>
+    </message>
+</context>
+<context>
+    <name>JobButtons</name>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>書き込みをキャンセル</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>検証をキャンセル</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
     </message>
 </context>
 <context>
@@ -669,148 +763,8 @@
         <translation>オプション</translation>
     </message>
     <message>
-        <source>Set hostname:</source>
-        <translation>ホスト名:</translation>
-    </message>
-    <message>
-        <source>Set username and password</source>
-        <translation>ユーザー名とパスワードを設定</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>ユーザー名:</translation>
-    </message>
-    <message>
-        <source>Password is required!</source>
-        <translation>パスワードが必要です!</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>パスワード:</translation>
-    </message>
-    <message>
-        <source>Configure wireless LAN</source>
-        <translation>無線LANを設定</translation>
-    </message>
-    <message>
-        <source>SSID:</source>
-        <translation>SSID:</translation>
-    </message>
-    <message>
-        <source>Wireless LAN password</source>
-        <translation>無線LANのパスワード</translation>
-    </message>
-    <message>
-        <source>Show password</source>
-        <translation>パスワードを表示</translation>
-    </message>
-    <message>
-        <source>Hidden SSID</source>
-        <translation>非公開のSSID</translation>
-    </message>
-    <message>
-        <source>Wireless LAN country:</source>
-        <translation>無線LANの国:</translation>
-    </message>
-    <message>
-        <source>Set locale settings</source>
-        <translation>ロケールを設定</translation>
-    </message>
-    <message>
-        <source>Time zone:</source>
-        <translation>タイムゾーン:</translation>
-    </message>
-    <message>
-        <source>Keyboard layout:</source>
-        <translation>キーボードレイアウト:</translation>
-    </message>
-    <message>
-        <source>Set Disk Encryption (Cryptsetup)</source>
-        <translation>ディスク暗号化を設定 (Cryptsetup)</translation>
-    </message>
-    <message>
-        <source>Disk Password:</source>
-        <translation>ディスクのパスワード:</translation>
-    </message>
-    <message>
-        <source>Write sdcard&apos;s image to eMMC on first boot</source>
-        <translation>初回起動時にSDカードのイメージをeMMCに書き込む</translation>
-    </message>
-    <message>
-        <source>Enable SSH</source>
-        <translation>SSHを有効にする</translation>
-    </message>
-    <message>
-        <source>Use password authentication</source>
-        <translation>パスワード認証を使用</translation>
-    </message>
-    <message>
-        <source>Allow public-key authentication only</source>
-        <translation>公開鍵認証のみを許可</translation>
-    </message>
-    <message>
-        <source>Set authorized_keys for &apos;%1&apos;:</source>
-        <translation>「%1」のauthorized_keys:</translation>
-    </message>
-    <message>
-        <source>SSH public key %1</source>
-        <translation>SSH公開鍵 %1</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>鍵を削除</translation>
-    </message>
-    <message>
-        <source>Delete Key %1</source>
-        <translation>鍵 %1 を削除</translation>
-    </message>
-    <message>
-        <source>Add SSH Key</source>
-        <translation>SSH鍵を追加</translation>
-    </message>
-    <message>
-        <source>RUN SSH-KEYGEN</source>
-        <translation>SSH-KEYGENを実行</translation>
-    </message>
-    <message>
-        <source>Enable VNC</source>
-        <translation>VNCを有効にする</translation>
-    </message>
-    <message>
-        <source>VNC Password is required!</source>
-        <translation>VNCパスワードが必要です!</translation>
-    </message>
-    <message>
-        <source>VNC Password:</source>
-        <translation>VNCパスワード:</translation>
-    </message>
-    <message>
-        <source>Gadgets</source>
-        <translation>ガジェット</translation>
-    </message>
-    <message>
-        <source>Enable Storage Gadget</source>
-        <translation>ストレージガジェットを有効にする</translation>
-    </message>
-    <message>
-        <source>Enable Ethernet Gadget</source>
-        <translation>Ethernetガジェットを有効にする</translation>
-    </message>
-    <message>
-        <source>Enable Serial Gadgets</source>
-        <translation>シリアルガジェットを有効にする</translation>
-    </message>
-    <message>
         <source>SAVE</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
-        <translation>SSID は 1～32 バイトで、改行やその他の制御文字を含めることはできません。</translation>
-    </message>
-    <message>
-        <source>The saved key belongs to the previous SSID: enter the password again.</source>
-        <translation>保存されたキーは以前の SSID のものです。パスワードをもう一度入力してください。</translation>
     </message>
 </context>
 <context>
@@ -922,6 +876,73 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesOptionsPage</name>
+    <message>
+        <source>Enable SSH</source>
+        <translation>SSHを有効にする</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>パスワード認証を使用</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>公開鍵認証のみを許可</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>「%1」のauthorized_keys:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>SSH公開鍵 %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>鍵を削除</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>鍵 %1 を削除</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>SSH鍵を追加</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>SSH-KEYGENを実行</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>VNCを有効にする</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>VNCパスワードが必要です!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>VNCパスワード:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>ガジェット</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>ストレージガジェットを有効にする</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Ethernetガジェットを有効にする</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>シリアルガジェットを有効にする</translation>
     </message>
 </context>
 <context>
@@ -1110,18 +1131,6 @@
     <message>
         <source>CHOOSE STORAGE</source>
         <translation>ストレージを選ぶ</translation>
-    </message>
-    <message>
-        <source>CANCEL WRITE</source>
-        <translation>書き込みをキャンセル</translation>
-    </message>
-    <message>
-        <source>CANCEL VERIFY</source>
-        <translation>検証をキャンセル</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>次へ</translation>
     </message>
     <message>
         <source>Using custom repository: %1</source>

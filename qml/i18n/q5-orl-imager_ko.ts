@@ -540,6 +540,85 @@
     </message>
 </context>
 <context>
+    <name>GeneralOptionsPage</name>
+    <message>
+        <source>Set hostname:</source>
+        <translation>호스트 이름 설정:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>사용자 이름 및 암호 설정</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>사용자 이름:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>암호가 필요합니다!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>암호:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>무선 LAN 구성</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>무선 LAN 암호</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>암호 표시</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>숨겨진 SSID</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>무선 LAN 국가:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>로캘 설정</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>표준 시간대:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>키보드 레이아웃:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>디스크 암호화 설정 (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>디스크 암호:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>첫 부팅 시 SD 카드 이미지를 eMMC에 쓰기</translation>
+    </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>SSID는 1~32바이트여야 하며 줄 바꿈이나 기타 제어 문자를 포함할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>저장된 키는 이전 SSID의 것입니다. 비밀번호를 다시 입력하세요.</translation>
+    </message>
+</context>
+<context>
     <name>ImPopupFrame</name>
     <message>
         <source>Close</source>
@@ -551,6 +630,21 @@
     <message>
         <source>Select image</source>
         <translation>이미지 선택</translation>
+    </message>
+</context>
+<context>
+    <name>JobButtons</name>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>쓰기 취소</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>검증 취소</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
     </message>
 </context>
 <context>
@@ -669,148 +763,8 @@
         <translation>옵션</translation>
     </message>
     <message>
-        <source>Set hostname:</source>
-        <translation>호스트 이름 설정:</translation>
-    </message>
-    <message>
-        <source>Set username and password</source>
-        <translation>사용자 이름 및 암호 설정</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>사용자 이름:</translation>
-    </message>
-    <message>
-        <source>Password is required!</source>
-        <translation>암호가 필요합니다!</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>암호:</translation>
-    </message>
-    <message>
-        <source>Configure wireless LAN</source>
-        <translation>무선 LAN 구성</translation>
-    </message>
-    <message>
-        <source>SSID:</source>
-        <translation>SSID:</translation>
-    </message>
-    <message>
-        <source>Wireless LAN password</source>
-        <translation>무선 LAN 암호</translation>
-    </message>
-    <message>
-        <source>Show password</source>
-        <translation>암호 표시</translation>
-    </message>
-    <message>
-        <source>Hidden SSID</source>
-        <translation>숨겨진 SSID</translation>
-    </message>
-    <message>
-        <source>Wireless LAN country:</source>
-        <translation>무선 LAN 국가:</translation>
-    </message>
-    <message>
-        <source>Set locale settings</source>
-        <translation>로캘 설정</translation>
-    </message>
-    <message>
-        <source>Time zone:</source>
-        <translation>표준 시간대:</translation>
-    </message>
-    <message>
-        <source>Keyboard layout:</source>
-        <translation>키보드 레이아웃:</translation>
-    </message>
-    <message>
-        <source>Set Disk Encryption (Cryptsetup)</source>
-        <translation>디스크 암호화 설정 (Cryptsetup)</translation>
-    </message>
-    <message>
-        <source>Disk Password:</source>
-        <translation>디스크 암호:</translation>
-    </message>
-    <message>
-        <source>Write sdcard&apos;s image to eMMC on first boot</source>
-        <translation>첫 부팅 시 SD 카드 이미지를 eMMC에 쓰기</translation>
-    </message>
-    <message>
-        <source>Enable SSH</source>
-        <translation>SSH 사용</translation>
-    </message>
-    <message>
-        <source>Use password authentication</source>
-        <translation>암호 인증 사용</translation>
-    </message>
-    <message>
-        <source>Allow public-key authentication only</source>
-        <translation>공개 키 인증만 허용</translation>
-    </message>
-    <message>
-        <source>Set authorized_keys for &apos;%1&apos;:</source>
-        <translation>&apos;%1&apos;의 authorized_keys 설정:</translation>
-    </message>
-    <message>
-        <source>SSH public key %1</source>
-        <translation>SSH 공개 키 %1</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>키 삭제</translation>
-    </message>
-    <message>
-        <source>Delete Key %1</source>
-        <translation>키 %1 삭제</translation>
-    </message>
-    <message>
-        <source>Add SSH Key</source>
-        <translation>SSH 키 추가</translation>
-    </message>
-    <message>
-        <source>RUN SSH-KEYGEN</source>
-        <translation>SSH-KEYGEN 실행</translation>
-    </message>
-    <message>
-        <source>Enable VNC</source>
-        <translation>VNC 사용</translation>
-    </message>
-    <message>
-        <source>VNC Password is required!</source>
-        <translation>VNC 암호가 필요합니다!</translation>
-    </message>
-    <message>
-        <source>VNC Password:</source>
-        <translation>VNC 암호:</translation>
-    </message>
-    <message>
-        <source>Gadgets</source>
-        <translation>가젯</translation>
-    </message>
-    <message>
-        <source>Enable Storage Gadget</source>
-        <translation>저장소 가젯 사용</translation>
-    </message>
-    <message>
-        <source>Enable Ethernet Gadget</source>
-        <translation>이더넷 가젯 사용</translation>
-    </message>
-    <message>
-        <source>Enable Serial Gadgets</source>
-        <translation>시리얼 가젯 사용</translation>
-    </message>
-    <message>
         <source>SAVE</source>
         <translation>저장</translation>
-    </message>
-    <message>
-        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
-        <translation>SSID는 1~32바이트여야 하며 줄 바꿈이나 기타 제어 문자를 포함할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The saved key belongs to the previous SSID: enter the password again.</source>
-        <translation>저장된 키는 이전 SSID의 것입니다. 비밀번호를 다시 입력하세요.</translation>
     </message>
 </context>
 <context>
@@ -922,6 +876,73 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesOptionsPage</name>
+    <message>
+        <source>Enable SSH</source>
+        <translation>SSH 사용</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>암호 인증 사용</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>공개 키 인증만 허용</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>&apos;%1&apos;의 authorized_keys 설정:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>SSH 공개 키 %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>키 삭제</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>키 %1 삭제</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>SSH 키 추가</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>SSH-KEYGEN 실행</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>VNC 사용</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>VNC 암호가 필요합니다!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>VNC 암호:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>가젯</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>저장소 가젯 사용</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>이더넷 가젯 사용</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>시리얼 가젯 사용</translation>
     </message>
 </context>
 <context>
@@ -1110,18 +1131,6 @@
     <message>
         <source>CHOOSE STORAGE</source>
         <translation>저장 장치 선택</translation>
-    </message>
-    <message>
-        <source>CANCEL WRITE</source>
-        <translation>쓰기 취소</translation>
-    </message>
-    <message>
-        <source>CANCEL VERIFY</source>
-        <translation>검증 취소</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>다음</translation>
     </message>
     <message>
         <source>Using custom repository: %1</source>

@@ -540,6 +540,85 @@
     </message>
 </context>
 <context>
+    <name>GeneralOptionsPage</name>
+    <message>
+        <source>Set hostname:</source>
+        <translation>Hostnaam instellen:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>Gebruikersnaam en wachtwoord instellen</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Gebruikersnaam:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>Wachtwoord is verplicht!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>Draadloos netwerk instellen</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>Wachtwoord draadloos netwerk</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Wachtwoord tonen</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>Verborgen SSID</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>Land draadloos netwerk:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>Landinstellingen instellen</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Tijdzone:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>Toetsenbordindeling:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>Schijfversleuteling instellen (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>Schijfwachtwoord:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>Bij de eerste start de SD-kaartimage naar eMMC schrijven</translation>
+    </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>De SSID moet 1 tot 32 bytes lang zijn, zonder regeleinden of andere stuurtekens.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>De opgeslagen sleutel hoort bij de vorige SSID: voer het wachtwoord opnieuw in.</translation>
+    </message>
+</context>
+<context>
     <name>ImPopupFrame</name>
     <message>
         <source>Close</source>
@@ -551,6 +630,21 @@
     <message>
         <source>Select image</source>
         <translation>Kies image</translation>
+    </message>
+</context>
+<context>
+    <name>JobButtons</name>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>SCHRIJVEN ANNULEREN</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>CONTROLE ANNULEREN</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
     </message>
 </context>
 <context>
@@ -669,148 +763,8 @@
         <translation>Opties</translation>
     </message>
     <message>
-        <source>Set hostname:</source>
-        <translation>Hostnaam instellen:</translation>
-    </message>
-    <message>
-        <source>Set username and password</source>
-        <translation>Gebruikersnaam en wachtwoord instellen</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Gebruikersnaam:</translation>
-    </message>
-    <message>
-        <source>Password is required!</source>
-        <translation>Wachtwoord is verplicht!</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Wachtwoord:</translation>
-    </message>
-    <message>
-        <source>Configure wireless LAN</source>
-        <translation>Draadloos netwerk instellen</translation>
-    </message>
-    <message>
-        <source>SSID:</source>
-        <translation>SSID:</translation>
-    </message>
-    <message>
-        <source>Wireless LAN password</source>
-        <translation>Wachtwoord draadloos netwerk</translation>
-    </message>
-    <message>
-        <source>Show password</source>
-        <translation>Wachtwoord tonen</translation>
-    </message>
-    <message>
-        <source>Hidden SSID</source>
-        <translation>Verborgen SSID</translation>
-    </message>
-    <message>
-        <source>Wireless LAN country:</source>
-        <translation>Land draadloos netwerk:</translation>
-    </message>
-    <message>
-        <source>Set locale settings</source>
-        <translation>Landinstellingen instellen</translation>
-    </message>
-    <message>
-        <source>Time zone:</source>
-        <translation>Tijdzone:</translation>
-    </message>
-    <message>
-        <source>Keyboard layout:</source>
-        <translation>Toetsenbordindeling:</translation>
-    </message>
-    <message>
-        <source>Set Disk Encryption (Cryptsetup)</source>
-        <translation>Schijfversleuteling instellen (Cryptsetup)</translation>
-    </message>
-    <message>
-        <source>Disk Password:</source>
-        <translation>Schijfwachtwoord:</translation>
-    </message>
-    <message>
-        <source>Write sdcard&apos;s image to eMMC on first boot</source>
-        <translation>Bij de eerste start de SD-kaartimage naar eMMC schrijven</translation>
-    </message>
-    <message>
-        <source>Enable SSH</source>
-        <translation>SSH inschakelen</translation>
-    </message>
-    <message>
-        <source>Use password authentication</source>
-        <translation>Wachtwoordauthenticatie gebruiken</translation>
-    </message>
-    <message>
-        <source>Allow public-key authentication only</source>
-        <translation>Alleen authenticatie met openbare sleutel toestaan</translation>
-    </message>
-    <message>
-        <source>Set authorized_keys for &apos;%1&apos;:</source>
-        <translation>authorized_keys voor &apos;%1&apos; instellen:</translation>
-    </message>
-    <message>
-        <source>SSH public key %1</source>
-        <translation>Openbare SSH-sleutel %1</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Sleutel verwijderen</translation>
-    </message>
-    <message>
-        <source>Delete Key %1</source>
-        <translation>Sleutel %1 verwijderen</translation>
-    </message>
-    <message>
-        <source>Add SSH Key</source>
-        <translation>SSH-sleutel toevoegen</translation>
-    </message>
-    <message>
-        <source>RUN SSH-KEYGEN</source>
-        <translation>SSH-KEYGEN UITVOEREN</translation>
-    </message>
-    <message>
-        <source>Enable VNC</source>
-        <translation>VNC inschakelen</translation>
-    </message>
-    <message>
-        <source>VNC Password is required!</source>
-        <translation>VNC-wachtwoord is verplicht!</translation>
-    </message>
-    <message>
-        <source>VNC Password:</source>
-        <translation>VNC-wachtwoord:</translation>
-    </message>
-    <message>
-        <source>Gadgets</source>
-        <translation>Gadgets</translation>
-    </message>
-    <message>
-        <source>Enable Storage Gadget</source>
-        <translation>Opslaggadget inschakelen</translation>
-    </message>
-    <message>
-        <source>Enable Ethernet Gadget</source>
-        <translation>Ethernetgadget inschakelen</translation>
-    </message>
-    <message>
-        <source>Enable Serial Gadgets</source>
-        <translation>Seriële gadgets inschakelen</translation>
-    </message>
-    <message>
         <source>SAVE</source>
         <translation>OPSLAAN</translation>
-    </message>
-    <message>
-        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
-        <translation>De SSID moet 1 tot 32 bytes lang zijn, zonder regeleinden of andere stuurtekens.</translation>
-    </message>
-    <message>
-        <source>The saved key belongs to the previous SSID: enter the password again.</source>
-        <translation>De opgeslagen sleutel hoort bij de vorige SSID: voer het wachtwoord opnieuw in.</translation>
     </message>
 </context>
 <context>
@@ -922,6 +876,73 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesOptionsPage</name>
+    <message>
+        <source>Enable SSH</source>
+        <translation>SSH inschakelen</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>Wachtwoordauthenticatie gebruiken</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>Alleen authenticatie met openbare sleutel toestaan</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>authorized_keys voor &apos;%1&apos; instellen:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>Openbare SSH-sleutel %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Sleutel verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>Sleutel %1 verwijderen</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>SSH-sleutel toevoegen</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>SSH-KEYGEN UITVOEREN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>VNC inschakelen</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>VNC-wachtwoord is verplicht!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>VNC-wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>Gadgets</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>Opslaggadget inschakelen</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Ethernetgadget inschakelen</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>Seriële gadgets inschakelen</translation>
     </message>
 </context>
 <context>
@@ -1110,18 +1131,6 @@
     <message>
         <source>CHOOSE STORAGE</source>
         <translation>KIES OPSLAG</translation>
-    </message>
-    <message>
-        <source>CANCEL WRITE</source>
-        <translation>SCHRIJVEN ANNULEREN</translation>
-    </message>
-    <message>
-        <source>CANCEL VERIFY</source>
-        <translation>CONTROLE ANNULEREN</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Volgende</translation>
     </message>
     <message>
         <source>Using custom repository: %1</source>

@@ -540,6 +540,85 @@
     </message>
 </context>
 <context>
+    <name>GeneralOptionsPage</name>
+    <message>
+        <source>Set hostname:</source>
+        <translation>Nazwa hosta:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>Ustaw nazwę użytkownika i hasło</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nazwa użytkownika:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>Hasło jest wymagane!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Hasło:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>Skonfiguruj sieć bezprzewodową</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>Hasło sieci bezprzewodowej</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Pokaż hasło</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>Ukryty SSID</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>Kraj sieci bezprzewodowej:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>Ustaw ustawienia regionalne</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Strefa czasowa:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>Układ klawiatury:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>Ustaw szyfrowanie dysku (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>Hasło dysku:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>Przy pierwszym uruchomieniu zapisz obraz karty SD na eMMC</translation>
+    </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>SSID musi mieć od 1 do 32 bajtów, bez znaków nowej linii i innych znaków sterujących.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>Zapisany klucz należy do poprzedniego SSID: wprowadź hasło ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>ImPopupFrame</name>
     <message>
         <source>Close</source>
@@ -551,6 +630,21 @@
     <message>
         <source>Select image</source>
         <translation>Wybierz obraz</translation>
+    </message>
+</context>
+<context>
+    <name>JobButtons</name>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>ANULUJ ZAPIS</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>ANULUJ WERYFIKACJĘ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Dalej</translation>
     </message>
 </context>
 <context>
@@ -669,148 +763,8 @@
         <translation>Opcje</translation>
     </message>
     <message>
-        <source>Set hostname:</source>
-        <translation>Nazwa hosta:</translation>
-    </message>
-    <message>
-        <source>Set username and password</source>
-        <translation>Ustaw nazwę użytkownika i hasło</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Nazwa użytkownika:</translation>
-    </message>
-    <message>
-        <source>Password is required!</source>
-        <translation>Hasło jest wymagane!</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Hasło:</translation>
-    </message>
-    <message>
-        <source>Configure wireless LAN</source>
-        <translation>Skonfiguruj sieć bezprzewodową</translation>
-    </message>
-    <message>
-        <source>SSID:</source>
-        <translation>SSID:</translation>
-    </message>
-    <message>
-        <source>Wireless LAN password</source>
-        <translation>Hasło sieci bezprzewodowej</translation>
-    </message>
-    <message>
-        <source>Show password</source>
-        <translation>Pokaż hasło</translation>
-    </message>
-    <message>
-        <source>Hidden SSID</source>
-        <translation>Ukryty SSID</translation>
-    </message>
-    <message>
-        <source>Wireless LAN country:</source>
-        <translation>Kraj sieci bezprzewodowej:</translation>
-    </message>
-    <message>
-        <source>Set locale settings</source>
-        <translation>Ustaw ustawienia regionalne</translation>
-    </message>
-    <message>
-        <source>Time zone:</source>
-        <translation>Strefa czasowa:</translation>
-    </message>
-    <message>
-        <source>Keyboard layout:</source>
-        <translation>Układ klawiatury:</translation>
-    </message>
-    <message>
-        <source>Set Disk Encryption (Cryptsetup)</source>
-        <translation>Ustaw szyfrowanie dysku (Cryptsetup)</translation>
-    </message>
-    <message>
-        <source>Disk Password:</source>
-        <translation>Hasło dysku:</translation>
-    </message>
-    <message>
-        <source>Write sdcard&apos;s image to eMMC on first boot</source>
-        <translation>Przy pierwszym uruchomieniu zapisz obraz karty SD na eMMC</translation>
-    </message>
-    <message>
-        <source>Enable SSH</source>
-        <translation>Włącz SSH</translation>
-    </message>
-    <message>
-        <source>Use password authentication</source>
-        <translation>Użyj uwierzytelniania hasłem</translation>
-    </message>
-    <message>
-        <source>Allow public-key authentication only</source>
-        <translation>Zezwalaj tylko na uwierzytelnianie kluczem publicznym</translation>
-    </message>
-    <message>
-        <source>Set authorized_keys for &apos;%1&apos;:</source>
-        <translation>authorized_keys dla „%1”:</translation>
-    </message>
-    <message>
-        <source>SSH public key %1</source>
-        <translation>Klucz publiczny SSH %1</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Usuń klucz</translation>
-    </message>
-    <message>
-        <source>Delete Key %1</source>
-        <translation>Usuń klucz %1</translation>
-    </message>
-    <message>
-        <source>Add SSH Key</source>
-        <translation>Dodaj klucz SSH</translation>
-    </message>
-    <message>
-        <source>RUN SSH-KEYGEN</source>
-        <translation>URUCHOM SSH-KEYGEN</translation>
-    </message>
-    <message>
-        <source>Enable VNC</source>
-        <translation>Włącz VNC</translation>
-    </message>
-    <message>
-        <source>VNC Password is required!</source>
-        <translation>Hasło VNC jest wymagane!</translation>
-    </message>
-    <message>
-        <source>VNC Password:</source>
-        <translation>Hasło VNC:</translation>
-    </message>
-    <message>
-        <source>Gadgets</source>
-        <translation>Gadżety</translation>
-    </message>
-    <message>
-        <source>Enable Storage Gadget</source>
-        <translation>Włącz gadżet pamięci masowej</translation>
-    </message>
-    <message>
-        <source>Enable Ethernet Gadget</source>
-        <translation>Włącz gadżet Ethernet</translation>
-    </message>
-    <message>
-        <source>Enable Serial Gadgets</source>
-        <translation>Włącz gadżety szeregowe</translation>
-    </message>
-    <message>
         <source>SAVE</source>
         <translation>ZAPISZ</translation>
-    </message>
-    <message>
-        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
-        <translation>SSID musi mieć od 1 do 32 bajtów, bez znaków nowej linii i innych znaków sterujących.</translation>
-    </message>
-    <message>
-        <source>The saved key belongs to the previous SSID: enter the password again.</source>
-        <translation>Zapisany klucz należy do poprzedniego SSID: wprowadź hasło ponownie.</translation>
     </message>
 </context>
 <context>
@@ -922,6 +876,73 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesOptionsPage</name>
+    <message>
+        <source>Enable SSH</source>
+        <translation>Włącz SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>Użyj uwierzytelniania hasłem</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>Zezwalaj tylko na uwierzytelnianie kluczem publicznym</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>authorized_keys dla „%1”:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>Klucz publiczny SSH %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Usuń klucz</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>Usuń klucz %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>Dodaj klucz SSH</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>URUCHOM SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>Włącz VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>Hasło VNC jest wymagane!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>Hasło VNC:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>Gadżety</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>Włącz gadżet pamięci masowej</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Włącz gadżet Ethernet</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>Włącz gadżety szeregowe</translation>
     </message>
 </context>
 <context>
@@ -1110,18 +1131,6 @@
     <message>
         <source>CHOOSE STORAGE</source>
         <translation>WYBIERZ PAMIĘĆ</translation>
-    </message>
-    <message>
-        <source>CANCEL WRITE</source>
-        <translation>ANULUJ ZAPIS</translation>
-    </message>
-    <message>
-        <source>CANCEL VERIFY</source>
-        <translation>ANULUJ WERYFIKACJĘ</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Dalej</translation>
     </message>
     <message>
         <source>Using custom repository: %1</source>

@@ -540,6 +540,85 @@
     </message>
 </context>
 <context>
+    <name>GeneralOptionsPage</name>
+    <message>
+        <source>Set hostname:</source>
+        <translation>Definir nome do host:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>Definir nome de usuário e senha</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nome de usuário:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>A senha é obrigatória!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>Configurar rede sem fio</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>Senha da rede sem fio</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Mostrar senha</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>SSID oculto</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>País da rede sem fio:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>Definir as configurações regionais</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Fuso horário:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>Layout do teclado:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>Definir criptografia de disco (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>Senha do disco:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>Gravar a imagem do cartão SD na eMMC no primeiro arranque</translation>
+    </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>O SSID deve ter de 1 a 32 bytes, sem quebras de linha nem outros caracteres de controlo.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>A chave guardada pertence ao SSID anterior: introduza a palavra-passe novamente.</translation>
+    </message>
+</context>
+<context>
     <name>ImPopupFrame</name>
     <message>
         <source>Close</source>
@@ -551,6 +630,21 @@
     <message>
         <source>Select image</source>
         <translation>Escolher imagem</translation>
+    </message>
+</context>
+<context>
+    <name>JobButtons</name>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>CANCELAR ESCRITA</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>CANCELAR VERIFICAÇÃO</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seguinte</translation>
     </message>
 </context>
 <context>
@@ -669,148 +763,8 @@
         <translation>Opções</translation>
     </message>
     <message>
-        <source>Set hostname:</source>
-        <translation>Definir nome do host:</translation>
-    </message>
-    <message>
-        <source>Set username and password</source>
-        <translation>Definir nome de usuário e senha</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Nome de usuário:</translation>
-    </message>
-    <message>
-        <source>Password is required!</source>
-        <translation>A senha é obrigatória!</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Senha:</translation>
-    </message>
-    <message>
-        <source>Configure wireless LAN</source>
-        <translation>Configurar rede sem fio</translation>
-    </message>
-    <message>
-        <source>SSID:</source>
-        <translation>SSID:</translation>
-    </message>
-    <message>
-        <source>Wireless LAN password</source>
-        <translation>Senha da rede sem fio</translation>
-    </message>
-    <message>
-        <source>Show password</source>
-        <translation>Mostrar senha</translation>
-    </message>
-    <message>
-        <source>Hidden SSID</source>
-        <translation>SSID oculto</translation>
-    </message>
-    <message>
-        <source>Wireless LAN country:</source>
-        <translation>País da rede sem fio:</translation>
-    </message>
-    <message>
-        <source>Set locale settings</source>
-        <translation>Definir as configurações regionais</translation>
-    </message>
-    <message>
-        <source>Time zone:</source>
-        <translation>Fuso horário:</translation>
-    </message>
-    <message>
-        <source>Keyboard layout:</source>
-        <translation>Layout do teclado:</translation>
-    </message>
-    <message>
-        <source>Set Disk Encryption (Cryptsetup)</source>
-        <translation>Definir criptografia de disco (Cryptsetup)</translation>
-    </message>
-    <message>
-        <source>Disk Password:</source>
-        <translation>Senha do disco:</translation>
-    </message>
-    <message>
-        <source>Write sdcard&apos;s image to eMMC on first boot</source>
-        <translation>Gravar a imagem do cartão SD na eMMC no primeiro arranque</translation>
-    </message>
-    <message>
-        <source>Enable SSH</source>
-        <translation>Ativar SSH</translation>
-    </message>
-    <message>
-        <source>Use password authentication</source>
-        <translation>Usar autenticação por senha</translation>
-    </message>
-    <message>
-        <source>Allow public-key authentication only</source>
-        <translation>Permitir apenas autenticação por chave pública</translation>
-    </message>
-    <message>
-        <source>Set authorized_keys for &apos;%1&apos;:</source>
-        <translation>authorized_keys para &apos;%1&apos;:</translation>
-    </message>
-    <message>
-        <source>SSH public key %1</source>
-        <translation>Chave pública SSH %1</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Excluir chave</translation>
-    </message>
-    <message>
-        <source>Delete Key %1</source>
-        <translation>Excluir a chave %1</translation>
-    </message>
-    <message>
-        <source>Add SSH Key</source>
-        <translation>Adicionar chave SSH</translation>
-    </message>
-    <message>
-        <source>RUN SSH-KEYGEN</source>
-        <translation>EXECUTAR SSH-KEYGEN</translation>
-    </message>
-    <message>
-        <source>Enable VNC</source>
-        <translation>Ativar VNC</translation>
-    </message>
-    <message>
-        <source>VNC Password is required!</source>
-        <translation>A senha VNC é obrigatória!</translation>
-    </message>
-    <message>
-        <source>VNC Password:</source>
-        <translation>Senha VNC:</translation>
-    </message>
-    <message>
-        <source>Gadgets</source>
-        <translation>Gadgets</translation>
-    </message>
-    <message>
-        <source>Enable Storage Gadget</source>
-        <translation>Ativar o gadget de armazenamento</translation>
-    </message>
-    <message>
-        <source>Enable Ethernet Gadget</source>
-        <translation>Ativar o gadget Ethernet</translation>
-    </message>
-    <message>
-        <source>Enable Serial Gadgets</source>
-        <translation>Ativar os gadgets seriais</translation>
-    </message>
-    <message>
         <source>SAVE</source>
         <translation>SALVAR</translation>
-    </message>
-    <message>
-        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
-        <translation>O SSID deve ter de 1 a 32 bytes, sem quebras de linha nem outros caracteres de controlo.</translation>
-    </message>
-    <message>
-        <source>The saved key belongs to the previous SSID: enter the password again.</source>
-        <translation>A chave guardada pertence ao SSID anterior: introduza a palavra-passe novamente.</translation>
     </message>
 </context>
 <context>
@@ -922,6 +876,73 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesOptionsPage</name>
+    <message>
+        <source>Enable SSH</source>
+        <translation>Ativar SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>Usar autenticação por senha</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>Permitir apenas autenticação por chave pública</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>authorized_keys para &apos;%1&apos;:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>Chave pública SSH %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Excluir chave</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>Excluir a chave %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>Adicionar chave SSH</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>EXECUTAR SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>Ativar VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>A senha VNC é obrigatória!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>Senha VNC:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>Gadgets</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>Ativar o gadget de armazenamento</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Ativar o gadget Ethernet</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>Ativar os gadgets seriais</translation>
     </message>
 </context>
 <context>
@@ -1110,18 +1131,6 @@
     <message>
         <source>CHOOSE STORAGE</source>
         <translation>ESCOLHER ARMAZENAMENTO</translation>
-    </message>
-    <message>
-        <source>CANCEL WRITE</source>
-        <translation>CANCELAR ESCRITA</translation>
-    </message>
-    <message>
-        <source>CANCEL VERIFY</source>
-        <translation>CANCELAR VERIFICAÇÃO</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Seguinte</translation>
     </message>
     <message>
         <source>Using custom repository: %1</source>

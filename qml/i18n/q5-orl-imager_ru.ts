@@ -540,6 +540,85 @@
     </message>
 </context>
 <context>
+    <name>GeneralOptionsPage</name>
+    <message>
+        <source>Set hostname:</source>
+        <translation>Имя хоста:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>Задать имя пользователя и пароль</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Имя пользователя:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>Требуется пароль!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>Настроить беспроводную сеть</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>Пароль беспроводной сети</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Показать пароль</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>Скрытый SSID</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>Страна беспроводной сети:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>Задать региональные параметры</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Часовой пояс:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>Раскладка клавиатуры:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>Шифрование диска (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>Пароль диска:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>Записать образ SD-карты на eMMC при первой загрузке</translation>
+    </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>SSID должен занимать от 1 до 32 байт и не содержать переводов строки и других управляющих символов.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>Сохранённый ключ относится к прежнему SSID: введите пароль ещё раз.</translation>
+    </message>
+</context>
+<context>
     <name>ImPopupFrame</name>
     <message>
         <source>Close</source>
@@ -551,6 +630,21 @@
     <message>
         <source>Select image</source>
         <translation>Выбор образа</translation>
+    </message>
+</context>
+<context>
+    <name>JobButtons</name>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>ОТМЕНИТЬ ЗАПИСЬ</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>ОТМЕНИТЬ ПРОВЕРКУ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
@@ -669,148 +763,8 @@
         <translation>Параметры</translation>
     </message>
     <message>
-        <source>Set hostname:</source>
-        <translation>Имя хоста:</translation>
-    </message>
-    <message>
-        <source>Set username and password</source>
-        <translation>Задать имя пользователя и пароль</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Имя пользователя:</translation>
-    </message>
-    <message>
-        <source>Password is required!</source>
-        <translation>Требуется пароль!</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Пароль:</translation>
-    </message>
-    <message>
-        <source>Configure wireless LAN</source>
-        <translation>Настроить беспроводную сеть</translation>
-    </message>
-    <message>
-        <source>SSID:</source>
-        <translation>SSID:</translation>
-    </message>
-    <message>
-        <source>Wireless LAN password</source>
-        <translation>Пароль беспроводной сети</translation>
-    </message>
-    <message>
-        <source>Show password</source>
-        <translation>Показать пароль</translation>
-    </message>
-    <message>
-        <source>Hidden SSID</source>
-        <translation>Скрытый SSID</translation>
-    </message>
-    <message>
-        <source>Wireless LAN country:</source>
-        <translation>Страна беспроводной сети:</translation>
-    </message>
-    <message>
-        <source>Set locale settings</source>
-        <translation>Задать региональные параметры</translation>
-    </message>
-    <message>
-        <source>Time zone:</source>
-        <translation>Часовой пояс:</translation>
-    </message>
-    <message>
-        <source>Keyboard layout:</source>
-        <translation>Раскладка клавиатуры:</translation>
-    </message>
-    <message>
-        <source>Set Disk Encryption (Cryptsetup)</source>
-        <translation>Шифрование диска (Cryptsetup)</translation>
-    </message>
-    <message>
-        <source>Disk Password:</source>
-        <translation>Пароль диска:</translation>
-    </message>
-    <message>
-        <source>Write sdcard&apos;s image to eMMC on first boot</source>
-        <translation>Записать образ SD-карты на eMMC при первой загрузке</translation>
-    </message>
-    <message>
-        <source>Enable SSH</source>
-        <translation>Включить SSH</translation>
-    </message>
-    <message>
-        <source>Use password authentication</source>
-        <translation>Использовать аутентификацию по паролю</translation>
-    </message>
-    <message>
-        <source>Allow public-key authentication only</source>
-        <translation>Разрешить только аутентификацию по открытому ключу</translation>
-    </message>
-    <message>
-        <source>Set authorized_keys for &apos;%1&apos;:</source>
-        <translation>authorized_keys для «%1»:</translation>
-    </message>
-    <message>
-        <source>SSH public key %1</source>
-        <translation>Открытый ключ SSH %1</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Удалить ключ</translation>
-    </message>
-    <message>
-        <source>Delete Key %1</source>
-        <translation>Удалить ключ %1</translation>
-    </message>
-    <message>
-        <source>Add SSH Key</source>
-        <translation>Добавить ключ SSH</translation>
-    </message>
-    <message>
-        <source>RUN SSH-KEYGEN</source>
-        <translation>ЗАПУСТИТЬ SSH-KEYGEN</translation>
-    </message>
-    <message>
-        <source>Enable VNC</source>
-        <translation>Включить VNC</translation>
-    </message>
-    <message>
-        <source>VNC Password is required!</source>
-        <translation>Требуется пароль VNC!</translation>
-    </message>
-    <message>
-        <source>VNC Password:</source>
-        <translation>Пароль VNC:</translation>
-    </message>
-    <message>
-        <source>Gadgets</source>
-        <translation>Гаджеты</translation>
-    </message>
-    <message>
-        <source>Enable Storage Gadget</source>
-        <translation>Включить гаджет накопителя</translation>
-    </message>
-    <message>
-        <source>Enable Ethernet Gadget</source>
-        <translation>Включить гаджет Ethernet</translation>
-    </message>
-    <message>
-        <source>Enable Serial Gadgets</source>
-        <translation>Включить последовательные гаджеты</translation>
-    </message>
-    <message>
         <source>SAVE</source>
         <translation>СОХРАНИТЬ</translation>
-    </message>
-    <message>
-        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
-        <translation>SSID должен занимать от 1 до 32 байт и не содержать переводов строки и других управляющих символов.</translation>
-    </message>
-    <message>
-        <source>The saved key belongs to the previous SSID: enter the password again.</source>
-        <translation>Сохранённый ключ относится к прежнему SSID: введите пароль ещё раз.</translation>
     </message>
 </context>
 <context>
@@ -922,6 +876,73 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesOptionsPage</name>
+    <message>
+        <source>Enable SSH</source>
+        <translation>Включить SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>Использовать аутентификацию по паролю</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>Разрешить только аутентификацию по открытому ключу</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>authorized_keys для «%1»:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>Открытый ключ SSH %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Удалить ключ</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>Удалить ключ %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>Добавить ключ SSH</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>ЗАПУСТИТЬ SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>Включить VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>Требуется пароль VNC!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>Пароль VNC:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>Гаджеты</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>Включить гаджет накопителя</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Включить гаджет Ethernet</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>Включить последовательные гаджеты</translation>
     </message>
 </context>
 <context>
@@ -1110,18 +1131,6 @@
     <message>
         <source>CHOOSE STORAGE</source>
         <translation>ВЫБРАТЬ НАКОПИТЕЛЬ</translation>
-    </message>
-    <message>
-        <source>CANCEL WRITE</source>
-        <translation>ОТМЕНИТЬ ЗАПИСЬ</translation>
-    </message>
-    <message>
-        <source>CANCEL VERIFY</source>
-        <translation>ОТМЕНИТЬ ПРОВЕРКУ</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Далее</translation>
     </message>
     <message>
         <source>Using custom repository: %1</source>

@@ -540,6 +540,85 @@
     </message>
 </context>
 <context>
+    <name>GeneralOptionsPage</name>
+    <message>
+        <source>Set hostname:</source>
+        <translation>Názov hostiteľa:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>Nastaviť meno a heslo používateľa</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Meno používateľa:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>Heslo je povinné!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Heslo:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>Nastaviť bezdrôtovú sieť</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>Heslo bezdrôtovej siete</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Zobraziť heslo</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>Skryté SSID</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>Krajina bezdrôtovej siete:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>Nastaviť miestne nastavenia</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Časové pásmo:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>Rozloženie klávesnice:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>Šifrovanie disku (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>Heslo disku:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>Pri prvom spustení zapísať obraz SD karty do eMMC</translation>
+    </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>SSID musí mať 1 až 32 bajtov, bez zalomení riadkov a iných riadiacich znakov.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>Uložený kľúč patrí k predchádzajúcemu SSID: zadajte heslo znova.</translation>
+    </message>
+</context>
+<context>
     <name>ImPopupFrame</name>
     <message>
         <source>Close</source>
@@ -551,6 +630,21 @@
     <message>
         <source>Select image</source>
         <translation>Vybrať obraz</translation>
+    </message>
+</context>
+<context>
+    <name>JobButtons</name>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>ZRUŠIŤ ZÁPIS</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>ZRUŠIŤ OVERENIE</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Ďalej</translation>
     </message>
 </context>
 <context>
@@ -669,148 +763,8 @@
         <translation>Možnosti</translation>
     </message>
     <message>
-        <source>Set hostname:</source>
-        <translation>Názov hostiteľa:</translation>
-    </message>
-    <message>
-        <source>Set username and password</source>
-        <translation>Nastaviť meno a heslo používateľa</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Meno používateľa:</translation>
-    </message>
-    <message>
-        <source>Password is required!</source>
-        <translation>Heslo je povinné!</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Heslo:</translation>
-    </message>
-    <message>
-        <source>Configure wireless LAN</source>
-        <translation>Nastaviť bezdrôtovú sieť</translation>
-    </message>
-    <message>
-        <source>SSID:</source>
-        <translation>SSID:</translation>
-    </message>
-    <message>
-        <source>Wireless LAN password</source>
-        <translation>Heslo bezdrôtovej siete</translation>
-    </message>
-    <message>
-        <source>Show password</source>
-        <translation>Zobraziť heslo</translation>
-    </message>
-    <message>
-        <source>Hidden SSID</source>
-        <translation>Skryté SSID</translation>
-    </message>
-    <message>
-        <source>Wireless LAN country:</source>
-        <translation>Krajina bezdrôtovej siete:</translation>
-    </message>
-    <message>
-        <source>Set locale settings</source>
-        <translation>Nastaviť miestne nastavenia</translation>
-    </message>
-    <message>
-        <source>Time zone:</source>
-        <translation>Časové pásmo:</translation>
-    </message>
-    <message>
-        <source>Keyboard layout:</source>
-        <translation>Rozloženie klávesnice:</translation>
-    </message>
-    <message>
-        <source>Set Disk Encryption (Cryptsetup)</source>
-        <translation>Šifrovanie disku (Cryptsetup)</translation>
-    </message>
-    <message>
-        <source>Disk Password:</source>
-        <translation>Heslo disku:</translation>
-    </message>
-    <message>
-        <source>Write sdcard&apos;s image to eMMC on first boot</source>
-        <translation>Pri prvom spustení zapísať obraz SD karty do eMMC</translation>
-    </message>
-    <message>
-        <source>Enable SSH</source>
-        <translation>Povoliť SSH</translation>
-    </message>
-    <message>
-        <source>Use password authentication</source>
-        <translation>Použiť overenie heslom</translation>
-    </message>
-    <message>
-        <source>Allow public-key authentication only</source>
-        <translation>Povoliť iba overenie verejným kľúčom</translation>
-    </message>
-    <message>
-        <source>Set authorized_keys for &apos;%1&apos;:</source>
-        <translation>authorized_keys pre „%1“:</translation>
-    </message>
-    <message>
-        <source>SSH public key %1</source>
-        <translation>Verejný kľúč SSH %1</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Odstrániť kľúč</translation>
-    </message>
-    <message>
-        <source>Delete Key %1</source>
-        <translation>Odstrániť kľúč %1</translation>
-    </message>
-    <message>
-        <source>Add SSH Key</source>
-        <translation>Pridať kľúč SSH</translation>
-    </message>
-    <message>
-        <source>RUN SSH-KEYGEN</source>
-        <translation>SPUSTIŤ SSH-KEYGEN</translation>
-    </message>
-    <message>
-        <source>Enable VNC</source>
-        <translation>Povoliť VNC</translation>
-    </message>
-    <message>
-        <source>VNC Password is required!</source>
-        <translation>Heslo VNC je povinné!</translation>
-    </message>
-    <message>
-        <source>VNC Password:</source>
-        <translation>Heslo VNC:</translation>
-    </message>
-    <message>
-        <source>Gadgets</source>
-        <translation>Gadgety</translation>
-    </message>
-    <message>
-        <source>Enable Storage Gadget</source>
-        <translation>Povoliť úložný gadget</translation>
-    </message>
-    <message>
-        <source>Enable Ethernet Gadget</source>
-        <translation>Povoliť ethernetový gadget</translation>
-    </message>
-    <message>
-        <source>Enable Serial Gadgets</source>
-        <translation>Povoliť sériové gadgety</translation>
-    </message>
-    <message>
         <source>SAVE</source>
         <translation>ULOŽIŤ</translation>
-    </message>
-    <message>
-        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
-        <translation>SSID musí mať 1 až 32 bajtov, bez zalomení riadkov a iných riadiacich znakov.</translation>
-    </message>
-    <message>
-        <source>The saved key belongs to the previous SSID: enter the password again.</source>
-        <translation>Uložený kľúč patrí k predchádzajúcemu SSID: zadajte heslo znova.</translation>
     </message>
 </context>
 <context>
@@ -922,6 +876,73 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesOptionsPage</name>
+    <message>
+        <source>Enable SSH</source>
+        <translation>Povoliť SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>Použiť overenie heslom</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>Povoliť iba overenie verejným kľúčom</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>authorized_keys pre „%1“:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>Verejný kľúč SSH %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Odstrániť kľúč</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>Odstrániť kľúč %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>Pridať kľúč SSH</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>SPUSTIŤ SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>Povoliť VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>Heslo VNC je povinné!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>Heslo VNC:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>Gadgety</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>Povoliť úložný gadget</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Povoliť ethernetový gadget</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>Povoliť sériové gadgety</translation>
     </message>
 </context>
 <context>
@@ -1110,18 +1131,6 @@
     <message>
         <source>CHOOSE STORAGE</source>
         <translation>VYBRAŤ ÚLOŽISKO</translation>
-    </message>
-    <message>
-        <source>CANCEL WRITE</source>
-        <translation>ZRUŠIŤ ZÁPIS</translation>
-    </message>
-    <message>
-        <source>CANCEL VERIFY</source>
-        <translation>ZRUŠIŤ OVERENIE</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Ďalej</translation>
     </message>
     <message>
         <source>Using custom repository: %1</source>

@@ -540,6 +540,85 @@
     </message>
 </context>
 <context>
+    <name>GeneralOptionsPage</name>
+    <message>
+        <source>Set hostname:</source>
+        <translation>Ime gostitelja:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>Nastavi uporabniško ime in geslo</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Uporabniško ime:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>Geslo je obvezno!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Geslo:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>Nastavi brezžično omrežje</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>Geslo brezžičnega omrežja</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Pokaži geslo</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>Skrit SSID</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>Država brezžičnega omrežja:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>Nastavi področne nastavitve</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Časovni pas:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>Razporeditev tipkovnice:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>Šifriranje diska (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>Geslo diska:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>Ob prvem zagonu zapiši sliko kartice SD na eMMC</translation>
+    </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>SSID mora biti dolg od 1 do 32 bajtov, brez prelomov vrstic in drugih kontrolnih znakov.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>Shranjeni ključ pripada prejšnjemu SSID: znova vnesite geslo.</translation>
+    </message>
+</context>
+<context>
     <name>ImPopupFrame</name>
     <message>
         <source>Close</source>
@@ -551,6 +630,21 @@
     <message>
         <source>Select image</source>
         <translation>Izberi sliko</translation>
+    </message>
+</context>
+<context>
+    <name>JobButtons</name>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>PREKLIČI ZAPIS</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>PREKLIČI PREVERJANJE</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Naprej</translation>
     </message>
 </context>
 <context>
@@ -669,148 +763,8 @@
         <translation>Možnosti</translation>
     </message>
     <message>
-        <source>Set hostname:</source>
-        <translation>Ime gostitelja:</translation>
-    </message>
-    <message>
-        <source>Set username and password</source>
-        <translation>Nastavi uporabniško ime in geslo</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Uporabniško ime:</translation>
-    </message>
-    <message>
-        <source>Password is required!</source>
-        <translation>Geslo je obvezno!</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Geslo:</translation>
-    </message>
-    <message>
-        <source>Configure wireless LAN</source>
-        <translation>Nastavi brezžično omrežje</translation>
-    </message>
-    <message>
-        <source>SSID:</source>
-        <translation>SSID:</translation>
-    </message>
-    <message>
-        <source>Wireless LAN password</source>
-        <translation>Geslo brezžičnega omrežja</translation>
-    </message>
-    <message>
-        <source>Show password</source>
-        <translation>Pokaži geslo</translation>
-    </message>
-    <message>
-        <source>Hidden SSID</source>
-        <translation>Skrit SSID</translation>
-    </message>
-    <message>
-        <source>Wireless LAN country:</source>
-        <translation>Država brezžičnega omrežja:</translation>
-    </message>
-    <message>
-        <source>Set locale settings</source>
-        <translation>Nastavi področne nastavitve</translation>
-    </message>
-    <message>
-        <source>Time zone:</source>
-        <translation>Časovni pas:</translation>
-    </message>
-    <message>
-        <source>Keyboard layout:</source>
-        <translation>Razporeditev tipkovnice:</translation>
-    </message>
-    <message>
-        <source>Set Disk Encryption (Cryptsetup)</source>
-        <translation>Šifriranje diska (Cryptsetup)</translation>
-    </message>
-    <message>
-        <source>Disk Password:</source>
-        <translation>Geslo diska:</translation>
-    </message>
-    <message>
-        <source>Write sdcard&apos;s image to eMMC on first boot</source>
-        <translation>Ob prvem zagonu zapiši sliko kartice SD na eMMC</translation>
-    </message>
-    <message>
-        <source>Enable SSH</source>
-        <translation>Omogoči SSH</translation>
-    </message>
-    <message>
-        <source>Use password authentication</source>
-        <translation>Uporabi preverjanje z geslom</translation>
-    </message>
-    <message>
-        <source>Allow public-key authentication only</source>
-        <translation>Dovoli samo preverjanje z javnim ključem</translation>
-    </message>
-    <message>
-        <source>Set authorized_keys for &apos;%1&apos;:</source>
-        <translation>authorized_keys za »%1«:</translation>
-    </message>
-    <message>
-        <source>SSH public key %1</source>
-        <translation>Javni ključ SSH %1</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Izbriši ključ</translation>
-    </message>
-    <message>
-        <source>Delete Key %1</source>
-        <translation>Izbriši ključ %1</translation>
-    </message>
-    <message>
-        <source>Add SSH Key</source>
-        <translation>Dodaj ključ SSH</translation>
-    </message>
-    <message>
-        <source>RUN SSH-KEYGEN</source>
-        <translation>ZAŽENI SSH-KEYGEN</translation>
-    </message>
-    <message>
-        <source>Enable VNC</source>
-        <translation>Omogoči VNC</translation>
-    </message>
-    <message>
-        <source>VNC Password is required!</source>
-        <translation>Geslo VNC je obvezno!</translation>
-    </message>
-    <message>
-        <source>VNC Password:</source>
-        <translation>Geslo VNC:</translation>
-    </message>
-    <message>
-        <source>Gadgets</source>
-        <translation>Pripomočki</translation>
-    </message>
-    <message>
-        <source>Enable Storage Gadget</source>
-        <translation>Omogoči pripomoček za shranjevanje</translation>
-    </message>
-    <message>
-        <source>Enable Ethernet Gadget</source>
-        <translation>Omogoči pripomoček Ethernet</translation>
-    </message>
-    <message>
-        <source>Enable Serial Gadgets</source>
-        <translation>Omogoči serijske pripomočke</translation>
-    </message>
-    <message>
         <source>SAVE</source>
         <translation>SHRANI</translation>
-    </message>
-    <message>
-        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
-        <translation>SSID mora biti dolg od 1 do 32 bajtov, brez prelomov vrstic in drugih kontrolnih znakov.</translation>
-    </message>
-    <message>
-        <source>The saved key belongs to the previous SSID: enter the password again.</source>
-        <translation>Shranjeni ključ pripada prejšnjemu SSID: znova vnesite geslo.</translation>
     </message>
 </context>
 <context>
@@ -922,6 +876,73 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesOptionsPage</name>
+    <message>
+        <source>Enable SSH</source>
+        <translation>Omogoči SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>Uporabi preverjanje z geslom</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>Dovoli samo preverjanje z javnim ključem</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>authorized_keys za »%1«:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>Javni ključ SSH %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Izbriši ključ</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>Izbriši ključ %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>Dodaj ključ SSH</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>ZAŽENI SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>Omogoči VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>Geslo VNC je obvezno!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>Geslo VNC:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>Pripomočki</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>Omogoči pripomoček za shranjevanje</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Omogoči pripomoček Ethernet</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>Omogoči serijske pripomočke</translation>
     </message>
 </context>
 <context>
@@ -1110,18 +1131,6 @@
     <message>
         <source>CHOOSE STORAGE</source>
         <translation>IZBERI POMNILNIK</translation>
-    </message>
-    <message>
-        <source>CANCEL WRITE</source>
-        <translation>PREKLIČI ZAPIS</translation>
-    </message>
-    <message>
-        <source>CANCEL VERIFY</source>
-        <translation>PREKLIČI PREVERJANJE</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Naprej</translation>
     </message>
     <message>
         <source>Using custom repository: %1</source>

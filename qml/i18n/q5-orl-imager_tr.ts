@@ -540,6 +540,85 @@
     </message>
 </context>
 <context>
+    <name>GeneralOptionsPage</name>
+    <message>
+        <source>Set hostname:</source>
+        <translation>Ana bilgisayar adı:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>Kullanıcı adı ve parola belirle</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Kullanıcı adı:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>Parola gerekli!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Parola:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>Kablosuz ağı yapılandır</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>Kablosuz ağ parolası</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Parolayı göster</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>Gizli SSID</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>Kablosuz ağ ülkesi:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>Yerel ayarları belirle</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Saat dilimi:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>Klavye düzeni:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>Disk şifrelemeyi ayarla (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>Disk parolası:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>İlk açılışta SD kart görüntüsünü eMMC&apos;ye yaz</translation>
+    </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>SSID 1 ile 32 bayt arasında olmalı, satır sonu veya başka kontrol karakteri içermemelidir.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>Kayıtlı anahtar önceki SSID'ye ait: parolayı yeniden girin.</translation>
+    </message>
+</context>
+<context>
     <name>ImPopupFrame</name>
     <message>
         <source>Close</source>
@@ -551,6 +630,21 @@
     <message>
         <source>Select image</source>
         <translation>Görüntü seç</translation>
+    </message>
+</context>
+<context>
+    <name>JobButtons</name>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>YAZMAYI İPTAL ET</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>DOĞRULAMAYI İPTAL ET</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>İleri</translation>
     </message>
 </context>
 <context>
@@ -669,148 +763,8 @@
         <translation>Seçenekler</translation>
     </message>
     <message>
-        <source>Set hostname:</source>
-        <translation>Ana bilgisayar adı:</translation>
-    </message>
-    <message>
-        <source>Set username and password</source>
-        <translation>Kullanıcı adı ve parola belirle</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Kullanıcı adı:</translation>
-    </message>
-    <message>
-        <source>Password is required!</source>
-        <translation>Parola gerekli!</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Parola:</translation>
-    </message>
-    <message>
-        <source>Configure wireless LAN</source>
-        <translation>Kablosuz ağı yapılandır</translation>
-    </message>
-    <message>
-        <source>SSID:</source>
-        <translation>SSID:</translation>
-    </message>
-    <message>
-        <source>Wireless LAN password</source>
-        <translation>Kablosuz ağ parolası</translation>
-    </message>
-    <message>
-        <source>Show password</source>
-        <translation>Parolayı göster</translation>
-    </message>
-    <message>
-        <source>Hidden SSID</source>
-        <translation>Gizli SSID</translation>
-    </message>
-    <message>
-        <source>Wireless LAN country:</source>
-        <translation>Kablosuz ağ ülkesi:</translation>
-    </message>
-    <message>
-        <source>Set locale settings</source>
-        <translation>Yerel ayarları belirle</translation>
-    </message>
-    <message>
-        <source>Time zone:</source>
-        <translation>Saat dilimi:</translation>
-    </message>
-    <message>
-        <source>Keyboard layout:</source>
-        <translation>Klavye düzeni:</translation>
-    </message>
-    <message>
-        <source>Set Disk Encryption (Cryptsetup)</source>
-        <translation>Disk şifrelemeyi ayarla (Cryptsetup)</translation>
-    </message>
-    <message>
-        <source>Disk Password:</source>
-        <translation>Disk parolası:</translation>
-    </message>
-    <message>
-        <source>Write sdcard&apos;s image to eMMC on first boot</source>
-        <translation>İlk açılışta SD kart görüntüsünü eMMC&apos;ye yaz</translation>
-    </message>
-    <message>
-        <source>Enable SSH</source>
-        <translation>SSH&apos;yi etkinleştir</translation>
-    </message>
-    <message>
-        <source>Use password authentication</source>
-        <translation>Parola ile kimlik doğrulama kullan</translation>
-    </message>
-    <message>
-        <source>Allow public-key authentication only</source>
-        <translation>Yalnızca açık anahtarla kimlik doğrulamaya izin ver</translation>
-    </message>
-    <message>
-        <source>Set authorized_keys for &apos;%1&apos;:</source>
-        <translation>&apos;%1&apos; için authorized_keys:</translation>
-    </message>
-    <message>
-        <source>SSH public key %1</source>
-        <translation>SSH açık anahtarı %1</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Anahtarı sil</translation>
-    </message>
-    <message>
-        <source>Delete Key %1</source>
-        <translation>%1. anahtarı sil</translation>
-    </message>
-    <message>
-        <source>Add SSH Key</source>
-        <translation>SSH anahtarı ekle</translation>
-    </message>
-    <message>
-        <source>RUN SSH-KEYGEN</source>
-        <translation>SSH-KEYGEN ÇALIŞTIR</translation>
-    </message>
-    <message>
-        <source>Enable VNC</source>
-        <translation>VNC&apos;yi etkinleştir</translation>
-    </message>
-    <message>
-        <source>VNC Password is required!</source>
-        <translation>VNC parolası gerekli!</translation>
-    </message>
-    <message>
-        <source>VNC Password:</source>
-        <translation>VNC parolası:</translation>
-    </message>
-    <message>
-        <source>Gadgets</source>
-        <translation>Gadget&apos;lar</translation>
-    </message>
-    <message>
-        <source>Enable Storage Gadget</source>
-        <translation>Depolama gadget&apos;ını etkinleştir</translation>
-    </message>
-    <message>
-        <source>Enable Ethernet Gadget</source>
-        <translation>Ethernet gadget&apos;ını etkinleştir</translation>
-    </message>
-    <message>
-        <source>Enable Serial Gadgets</source>
-        <translation>Seri gadget&apos;ları etkinleştir</translation>
-    </message>
-    <message>
         <source>SAVE</source>
         <translation>KAYDET</translation>
-    </message>
-    <message>
-        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
-        <translation>SSID 1 ile 32 bayt arasında olmalı, satır sonu veya başka kontrol karakteri içermemelidir.</translation>
-    </message>
-    <message>
-        <source>The saved key belongs to the previous SSID: enter the password again.</source>
-        <translation>Kayıtlı anahtar önceki SSID'ye ait: parolayı yeniden girin.</translation>
     </message>
 </context>
 <context>
@@ -922,6 +876,73 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesOptionsPage</name>
+    <message>
+        <source>Enable SSH</source>
+        <translation>SSH&apos;yi etkinleştir</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>Parola ile kimlik doğrulama kullan</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>Yalnızca açık anahtarla kimlik doğrulamaya izin ver</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>&apos;%1&apos; için authorized_keys:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>SSH açık anahtarı %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Anahtarı sil</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>%1. anahtarı sil</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>SSH anahtarı ekle</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>SSH-KEYGEN ÇALIŞTIR</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>VNC&apos;yi etkinleştir</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>VNC parolası gerekli!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>VNC parolası:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>Gadget&apos;lar</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>Depolama gadget&apos;ını etkinleştir</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Ethernet gadget&apos;ını etkinleştir</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>Seri gadget&apos;ları etkinleştir</translation>
     </message>
 </context>
 <context>
@@ -1110,18 +1131,6 @@
     <message>
         <source>CHOOSE STORAGE</source>
         <translation>DEPOLAMA SEÇ</translation>
-    </message>
-    <message>
-        <source>CANCEL WRITE</source>
-        <translation>YAZMAYI İPTAL ET</translation>
-    </message>
-    <message>
-        <source>CANCEL VERIFY</source>
-        <translation>DOĞRULAMAYI İPTAL ET</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>İleri</translation>
     </message>
     <message>
         <source>Using custom repository: %1</source>

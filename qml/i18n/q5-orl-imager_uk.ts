@@ -540,6 +540,85 @@
     </message>
 </context>
 <context>
+    <name>GeneralOptionsPage</name>
+    <message>
+        <source>Set hostname:</source>
+        <translation>Ім&apos;я хоста:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>Задати ім&apos;я користувача та пароль</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Ім&apos;я користувача:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>Потрібен пароль!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>Налаштувати бездротову мережу</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>Пароль бездротової мережі</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Показати пароль</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>Прихований SSID</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>Країна бездротової мережі:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>Задати регіональні параметри</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Часовий пояс:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>Розкладка клавіатури:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>Шифрування диска (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>Пароль диска:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>Записати образ SD-картки на eMMC під час першого запуску</translation>
+    </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>SSID має займати від 1 до 32 байтів і не містити розривів рядків та інших керівних символів.</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>Збережений ключ належить попередньому SSID: введіть пароль ще раз.</translation>
+    </message>
+</context>
+<context>
     <name>ImPopupFrame</name>
     <message>
         <source>Close</source>
@@ -551,6 +630,21 @@
     <message>
         <source>Select image</source>
         <translation>Вибір образу</translation>
+    </message>
+</context>
+<context>
+    <name>JobButtons</name>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>СКАСУВАТИ ЗАПИС</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>СКАСУВАТИ ПЕРЕВІРКУ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далі</translation>
     </message>
 </context>
 <context>
@@ -669,148 +763,8 @@
         <translation>Параметри</translation>
     </message>
     <message>
-        <source>Set hostname:</source>
-        <translation>Ім&apos;я хоста:</translation>
-    </message>
-    <message>
-        <source>Set username and password</source>
-        <translation>Задати ім&apos;я користувача та пароль</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Ім&apos;я користувача:</translation>
-    </message>
-    <message>
-        <source>Password is required!</source>
-        <translation>Потрібен пароль!</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Пароль:</translation>
-    </message>
-    <message>
-        <source>Configure wireless LAN</source>
-        <translation>Налаштувати бездротову мережу</translation>
-    </message>
-    <message>
-        <source>SSID:</source>
-        <translation>SSID:</translation>
-    </message>
-    <message>
-        <source>Wireless LAN password</source>
-        <translation>Пароль бездротової мережі</translation>
-    </message>
-    <message>
-        <source>Show password</source>
-        <translation>Показати пароль</translation>
-    </message>
-    <message>
-        <source>Hidden SSID</source>
-        <translation>Прихований SSID</translation>
-    </message>
-    <message>
-        <source>Wireless LAN country:</source>
-        <translation>Країна бездротової мережі:</translation>
-    </message>
-    <message>
-        <source>Set locale settings</source>
-        <translation>Задати регіональні параметри</translation>
-    </message>
-    <message>
-        <source>Time zone:</source>
-        <translation>Часовий пояс:</translation>
-    </message>
-    <message>
-        <source>Keyboard layout:</source>
-        <translation>Розкладка клавіатури:</translation>
-    </message>
-    <message>
-        <source>Set Disk Encryption (Cryptsetup)</source>
-        <translation>Шифрування диска (Cryptsetup)</translation>
-    </message>
-    <message>
-        <source>Disk Password:</source>
-        <translation>Пароль диска:</translation>
-    </message>
-    <message>
-        <source>Write sdcard&apos;s image to eMMC on first boot</source>
-        <translation>Записати образ SD-картки на eMMC під час першого запуску</translation>
-    </message>
-    <message>
-        <source>Enable SSH</source>
-        <translation>Увімкнути SSH</translation>
-    </message>
-    <message>
-        <source>Use password authentication</source>
-        <translation>Використовувати автентифікацію паролем</translation>
-    </message>
-    <message>
-        <source>Allow public-key authentication only</source>
-        <translation>Дозволити лише автентифікацію відкритим ключем</translation>
-    </message>
-    <message>
-        <source>Set authorized_keys for &apos;%1&apos;:</source>
-        <translation>authorized_keys для «%1»:</translation>
-    </message>
-    <message>
-        <source>SSH public key %1</source>
-        <translation>Відкритий ключ SSH %1</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Видалити ключ</translation>
-    </message>
-    <message>
-        <source>Delete Key %1</source>
-        <translation>Видалити ключ %1</translation>
-    </message>
-    <message>
-        <source>Add SSH Key</source>
-        <translation>Додати ключ SSH</translation>
-    </message>
-    <message>
-        <source>RUN SSH-KEYGEN</source>
-        <translation>ЗАПУСТИТИ SSH-KEYGEN</translation>
-    </message>
-    <message>
-        <source>Enable VNC</source>
-        <translation>Увімкнути VNC</translation>
-    </message>
-    <message>
-        <source>VNC Password is required!</source>
-        <translation>Потрібен пароль VNC!</translation>
-    </message>
-    <message>
-        <source>VNC Password:</source>
-        <translation>Пароль VNC:</translation>
-    </message>
-    <message>
-        <source>Gadgets</source>
-        <translation>Гаджети</translation>
-    </message>
-    <message>
-        <source>Enable Storage Gadget</source>
-        <translation>Увімкнути гаджет накопичувача</translation>
-    </message>
-    <message>
-        <source>Enable Ethernet Gadget</source>
-        <translation>Увімкнути гаджет Ethernet</translation>
-    </message>
-    <message>
-        <source>Enable Serial Gadgets</source>
-        <translation>Увімкнути послідовні гаджети</translation>
-    </message>
-    <message>
         <source>SAVE</source>
         <translation>ЗБЕРЕГТИ</translation>
-    </message>
-    <message>
-        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
-        <translation>SSID має займати від 1 до 32 байтів і не містити розривів рядків та інших керівних символів.</translation>
-    </message>
-    <message>
-        <source>The saved key belongs to the previous SSID: enter the password again.</source>
-        <translation>Збережений ключ належить попередньому SSID: введіть пароль ще раз.</translation>
     </message>
 </context>
 <context>
@@ -922,6 +876,73 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesOptionsPage</name>
+    <message>
+        <source>Enable SSH</source>
+        <translation>Увімкнути SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>Використовувати автентифікацію паролем</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>Дозволити лише автентифікацію відкритим ключем</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>authorized_keys для «%1»:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>Відкритий ключ SSH %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Видалити ключ</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>Видалити ключ %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>Додати ключ SSH</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>ЗАПУСТИТИ SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>Увімкнути VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>Потрібен пароль VNC!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>Пароль VNC:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>Гаджети</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>Увімкнути гаджет накопичувача</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>Увімкнути гаджет Ethernet</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>Увімкнути послідовні гаджети</translation>
     </message>
 </context>
 <context>
@@ -1110,18 +1131,6 @@
     <message>
         <source>CHOOSE STORAGE</source>
         <translation>ВИБРАТИ НАКОПИЧУВАЧ</translation>
-    </message>
-    <message>
-        <source>CANCEL WRITE</source>
-        <translation>СКАСУВАТИ ЗАПИС</translation>
-    </message>
-    <message>
-        <source>CANCEL VERIFY</source>
-        <translation>СКАСУВАТИ ПЕРЕВІРКУ</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Далі</translation>
     </message>
     <message>
         <source>Using custom repository: %1</source>

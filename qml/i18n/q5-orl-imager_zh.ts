@@ -540,6 +540,85 @@
     </message>
 </context>
 <context>
+    <name>GeneralOptionsPage</name>
+    <message>
+        <source>Set hostname:</source>
+        <translation>设置主机名:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>设置用户名和密码</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>用户名:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>必须输入密码!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>配置无线局域网</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>无线局域网密码</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>隐藏的 SSID</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>无线局域网国家:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>设置区域设置</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>时区:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>键盘布局:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>设置磁盘加密 (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>磁盘密码:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>首次启动时将 SD 卡镜像写入 eMMC</translation>
+    </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>SSID 必须为 1 到 32 个字节，且不能包含换行符或其他控制字符。</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>保存的密钥属于之前的 SSID：请重新输入密码。</translation>
+    </message>
+</context>
+<context>
     <name>ImPopupFrame</name>
     <message>
         <source>Close</source>
@@ -551,6 +630,21 @@
     <message>
         <source>Select image</source>
         <translation>选择镜像</translation>
+    </message>
+</context>
+<context>
+    <name>JobButtons</name>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>取消写入</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>取消校验</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
@@ -669,148 +763,8 @@
         <translation>选项</translation>
     </message>
     <message>
-        <source>Set hostname:</source>
-        <translation>设置主机名:</translation>
-    </message>
-    <message>
-        <source>Set username and password</source>
-        <translation>设置用户名和密码</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>用户名:</translation>
-    </message>
-    <message>
-        <source>Password is required!</source>
-        <translation>必须输入密码!</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>密码:</translation>
-    </message>
-    <message>
-        <source>Configure wireless LAN</source>
-        <translation>配置无线局域网</translation>
-    </message>
-    <message>
-        <source>SSID:</source>
-        <translation>SSID:</translation>
-    </message>
-    <message>
-        <source>Wireless LAN password</source>
-        <translation>无线局域网密码</translation>
-    </message>
-    <message>
-        <source>Show password</source>
-        <translation>显示密码</translation>
-    </message>
-    <message>
-        <source>Hidden SSID</source>
-        <translation>隐藏的 SSID</translation>
-    </message>
-    <message>
-        <source>Wireless LAN country:</source>
-        <translation>无线局域网国家:</translation>
-    </message>
-    <message>
-        <source>Set locale settings</source>
-        <translation>设置区域设置</translation>
-    </message>
-    <message>
-        <source>Time zone:</source>
-        <translation>时区:</translation>
-    </message>
-    <message>
-        <source>Keyboard layout:</source>
-        <translation>键盘布局:</translation>
-    </message>
-    <message>
-        <source>Set Disk Encryption (Cryptsetup)</source>
-        <translation>设置磁盘加密 (Cryptsetup)</translation>
-    </message>
-    <message>
-        <source>Disk Password:</source>
-        <translation>磁盘密码:</translation>
-    </message>
-    <message>
-        <source>Write sdcard&apos;s image to eMMC on first boot</source>
-        <translation>首次启动时将 SD 卡镜像写入 eMMC</translation>
-    </message>
-    <message>
-        <source>Enable SSH</source>
-        <translation>启用 SSH</translation>
-    </message>
-    <message>
-        <source>Use password authentication</source>
-        <translation>使用密码认证</translation>
-    </message>
-    <message>
-        <source>Allow public-key authentication only</source>
-        <translation>仅允许公钥认证</translation>
-    </message>
-    <message>
-        <source>Set authorized_keys for &apos;%1&apos;:</source>
-        <translation>设置“%1”的 authorized_keys:</translation>
-    </message>
-    <message>
-        <source>SSH public key %1</source>
-        <translation>SSH 公钥 %1</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>删除密钥</translation>
-    </message>
-    <message>
-        <source>Delete Key %1</source>
-        <translation>删除密钥 %1</translation>
-    </message>
-    <message>
-        <source>Add SSH Key</source>
-        <translation>添加 SSH 密钥</translation>
-    </message>
-    <message>
-        <source>RUN SSH-KEYGEN</source>
-        <translation>运行 SSH-KEYGEN</translation>
-    </message>
-    <message>
-        <source>Enable VNC</source>
-        <translation>启用 VNC</translation>
-    </message>
-    <message>
-        <source>VNC Password is required!</source>
-        <translation>必须输入 VNC 密码!</translation>
-    </message>
-    <message>
-        <source>VNC Password:</source>
-        <translation>VNC 密码:</translation>
-    </message>
-    <message>
-        <source>Gadgets</source>
-        <translation>小工具</translation>
-    </message>
-    <message>
-        <source>Enable Storage Gadget</source>
-        <translation>启用存储小工具</translation>
-    </message>
-    <message>
-        <source>Enable Ethernet Gadget</source>
-        <translation>启用以太网小工具</translation>
-    </message>
-    <message>
-        <source>Enable Serial Gadgets</source>
-        <translation>启用串口小工具</translation>
-    </message>
-    <message>
         <source>SAVE</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
-        <translation>SSID 必须为 1 到 32 个字节，且不能包含换行符或其他控制字符。</translation>
-    </message>
-    <message>
-        <source>The saved key belongs to the previous SSID: enter the password again.</source>
-        <translation>保存的密钥属于之前的 SSID：请重新输入密码。</translation>
     </message>
 </context>
 <context>
@@ -922,6 +876,73 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesOptionsPage</name>
+    <message>
+        <source>Enable SSH</source>
+        <translation>启用 SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>使用密码认证</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>仅允许公钥认证</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>设置“%1”的 authorized_keys:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>SSH 公钥 %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>删除密钥</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>删除密钥 %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>添加 SSH 密钥</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>运行 SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>启用 VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>必须输入 VNC 密码!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>VNC 密码:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>小工具</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>启用存储小工具</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>启用以太网小工具</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>启用串口小工具</translation>
     </message>
 </context>
 <context>
@@ -1110,18 +1131,6 @@
     <message>
         <source>CHOOSE STORAGE</source>
         <translation>选择存储设备</translation>
-    </message>
-    <message>
-        <source>CANCEL WRITE</source>
-        <translation>取消写入</translation>
-    </message>
-    <message>
-        <source>CANCEL VERIFY</source>
-        <translation>取消校验</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一步</translation>
     </message>
     <message>
         <source>Using custom repository: %1</source>

@@ -540,6 +540,85 @@
     </message>
 </context>
 <context>
+    <name>GeneralOptionsPage</name>
+    <message>
+        <source>Set hostname:</source>
+        <translation>設定主機名稱:</translation>
+    </message>
+    <message>
+        <source>Set username and password</source>
+        <translation>設定使用者名稱與密碼</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>使用者名稱:</translation>
+    </message>
+    <message>
+        <source>Password is required!</source>
+        <translation>必須輸入密碼!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密碼:</translation>
+    </message>
+    <message>
+        <source>Configure wireless LAN</source>
+        <translation>設定無線區域網路</translation>
+    </message>
+    <message>
+        <source>SSID:</source>
+        <translation>SSID:</translation>
+    </message>
+    <message>
+        <source>Wireless LAN password</source>
+        <translation>無線區域網路密碼</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>顯示密碼</translation>
+    </message>
+    <message>
+        <source>Hidden SSID</source>
+        <translation>隱藏的 SSID</translation>
+    </message>
+    <message>
+        <source>Wireless LAN country:</source>
+        <translation>無線區域網路國家:</translation>
+    </message>
+    <message>
+        <source>Set locale settings</source>
+        <translation>設定地區設定</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>時區:</translation>
+    </message>
+    <message>
+        <source>Keyboard layout:</source>
+        <translation>鍵盤配置:</translation>
+    </message>
+    <message>
+        <source>Set Disk Encryption (Cryptsetup)</source>
+        <translation>設定磁碟加密 (Cryptsetup)</translation>
+    </message>
+    <message>
+        <source>Disk Password:</source>
+        <translation>磁碟密碼:</translation>
+    </message>
+    <message>
+        <source>Write sdcard&apos;s image to eMMC on first boot</source>
+        <translation>首次開機時將 SD 卡映像寫入 eMMC</translation>
+    </message>
+    <message>
+        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
+        <translation>SSID 必須為 1 到 32 個位元組，且不得包含換行字元或其他控制字元。</translation>
+    </message>
+    <message>
+        <source>The saved key belongs to the previous SSID: enter the password again.</source>
+        <translation>儲存的金鑰屬於先前的 SSID：請重新輸入密碼。</translation>
+    </message>
+</context>
+<context>
     <name>ImPopupFrame</name>
     <message>
         <source>Close</source>
@@ -551,6 +630,21 @@
     <message>
         <source>Select image</source>
         <translation>選擇映像</translation>
+    </message>
+</context>
+<context>
+    <name>JobButtons</name>
+    <message>
+        <source>CANCEL WRITE</source>
+        <translation>取消寫入</translation>
+    </message>
+    <message>
+        <source>CANCEL VERIFY</source>
+        <translation>取消驗證</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
@@ -669,148 +763,8 @@
         <translation>選項</translation>
     </message>
     <message>
-        <source>Set hostname:</source>
-        <translation>設定主機名稱:</translation>
-    </message>
-    <message>
-        <source>Set username and password</source>
-        <translation>設定使用者名稱與密碼</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>使用者名稱:</translation>
-    </message>
-    <message>
-        <source>Password is required!</source>
-        <translation>必須輸入密碼!</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>密碼:</translation>
-    </message>
-    <message>
-        <source>Configure wireless LAN</source>
-        <translation>設定無線區域網路</translation>
-    </message>
-    <message>
-        <source>SSID:</source>
-        <translation>SSID:</translation>
-    </message>
-    <message>
-        <source>Wireless LAN password</source>
-        <translation>無線區域網路密碼</translation>
-    </message>
-    <message>
-        <source>Show password</source>
-        <translation>顯示密碼</translation>
-    </message>
-    <message>
-        <source>Hidden SSID</source>
-        <translation>隱藏的 SSID</translation>
-    </message>
-    <message>
-        <source>Wireless LAN country:</source>
-        <translation>無線區域網路國家:</translation>
-    </message>
-    <message>
-        <source>Set locale settings</source>
-        <translation>設定地區設定</translation>
-    </message>
-    <message>
-        <source>Time zone:</source>
-        <translation>時區:</translation>
-    </message>
-    <message>
-        <source>Keyboard layout:</source>
-        <translation>鍵盤配置:</translation>
-    </message>
-    <message>
-        <source>Set Disk Encryption (Cryptsetup)</source>
-        <translation>設定磁碟加密 (Cryptsetup)</translation>
-    </message>
-    <message>
-        <source>Disk Password:</source>
-        <translation>磁碟密碼:</translation>
-    </message>
-    <message>
-        <source>Write sdcard&apos;s image to eMMC on first boot</source>
-        <translation>首次開機時將 SD 卡映像寫入 eMMC</translation>
-    </message>
-    <message>
-        <source>Enable SSH</source>
-        <translation>啟用 SSH</translation>
-    </message>
-    <message>
-        <source>Use password authentication</source>
-        <translation>使用密碼驗證</translation>
-    </message>
-    <message>
-        <source>Allow public-key authentication only</source>
-        <translation>僅允許公開金鑰驗證</translation>
-    </message>
-    <message>
-        <source>Set authorized_keys for &apos;%1&apos;:</source>
-        <translation>設定「%1」的 authorized_keys:</translation>
-    </message>
-    <message>
-        <source>SSH public key %1</source>
-        <translation>SSH 公開金鑰 %1</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>刪除金鑰</translation>
-    </message>
-    <message>
-        <source>Delete Key %1</source>
-        <translation>刪除金鑰 %1</translation>
-    </message>
-    <message>
-        <source>Add SSH Key</source>
-        <translation>新增 SSH 金鑰</translation>
-    </message>
-    <message>
-        <source>RUN SSH-KEYGEN</source>
-        <translation>執行 SSH-KEYGEN</translation>
-    </message>
-    <message>
-        <source>Enable VNC</source>
-        <translation>啟用 VNC</translation>
-    </message>
-    <message>
-        <source>VNC Password is required!</source>
-        <translation>必須輸入 VNC 密碼!</translation>
-    </message>
-    <message>
-        <source>VNC Password:</source>
-        <translation>VNC 密碼:</translation>
-    </message>
-    <message>
-        <source>Gadgets</source>
-        <translation>小工具</translation>
-    </message>
-    <message>
-        <source>Enable Storage Gadget</source>
-        <translation>啟用儲存小工具</translation>
-    </message>
-    <message>
-        <source>Enable Ethernet Gadget</source>
-        <translation>啟用乙太網路小工具</translation>
-    </message>
-    <message>
-        <source>Enable Serial Gadgets</source>
-        <translation>啟用序列埠小工具</translation>
-    </message>
-    <message>
         <source>SAVE</source>
         <translation>儲存</translation>
-    </message>
-    <message>
-        <source>The SSID must be 1 to 32 bytes long, without line breaks or other control characters.</source>
-        <translation>SSID 必須為 1 到 32 個位元組，且不得包含換行字元或其他控制字元。</translation>
-    </message>
-    <message>
-        <source>The saved key belongs to the previous SSID: enter the password again.</source>
-        <translation>儲存的金鑰屬於先前的 SSID：請重新輸入密碼。</translation>
     </message>
 </context>
 <context>
@@ -922,6 +876,73 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesOptionsPage</name>
+    <message>
+        <source>Enable SSH</source>
+        <translation>啟用 SSH</translation>
+    </message>
+    <message>
+        <source>Use password authentication</source>
+        <translation>使用密碼驗證</translation>
+    </message>
+    <message>
+        <source>Allow public-key authentication only</source>
+        <translation>僅允許公開金鑰驗證</translation>
+    </message>
+    <message>
+        <source>Set authorized_keys for &apos;%1&apos;:</source>
+        <translation>設定「%1」的 authorized_keys:</translation>
+    </message>
+    <message>
+        <source>SSH public key %1</source>
+        <translation>SSH 公開金鑰 %1</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>刪除金鑰</translation>
+    </message>
+    <message>
+        <source>Delete Key %1</source>
+        <translation>刪除金鑰 %1</translation>
+    </message>
+    <message>
+        <source>Add SSH Key</source>
+        <translation>新增 SSH 金鑰</translation>
+    </message>
+    <message>
+        <source>RUN SSH-KEYGEN</source>
+        <translation>執行 SSH-KEYGEN</translation>
+    </message>
+    <message>
+        <source>Enable VNC</source>
+        <translation>啟用 VNC</translation>
+    </message>
+    <message>
+        <source>VNC Password is required!</source>
+        <translation>必須輸入 VNC 密碼!</translation>
+    </message>
+    <message>
+        <source>VNC Password:</source>
+        <translation>VNC 密碼:</translation>
+    </message>
+    <message>
+        <source>Gadgets</source>
+        <translation>小工具</translation>
+    </message>
+    <message>
+        <source>Enable Storage Gadget</source>
+        <translation>啟用儲存小工具</translation>
+    </message>
+    <message>
+        <source>Enable Ethernet Gadget</source>
+        <translation>啟用乙太網路小工具</translation>
+    </message>
+    <message>
+        <source>Enable Serial Gadgets</source>
+        <translation>啟用序列埠小工具</translation>
     </message>
 </context>
 <context>
@@ -1110,18 +1131,6 @@
     <message>
         <source>CHOOSE STORAGE</source>
         <translation>選擇儲存裝置</translation>
-    </message>
-    <message>
-        <source>CANCEL WRITE</source>
-        <translation>取消寫入</translation>
-    </message>
-    <message>
-        <source>CANCEL VERIFY</source>
-        <translation>取消驗證</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一步</translation>
     </message>
     <message>
         <source>Using custom repository: %1</source>

@@ -8,10 +8,10 @@
 #include "jobfactory.h"
 #include "language.h"
 #include "localimagesize.h"
+#include "networkbootjob.h"
 #include "remoteimagesize.h"
 #include "repository.h"
 #include "settingsfile.h"
-#include "writeinplacethread.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -73,7 +73,7 @@ void JobController::_takeInstanceLock()
         return;
     }
     DfuThread::removeLeftoverTempFiles();
-    WriteInPlaceThread::removeLeftoverBootDirectories();
+    NetworkBootJob::removeLeftoverBootDirectories();
     _cache->removeLeftovers();
 }
 
@@ -85,7 +85,7 @@ void JobController::chooseImage(const QUrl &url, quint64 downloadLength, quint64
                                 const QByteArray &initFormat)
 {
     _image = Image{url,      downloadLength, extractedLength, expectedHash, multipleFilesInZip,
-                   category, osName, QString()};
+                   category, osName,         QString()};
     _erase = false;
     _customization.initFormat = Customization::initFormatFromName(initFormat);
     if (!_image.downloadLength && url.isLocalFile())

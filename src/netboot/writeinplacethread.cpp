@@ -1,49 +1,40 @@
 #include "writeinplacethread.h"
 
+#include "eventwait.h"
 #include "filedownloadjob.h"
 #include "imagepipeline.h"
 #include "netfeederprotocol.h"
 #include "networkbootimagesink.h"
+#include "networkbootjob.h"
 #include "networkmanagerhandover.h"
 #include "privilegedprocess.h"
 #include "serialportcheck.h"
+#include "serialstagesender.h"
 #include "sourcefor.h"
-#include "transfer.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
-#include <QDirIterator>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <climits>
 #include <iterator>
 #include <memory>
-#include <vector>
 
 namespace
 {
 
 constexpr int bootFileWaitMs = 10000;
-constexpr int transferEndWaitMs = 1000;
-constexpr int cancelledTransferEndWaitMs = 10000;
 constexpr int fileNoticeWaitMs = 10000;
 // netfeeder offers the board every mode of the link, waits for it to come up (15 s), and when it
 // does not, goes back to 100 Mbit/s and waits again; each tool it runs has 30 s.
 constexpr int linkSpeedAnswerWaitMs = 90000;
 constexpr int progressPollMs = 1000;
 constexpr int boardAskPollMs = 500;
-constexpr int waitSliceMs = 50;
 
 // A person types the password, then netfeeder sets the interface up (each of its four tools may
 // take up to 30 s on a slow driver).
@@ -52,12 +43,6 @@ constexpr int authorisationWaitMs = 180000;
 constexpr int boardAskWaitMs = 120000;
 // The loader prints its request for the first block within seconds of its start.
 constexpr int serialStartWaitMs = 60000;
-// A serial stage may go as slowly as this and still end in time: a quarter of the slowest rate
-// measured (about 7 KiB/s, a USB bridge holding every answer for its 16 ms latency timer where
-// the driver offers no low-latency flag). A stalled receiver still ends the stage within seconds
-// (its missing answer to a block).
-constexpr qint64 serialFloorBytesPerSecond = 2048;
-constexpr int serialStageSlackMs = 5000;
 // The image phase: the board's Linux stage boots (up to about a minute on a slow eMMC), then
 // fetches the ten parts one after the other and writes each part to its eMMC before asking for
 // the next, during which no byte moves. A part's writing is allowed this slow a rate: the
@@ -67,9 +52,6 @@ constexpr qint64 emmcFloorBytesPerSecond = 4 * 1024 * 1024;
 // Where the program gives the interface back itself when netfeeder could not.
 const QString serverAddressWithPrefix = QStringLiteral("10.42.0.11/24");
 
-constexpr qint64 leftoverAgeSeconds = 12 * 3600;
-
-const QString bootDirPattern = QStringLiteral("netboot-XXXXXX");
 const QString firstStageFile = QStringLiteral("tiboot3.bin");
 const QString emmcBootFile = QStringLiteral("texas_am67_sbl_emmcboot.release.hs_fs.tiimage");
 const QString linuxStageFile = QStringLiteral("linux.appimage.hs_fs");
@@ -89,42 +71,9 @@ const BootFile bootFiles[] = {
     {QStringLiteral("u-boot.img"), QStringLiteral("u-boot.img")},
 };
 
+static_assert(std::size(bootFiles) == NetworkBootJob::bootFileCount);
+
 } // namespace
-
-// Everything one run holds; the destructor puts the machine back in the order the flow needs:
-// the server told to quit (and killed when it does not), the download threads stopped, and the
-// boot-file directory with the user's image removed.
-struct NetworkBootJob {
-    // Handed back to NetworkManager last, once netfeeder has restored the interface.
-    std::unique_ptr<NetworkManagerHandover> handover;
-    std::unique_ptr<QTemporaryDir> bootDir;
-    std::vector<std::unique_ptr<FileDownloadJob>> bootDownloads;
-    std::array<std::atomic<bool>, std::size(bootFiles)> bootFileArrived{};
-    std::unique_ptr<PrivilegedProcess> netfeeder;
-    QString netfeederProgram;
-    QString imagePath;
-    qint64 imageSize = 0;
-
-    QString filePath(const QString &name) const { return bootDir->filePath(name); }
-
-    ~NetworkBootJob()
-    {
-        stopNetfeeder();
-        for (auto &download : bootDownloads)
-            download->cancel();
-        bootDownloads.clear();
-        if (bootDir && !bootDir->remove())
-            qWarning() << "Could not remove the boot-file directory" << bootDir->path();
-    }
-
-    void stopNetfeeder()
-    {
-        if (!netfeeder)
-            return;
-        netfeeder->stop();
-        netfeeder.reset();
-    }
-};
 
 WriteInPlaceThread::WriteInPlaceThread(const JobRequest &request, QObject *parent)
     : Job(parent), _request(request), _serialPort(request.destination.serialPort()),
@@ -151,41 +100,9 @@ WriteInPlaceThread::~WriteInPlaceThread()
     stopAndWait();
 }
 
-void WriteInPlaceThread::removeLeftoverBootDirectories()
-{
-    const QDateTime cutoff = QDateTime::currentDateTime().addSecs(-leftoverAgeSeconds);
-    QString pattern = bootDirPattern;
-    pattern.replace(QLatin1Char('X'), QLatin1Char('?'));
-    QDirIterator it(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), {pattern},
-                    QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        if (info.isSymLink() || info.lastModified() > cutoff)
-            continue;
-        if (QDir(path).removeRecursively())
-            qDebug() << "Removed leftover boot-file directory" << path;
-        else
-            qDebug() << "Could not remove leftover boot-file directory" << path;
-    }
-}
-
-void WriteInPlaceThread::updateProgress(float progress)
+void WriteInPlaceThread::_updateProgress(float progress)
 {
     reportBoardProgress(int(qBound(0.0f, progress, 1.0f) * 100), QString());
-}
-
-void WriteInPlaceThread::onTransferCompleted()
-{
-    _transferEnded = true;
-    _transferSucceeded = true;
-}
-
-void WriteInPlaceThread::onTransferFailed(const QString &reason)
-{
-    _transferEnded = true;
-    _transferSucceeded = false;
-    _transferFailureReason = reason;
 }
 
 JobResult WriteInPlaceThread::execute()
@@ -313,13 +230,7 @@ QString WriteInPlaceThread::_remoteBootFileUrl(const QString &remoteName) const
 bool WriteInPlaceThread::_downloadBootFiles(NetworkBootJob &job)
 {
     emit statusChanged(tr("Downloading boot files"));
-    const QString cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    QDir().mkpath(cacheDir);
-    // Private to the user (0700): the directory holds their image while the server serves it.
-    job.bootDir = std::make_unique<QTemporaryDir>(QDir(cacheDir).filePath(bootDirPattern));
-    if (!job.bootDir->isValid()) {
-        qWarning() << "Cannot create the boot-file directory:" << job.bootDir->errorString();
-        job.bootDir.reset();
+    if (!job.createBootDir()) {
         _fail(tr("Failed downloading boot files!"), JobError::Kind::Source);
         return false;
     }
@@ -446,7 +357,7 @@ bool WriteInPlaceThread::_downloadImage(NetworkBootJob &job)
         if (percent != lastPercent) {
             lastPercent = percent;
             qDebug() << "updateNumProgress()" << percent / 100.0f;
-            updateProgress(percent / 100.0f);
+            _updateProgress(percent / 100.0f);
         }
     };
     const std::unique_ptr<Source> source = sourceFor(_request.source, _request.options, context);
@@ -514,7 +425,8 @@ void WriteInPlaceThread::_reportNetfeederWarnings(PrivilegedProcess &channel)
         const QString text =
             warning.kind == PrivilegedProcess::WarningKind::DefaultRoute
                 ? tr("Warning: %1 has a default route, so it looks like a network rather than a "
-                     "cable to the board. Everybody on it can ask for the boot files and the image.")
+                     "cable to the board. Everybody on it can ask for the boot files and the "
+                     "image.")
                       .arg(warning.detail)
                 : tr("Warning: another DHCP server (%1) answers on the board's interface; the "
                      "board may take its address from there.")
@@ -524,72 +436,31 @@ void WriteInPlaceThread::_reportNetfeederWarnings(PrivilegedProcess &channel)
     }
 }
 
-bool WriteInPlaceThread::_configurePort(Transfer &transfer)
-{
-    const QString device = SerialPortCheck::deviceFor(_serialPort);
-    return !device.isEmpty() && transfer.setSerialDeviceAndConfigure(device, _serialBaudRate);
-}
-
 bool WriteInPlaceThread::_sendSerialStage(NetworkBootJob &job, const QString &fileName)
 {
     if (_failIfCancelled())
         return false;
-    Transfer transfer(_serialPort, int(_serialBaudRate), QString());
-    if (!_configurePort(transfer)) {
-        _fail(tr("Error starting communication with board"));
-        return false;
-    }
-    transfer.setStartTimeout(_limits.serialStartMs);
-    const qint64 size = QFileInfo(job.filePath(fileName)).size();
-    const qint64 limitMs =
-        _limits.serialStartMs + serialStageSlackMs + size * 1000 / serialFloorBytesPerSecond;
-    sendFileViaXModem(&transfer, job.filePath(fileName));
-    const bool sent =
-        waitForSendFileViaXModemCompleted(&transfer, int(std::min<qint64>(limitMs, INT_MAX)));
-    if (!sent && transfer.isRunning()) {
-        const QString reason = _transferEnded ? _transferFailureReason : tr("Timeout");
-        transfer.cancel();
-        _transferFailureReason = reason;
-    }
-    // A cancelled transfer stops at its next wait, within a fraction of a second.
-    transfer.wait(QDeadlineTimer(sent ? transferEndWaitMs : cancelledTransferEndWaitMs));
+    SerialStageSender sender(_serialPort, _serialBaudRate, _cancelled);
+    sender.setStartTimeout(_limits.serialStartMs);
+    sender.setProgressHandler([this](float progress) { _updateProgress(progress); });
+    const SerialStageSender::Outcome outcome = sender.send(job.filePath(fileName));
     if (_failIfCancelled())
         return false;
-    if (!sent) {
-        _fail(tr("Error sending file with XMODEM: ") + _transferFailureReason);
+    switch (outcome) {
+    case SerialStageSender::Outcome::Sent:
+        return true;
+    case SerialStageSender::Outcome::PortUnusable:
+        _fail(tr("Error starting communication with board"));
         return false;
+    case SerialStageSender::Outcome::TimedOut:
+        _fail(tr("Error sending file with XMODEM: ") + tr("Timeout"));
+        return false;
+    case SerialStageSender::Outcome::Failed:
+    case SerialStageSender::Outcome::Cancelled:
+        break;
     }
-    return true;
-}
-
-void WriteInPlaceThread::sendFileViaXModem(Transfer *transfer, const QString &filePath)
-{
-    transfer->setPkcsPadding(true);
-    transfer->setFilePath(filePath);
-    _transferEnded = false;
-    _transferSucceeded = false;
-    _transferFailureReason.clear();
-    connect(transfer, &Transfer::updateProgress, _receiver,
-            [this](float progress) { updateProgress(progress); });
-    connect(transfer, &Transfer::transferCompleted, _receiver, [this] { onTransferCompleted(); });
-    connect(transfer, &Transfer::transferFailed, _receiver,
-            [this](const QString &reason) { onTransferFailed(reason); });
-    transfer->launch();
-}
-
-bool WriteInPlaceThread::waitForSendFileViaXModemCompleted(Transfer *transfer, int timeoutMs)
-{
-    Q_UNUSED(transfer);
-    const WaitResult r = _waitUntil([this] { return _transferEnded; }, timeoutMs);
-    if (r == WaitResult::TimedOut) {
-        qDebug() << "waitForSendFileViaXModemCompleted timeout";
-        return false;
-    }
-    if (r == WaitResult::Cancelled)
-        return false;
-    if (!_transferSucceeded)
-        qDebug() << "XMODEM transfer failed:" << _transferFailureReason;
-    return _transferSucceeded;
+    _fail(tr("Error sending file with XMODEM: ") + sender.failureReason());
+    return false;
 }
 
 bool WriteInPlaceThread::_raiseLinkSpeed(NetworkBootJob &job)
@@ -619,7 +490,7 @@ bool WriteInPlaceThread::_raiseLinkSpeed(NetworkBootJob &job)
 bool WriteInPlaceThread::_followImageTransfer(NetworkBootJob &job)
 {
     PrivilegedProcess &channel = *job.netfeeder;
-    updateProgress(0);
+    _updateProgress(0);
     const int stallLimitMs = _imageStallLimitMs(job);
     double progress = 0.0;
     QDeadlineTimer stallDeadline(stallLimitMs);
@@ -643,7 +514,7 @@ bool WriteInPlaceThread::_followImageTransfer(NetworkBootJob &job)
             progress = now;
             stallDeadline.setRemainingTime(stallLimitMs);
         }
-        updateProgress(float(progress));
+        _updateProgress(float(progress));
         if (progress >= 1.0)
             return true;
         if (stallDeadline.hasExpired()) {
@@ -690,38 +561,7 @@ bool WriteInPlaceThread::_failIfNetfeederGone(NetworkBootJob &job)
     return true;
 }
 
-// Runs this thread's events (the workers' queued signals) until done() holds, the job is
-// cancelled (a cancel from any thread only sets the flag; it is seen here within 50 ms) or the
-// time runs out (a negative time: never).
-WriteInPlaceThread::WaitResult WriteInPlaceThread::_waitUntil(const std::function<bool()> &done,
-                                                              int timeoutMs)
+WaitResult WriteInPlaceThread::_waitUntil(const std::function<bool()> &done, int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer::Forever
-                                                : QDeadlineTimer(timeoutMs));
-    QEventLoop loop;
-    QTimer tick;
-    tick.setInterval(waitSliceMs);
-    WaitResult result = WaitResult::TimedOut;
-    bool decided = false;
-    auto check = [&] {
-        if (done())
-            result = WaitResult::Done;
-        else if (_cancelled)
-            result = WaitResult::Cancelled;
-        else if (deadline.hasExpired())
-            result = WaitResult::TimedOut;
-        else
-            return;
-        decided = true;
-        loop.quit();
-    };
-    // Signals already queued to this thread count before the first look.
-    QCoreApplication::sendPostedEvents(_receiver);
-    check();
-    if (decided)
-        return result;
-    connect(&tick, &QTimer::timeout, &loop, check);
-    tick.start();
-    loop.exec();
-    return result;
+    return waitRunningEvents(done, _cancelled, timeoutMs, _receiver);
 }

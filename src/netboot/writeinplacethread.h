@@ -4,6 +4,7 @@
 // served directory, sends the two serial stages by XMODEM and follows the board's TFTP download
 // of the image to its end.
 
+#include "eventwait.h"
 #include "job.h"
 #include "jobrequest.h"
 
@@ -12,7 +13,6 @@
 #include <functional>
 
 class PrivilegedProcess;
-class Transfer;
 class QObject;
 struct NetworkBootJob;
 
@@ -38,24 +38,10 @@ public:
 
     void setTimeLimits(const TimeLimits &limits);
 
-    void sendFileViaXModem(Transfer *transfer, const QString &filePath);
-    bool waitForSendFileViaXModemCompleted(Transfer *transfer, int timeoutMs);
-
-    // Removes boot-file directories (with the user's image and its secrets) that a run which
-    // crashed left behind, once they are 12 hours old; the caller must hold the instance lock.
-    static void removeLeftoverBootDirectories();
-
-public slots:
-    void updateProgress(float progress);
-    void onTransferCompleted();
-    void onTransferFailed(const QString &reason);
-
 protected:
     JobResult execute() override;
 
 private:
-    enum class WaitResult { Done, TimedOut, Cancelled };
-
     bool _runJob(NetworkBootJob &job);
     bool _downloadBootFiles(NetworkBootJob &job);
     bool _checkImageSize(qint64 size);
@@ -72,7 +58,7 @@ private:
     bool _failIfNetfeederGone(NetworkBootJob &job);
     int _imageStallLimitMs(const NetworkBootJob &job) const;
     void _reportNetfeederWarnings(PrivilegedProcess &channel);
-    bool _configurePort(Transfer &transfer);
+    void _updateProgress(float progress);
     bool _failIfCancelled();
     void _fail(const QString &message, JobError::Kind kind = JobError::Kind::Board);
     WaitResult _waitUntil(const std::function<bool()> &done, int timeoutMs);
@@ -85,9 +71,6 @@ private:
     const QByteArray _boardName;
     const QString _bootFileServer;
     TimeLimits _limits;
-    QString _transferFailureReason;
     JobError _failure;
-    bool _transferEnded = false;
-    bool _transferSucceeded = false;
     QObject *_receiver = nullptr;
 };
