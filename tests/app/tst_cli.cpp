@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(
             r.err,
             QByteArray("Usage: --cli [--disable-verify] [--disable-eject] [--sha256 <expected "
-                       "hash> [--cache-file <cache file>]] [--first-run-script <script>] "
+                       "hash> [--cache-file <cache file>]] [--bmap <block map>] [--first-run-script <script>] "
                        "[--debug] [--quiet] [--force-raw] [--tiboot3-sha256 <hash> --tispl-sha256 "
                        "<hash> --uboot-sha256 <hash>] [--repository-server <base URL>] "
                        "<image file to write> <destination drive device | dfu>\n"
