@@ -129,6 +129,33 @@ private slots:
         QCOMPARE(loop.read(0, MiB), QByteArray(MiB, '\0'));
     }
 
+    // A pipe that stays open with nothing more to read: a SIGTERM still ends the job, the drive
+    // released and its first block never written.
+    void terminatedWhileThePipeWaits()
+    {
+        QTemporaryDir dir;
+        Q5_LOOP_OR_SKIP(loop, drive(dir, 16 * MiB));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", _home.path());
+        env.insert("XDG_CONFIG_HOME", _home.filePath("config"));
+        env.insert("XDG_CACHE_HOME", _home.filePath("cache"));
+        env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
+        p.setProcessEnvironment(env);
+        p.start(Q5_IMAGER_PATH, {"--cli", "--enable-writing-system-drives", "-", loop.device()});
+        QVERIFY(p.waitForStarted());
+        p.write(randomBytes(4 * MiB, 14));
+        p.setReadChannel(QProcess::StandardError);
+        QByteArray err;
+        while (!err.contains("Writing") && p.waitForReadyRead(60000))
+            err += p.readAllStandardError();
+        QVERIFY2(err.contains("Writing"), err.constData());
+        p.terminate();
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 143);
+        QCOMPARE(loop.read(0, MiB), QByteArray(MiB, '\0'));
+    }
+
     void boardsTakeNoPipedImage_data()
     {
         QTest::addColumn<QString>("destination");
