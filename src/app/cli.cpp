@@ -60,6 +60,10 @@ const char HELP_TAIL[] =
     "--sha256 is the SHA-256 of the image as written: for a compressed file or an archive, of the\n"
     "extracted image, not of the file. Upper or lower case.\n"
     "\n"
+    "The image - is read from standard input, to a drive only: a compressed image is recognised\n"
+    "by its first bytes, and one longer than the drive is refused once it reaches the drive's "
+    "end.\n"
+    "\n"
     "Exit codes: 0 success, 1 the write failed, 2 usage error, 130 interrupted (SIGINT),\n"
     "143 terminated (SIGTERM).\n"
     "\n"
@@ -201,7 +205,8 @@ int Cli::run()
         {{"V", "version"}, "Show the version and exit"},
     };
     parser.addOptions(options);
-    parser.addPositionalArgument("src", "Image file/URL");
+    parser.addPositionalArgument("src",
+                                 "Image file/URL, or - to read the image from standard input");
     parser.addPositionalArgument(
         "dst", "Destination device, dfu (board on USB) or uniflash (board on Ethernet)");
     if (!parser.parse(_app->arguments())) {
@@ -250,7 +255,14 @@ int Cli::run()
         return ExitUsage;
     }
     _expectedHash = sha256;
-    if (src.startsWith("http:") || src.startsWith("https:")) {
+    const QString dst = args.at(1);
+    if (src == QLatin1String("-")) {
+        if (dst == QLatin1String("dfu") || dst == QLatin1String("uniflash")) {
+            printLine("Error: an image on standard input can only be written to a drive");
+            return ExitUsage;
+        }
+        _jobController->chooseStandardInput(sha256);
+    } else if (src.startsWith("http:") || src.startsWith("https:")) {
         _jobController->chooseImage(QUrl(src), 0, 0, sha256);
         const QString cacheFile = parser.value("cache-file");
         if (!cacheFile.isEmpty())
@@ -270,7 +282,6 @@ int Cli::run()
     }
     _jobController->setBlockMapFile(parser.value("bmap"));
 
-    const QString dst = args.at(1);
     _networkBoard = dst == QLatin1String("uniflash");
     _usbBoard = dst == QLatin1String("dfu");
     const QString repositoryServer = parser.value("repository-server");

@@ -97,6 +97,16 @@ void JobController::chooseImage(const QUrl &url, quint64 downloadLength, quint64
     emit choiceChanged();
 }
 
+void JobController::chooseStandardInput(const QByteArray &expectedHash)
+{
+    _image = Image();
+    _image.expectedHash = expectedHash;
+    _image.standardInput = true;
+    _erase = false;
+    _customization.initFormat = Customization::InitFormat::OrlInit;
+    emit choiceChanged();
+}
+
 void JobController::chooseErase()
 {
     _image = Image();
@@ -212,7 +222,7 @@ bool JobController::readyToWrite() const
 {
     switch (_destinationKind) {
     case DestinationKind::Drive:
-        return _erase || !_image.url.isEmpty();
+        return _erase || _image.isChosen();
     case DestinationKind::UsbBoard:
         return !_erase;
     case DestinationKind::NetworkBoard:
@@ -372,8 +382,8 @@ void JobController::_startImageWrite()
                            .arg(extracted)));
         return;
     }
-    const QUrl source = _checkOutCache();
-    _networkDownload = !source.isLocalFile();
+    const QUrl source = _image.standardInput ? QUrl() : _checkOutCache();
+    _networkDownload = !_image.standardInput && !source.isLocalFile();
     JobRequest request = _request(source, extracted, multipleFiles);
     // Only a drive's download passes through the cache copy.
     if (_networkDownload && _destinationKind == DestinationKind::Drive) {
@@ -474,6 +484,7 @@ JobRequest JobController::_request(const QUrl &source, quint64 extractedLength,
     request.source.extractedLength = extractedLength;
     request.source.expectedHash = _image.expectedHash;
     request.source.multipleFilesInZip = multipleFiles;
+    request.source.standardInput = _image.standardInput;
     request.source.blockMapFile = _image.blockMapFile;
     request.source.osName = _image.osName;
     request.source.category = _image.category;

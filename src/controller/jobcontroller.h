@@ -88,6 +88,9 @@ public:
                 const QByteArray &expectedHash = QByteArray(), bool multipleFilesInZip = false,
                 const QString &category = QString(), const QString &osName = QString(),
                 const QByteArray &initFormat = QByteArray());
+    // The image piped in on standard input: read once, its length unknown (the drive bounds it),
+    // never measured beforehand nor taken from the cache.
+    void chooseStandardInput(const QByteArray &expectedHash = QByteArray());
     Q_INVOKABLE void chooseErase();
     Q_INVOKABLE void clearImage();
     // SHA-256 the USB board's boot files must have when the server's list cannot tell.
@@ -176,6 +179,9 @@ private:
         QString category;
         QString osName;
         QString blockMapFile;
+        bool standardInput = false;
+
+        bool isChosen() const { return standardInput || !url.isEmpty(); }
     };
 
     void _beginJob();

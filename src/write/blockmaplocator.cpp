@@ -54,7 +54,7 @@ JobError BlockMapLocator::locate(const ImageSource &source, const JobOptions &op
                             tr("Cannot read the block map '%1'.").arg(source.blockMapFile));
         return _parse(xml, source.blockMapFile, map);
     }
-    if (source.multipleFilesInZip)
+    if (source.multipleFilesInZip || source.standardInput)
         return JobError();
     const bool local = source.isLocalFile();
     const QString image = local ? source.url.toLocalFile() : source.url.toString();

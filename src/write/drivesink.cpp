@@ -6,6 +6,7 @@
 #include "udisks2api.h"
 
 #include <QDebug>
+#include <QLocale>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -199,6 +200,8 @@ qint64 DriveSink::_destinationLength()
 JobError DriveSink::_zeroStartAndEnd()
 {
     const qint64 length = _destinationLength();
+    if (_isBlockDevice() && length > 0)
+        _capacity = quint64(length);
     const QByteArray zeros(ZERO_SIZE, '\0');
     _context.status(tr("zeroing out first and last MB of drive"));
     qDebug() << "Zeroing out first and last MB of drive";
@@ -245,6 +248,8 @@ JobError DriveSink::write(const char *data, size_t length)
         _head = allocAligned(length);
         std::memcpy(_head, data, length);
         _headLength = length;
+        if (JobError e = _checkFits(0, length))
+            return e;
         if (_file.seek(qint64(length)))
             return JobError();
         return JobError(JobError::Kind::Write, tr("Error writing file to disk"));
@@ -254,13 +259,31 @@ JobError DriveSink::write(const char *data, size_t length)
 
 JobError DriveSink::writeAt(quint64 offset, const char *data, size_t length)
 {
+    if (JobError e = _checkFits(offset, length))
+        return e;
     if (!_file.seek(qint64(offset)))
         return JobError(JobError::Kind::Write, tr("Error writing file to disk"));
     return _writeAll(data, length);
 }
 
+// An image whose length was not known beforehand (one piped in, say) may turn out longer than
+// the drive: that is the drive's capacity, not a failed write.
+JobError DriveSink::_checkFits(quint64 offset, size_t length) const
+{
+    const quint64 end = offset + length;
+    if (_capacity == 0 || end <= _capacity)
+        return JobError();
+    qDebug() << "The image goes on past the drive's end:" << end << "bytes of" << _capacity;
+    return JobError(
+        JobError::Kind::Device,
+        tr("Storage capacity is not large enough.<br>Needs to be at least %1.")
+            .arg(QLocale().formattedDataSize(qint64(end), 1, QLocale::DataSizeSIFormat)));
+}
+
 JobError DriveSink::_writeAll(const char *data, size_t length)
 {
+    if (JobError e = _checkFits(quint64(_file.pos()), length))
+        return e;
     const qint64 written = _file.write(data, qint64(length));
     if (written > 0)
         _context.progress.written += quint64(written);

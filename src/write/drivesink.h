@@ -52,6 +52,7 @@ private:
     bool _isBlockDevice();
     qint64 _destinationLength();
     JobError _zeroStartAndEnd();
+    JobError _checkFits(quint64 offset, size_t length) const;
     JobError _writeAll(const char *data, size_t length);
     JobError _finishAfterVerify(JobError e);
     JobError _flushAndSync();
@@ -69,6 +70,7 @@ private:
     QFile _file;
     char *_head = nullptr;
     size_t _headLength = 0;
+    quint64 _capacity = 0; // a block device's, from when it was opened; 0 for a file
     std::atomic<qint64> _startSectors{-1};
     QElapsedTimer _writeTimer;
 };

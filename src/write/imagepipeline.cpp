@@ -242,8 +242,9 @@ JobError ImagePipeline::_checkHash(bool extracted)
         const QString sinkText = _sink.hashMismatchMessage();
         if (!sinkText.isEmpty())
             return JobError(JobError::Kind::HashMismatch, sinkText);
-        const QString head = _source.canSeek() ? tr("Image file corrupt. Hash does not match")
-                                               : tr("Download corrupt. Hash does not match");
+        const QString head = _source.isPiped()   ? tr("Image corrupt. Hash does not match")
+                             : _source.canSeek() ? tr("Image file corrupt. Hash does not match")
+                                                 : tr("Download corrupt. Hash does not match");
         return JobError(JobError::Kind::HashMismatch,
                         tr("%1: expected %2, computed %3 over %4.")
                             .arg(head, QString::fromLatin1(_expectedHash),

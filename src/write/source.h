@@ -27,6 +27,8 @@ public:
     virtual bool canSeek() const { return false; }
     virtual qint64 seek(qint64 offset, int whence);
     virtual qint64 readInto(char *buffer, qint64 length);
+    // The input is piped in (standard input) rather than a file or a download.
+    virtual bool isPiped() const { return false; }
     // The input's length where it is known beforehand (a local file), else -1.
     virtual qint64 size() const { return -1; }
 
