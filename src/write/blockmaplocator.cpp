@@ -57,6 +57,9 @@ JobError BlockMapLocator::locate(const ImageSource &source, const JobOptions &op
     if (source.multipleFilesInZip || source.standardInput)
         return JobError();
     const bool local = source.isLocalFile();
+    // A URL with a query (a signed or generated link) names no file a map could sit beside.
+    if (!local && (source.url.hasQuery() || source.url.hasFragment()))
+        return JobError();
     const QString image = local ? source.url.toLocalFile() : source.url.toString();
     for (const QString &name : _candidateNames(image)) {
         if (cancelled)
@@ -72,6 +75,12 @@ JobError BlockMapLocator::locate(const ImageSource &source, const JobOptions &op
             xml = _fetch(name.toUtf8(), options, cancelled);
             if (xml.isEmpty())
                 continue;
+            // What a captive portal or a catch-all server answers for any name is no map: the
+            // image's own check tells the user what happened.
+            if (!xml.contains("<bmap")) {
+                qDebug() << "No block map at" << name << "(the answer is not one)";
+                continue;
+            }
         }
         return _parse(xml, name, map);
     }

@@ -165,7 +165,7 @@ void tst_FaultMatrix::faults_data()
         << "garbage" << fails
         << QByteArray("Error: Failed to download bootloader file: tiboot3.bin");
     QTest::newRow("server streams without end")
-        << "endless" << fails << QByteArray("Error writing file to disk");
+        << "endless" << fails << QByteArray("Error: Storage capacity is not large enough.");
 }
 
 void tst_FaultMatrix::prepare(const QString &fault, Plan &plan)

@@ -29,6 +29,8 @@ const QByteArray kUsage =
     "  -h, --help              show this help and exit\n"
     "  -V, --version           show the version and exit\n"
     "  --repo <url or file>    the repository list to offer images from\n"
+    "  --repository-server <base URL>\n"
+    "                          where the repository list and the boot files come from\n"
     "  --qm <file>             a translation file to use\n"
     "  --debug                 write debug messages to the run log and the console\n"
     "  --disable-telemetry, --enable-telemetry\n"

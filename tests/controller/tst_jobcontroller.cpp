@@ -570,11 +570,7 @@ private slots:
         again.start();
         QVERIFY(watch2.waitForEnd());
         QCOMPARE(watch2.errors, QStringList());
-        // Fetched once (besides the look for a block map beside it).
-        int imageRequests = 0;
-        for (const QJsonObject &request : server.requests())
-            imageRequests += request["path"].toString() == QLatin1String("/os.img");
-        QCOMPARE(imageRequests, 1);
+        QCOMPARE(server.requests().size(), 1);
         QCOMPARE(readFile(dir.filePath("second.img"), 0, image.size()), image);
         QTRY_VERIFY(again.isCached(QUrl(), hash));
         QCOMPARE(readFile(cache), image);

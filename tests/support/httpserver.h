@@ -79,8 +79,11 @@ public:
         return writeFile(path, content) ? path : QString();
     }
 
-    // Every request received so far, oldest first: "method", "path", "headers" (object), "body".
-    QList<QJsonObject> requests() const { return _entries(false); }
+    // Every request received so far, oldest first: "method", "path", "headers" (object), "body";
+    // without the writer's look for a block map beside an image (a path ending in ".bmap"),
+    // which mapProbes() lists.
+    QList<QJsonObject> requests() const { return _requests(false); }
+    QList<QJsonObject> mapProbes() const { return _requests(true); }
     int connections() const { return _entries(true).size(); }
 
     // Waits until at least `count` requests arrived.
@@ -93,6 +96,17 @@ public:
     }
 
 private:
+    QList<QJsonObject> _requests(bool mapProbes) const
+    {
+        QList<QJsonObject> out;
+        for (const QJsonObject &request : _entries(false)) {
+            const QString path = request[QStringLiteral("path")].toString().section('?', 0, 0);
+            if (path.endsWith(QLatin1String(".bmap")) == mapProbes)
+                out << request;
+        }
+        return out;
+    }
+
     QString _logPath() const { return _dir.filePath(QStringLiteral("requests.log")); }
 
     QList<QJsonObject> _entries(bool connects) const

@@ -217,7 +217,7 @@ private slots:
             cli.run({"--enable-writing-system-drives", "--sha256", wrong, _zip, loop.device()});
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains(
-                     "Error: Error extracting archive: Download corrupt. SHA256 does not match\n"),
+                     "\nError extracting archive: Download corrupt. SHA256 does not match\n"),
                  r.err.constData());
         QCOMPARE(shim.calls().size(), 2);
         Card card{backing};

@@ -138,7 +138,9 @@ private slots:
             args << "--disable-verify";
         const ImagerCli::Result r = ImagerCli().run(args << image.compressed << loop.device());
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.endsWith("Error writing file to disk\n"), r.err.constData());
+        // An image whose size shows only as it is decoded meets the drive's end: too small.
+        QVERIFY2(r.err.contains("Error: Storage capacity is not large enough.\nNeeds to be at least "),
+                 r.err.constData());
         QVERIFY(!r.err.contains("Write successful."));
         // The held-back first block never reached the drive: no partition table on it.
         QCOMPARE(loop.read(0, MiB), QByteArray(MiB, '\0'));
@@ -159,8 +161,11 @@ private slots:
         JobRecorder rec(job);
         QVERIFY(rec.run());
         QCOMPARE(openDescriptorsOf(loop.device()), 0);
-        QCOMPARE(rec.errors(), QStringList{"Error writing file to disk"});
-        QCOMPARE(rec.error().kind(), JobError::Kind::Write);
+        QCOMPARE(rec.errors().size(), 1);
+        QVERIFY2(rec.errors().first().startsWith(
+                     "Storage capacity is not large enough.<br>Needs to be at least "),
+                 qPrintable(rec.errors().first()));
+        QCOMPARE(rec.error().kind(), JobError::Kind::Device);
     }
 
     void driveInUseIsRefusedUntouched_data()
