@@ -103,6 +103,12 @@ measure_cpu() {  # command: prints "wall user sys"
 }
 declare -A rw ru rs
 raw_record() { rw[$1]="${rw[$1]:-} $2"; ru[$1]="${ru[$1]:-} $3"; rs[$1]="${rs[$1]:-} $4"; }
+raw_run() {  # name command: on a fresh drive of $drive MiB, named @DRIVE@ in the command
+    local t u s
+    fresh_drive "$drive"
+    read -r t u s < <(measure_cpu "${2//@DRIVE@/$loop}")
+    raw_record "$1" "$t" "$u" "$s"
+}
 raw_row() {  # label ours reference
     awk -v l="$1" -v ow="$(median "${rw[$2]}")" -v ou="$(median "${ru[$2]}")" \
         -v os="$(median "${rs[$2]}")" -v rw="$(median "${rw[$3]}")" -v ru="$(median "${ru[$3]}")" \
@@ -110,8 +116,9 @@ raw_row() {  # label ours reference
         'BEGIN{printf "| %s | %.2f s / %.2f u / %.2f s | %.2f s / %.2f u / %.2f s | %s |\n",
                l, ow, ou, os, rw, ru, rs, (rw > 0 ? sprintf("%.2f", ow/rw) : "-")}'
 }
+drive=0
 raw_table() {
-    local mib kind drive n t u s img k
+    local mib kind n img k side
     echo "raw: medians of $rounds alternating rounds, fresh sparse loop device per write, $(nproc) cores, load before: $(cut -d' ' -f1-3 /proc/loadavg)"
     echo "| image | ours (wall / user / sys) | reference (wall / user / sys) | ratio |"
     echo "|---|---|---|---|"
@@ -124,10 +131,16 @@ raw_table() {
             sync
             k="$kind$mib"
             for r in $(seq "$rounds"); do
-                fresh_drive $drive; read -r t u s < <(measure_cpu "$dd_to_drive if=$img of=$loop"); raw_record "dd$k" "$t" "$u" "$s"
-                fresh_drive $drive; read -r t u s < <(measure_cpu "$(ours --disable-verify "$img" "$loop")"); raw_record "ours$k" "$t" "$u" "$s"
-                fresh_drive $drive; read -r t u s < <(measure_cpu "$(ours "$img" "$loop")"); raw_record "oursv$k" "$t" "$u" "$s"
-                fresh_drive $drive; read -r t u s < <(measure_cpu "$dd_to_drive if=$img of=$loop && dd if=$loop bs=4M count=$n iflag=direct status=none | sha256sum"); raw_record "ddv$k" "$t" "$u" "$s"
+                # Every other round the other side goes first, so neither always follows the other.
+                for side in $( ((r % 2)) && echo "dd ours" || echo "ours dd"); do
+                    if [ "$side" = dd ]; then
+                        raw_run "dd$k" "$dd_to_drive if=$img of=@DRIVE@"
+                        raw_run "ddv$k" "$dd_to_drive if=$img of=@DRIVE@ && dd if=@DRIVE@ bs=4M count=$n iflag=direct status=none | sha256sum"
+                    else
+                        raw_run "ours$k" "$(ours --disable-verify "$img" @DRIVE@)"
+                        raw_run "oursv$k" "$(ours "$img" @DRIVE@)"
+                    fi
+                done
             done
             raw_row "$mib MiB $kind, verify off, vs dd bs=4M conv=fsync" "ours$k" "dd$k"
             raw_row "$mib MiB $kind, verify on, vs that dd + dd iflag=direct \| sha256sum" "oursv$k" "ddv$k"
@@ -135,8 +148,8 @@ raw_table() {
         # Fixed costs: the same drive, an image of 1 MiB.
         head -c 1M /dev/urandom > "$work/raw.img"
         for r in $(seq "$rounds"); do
-            fresh_drive $drive; read -r t u s < <(measure_cpu "$dd_to_drive if=$img of=$loop"); raw_record "ddfix$mib" "$t" "$u" "$s"
-            fresh_drive $drive; read -r t u s < <(measure_cpu "$(ours --disable-verify "$img" "$loop")"); raw_record "oursfix$mib" "$t" "$u" "$s"
+            raw_run "ddfix$mib" "$dd_to_drive if=$img of=@DRIVE@"
+            raw_run "oursfix$mib" "$(ours --disable-verify "$img" @DRIVE@)"
         done
         raw_row "fixed costs, 1 MiB image on a $drive MiB drive (start-up, discard, zeroing, final sync), vs dd" "oursfix$mib" "ddfix$mib"
     done
