@@ -174,6 +174,8 @@ for r in $(seq "$rounds"); do
     read -r t c m < <(measure "xz -T0 -dc $img.T2.xz"); record xz_t0 "$t" "$c" "$m"
     fresh_drive $drive_mib; read -r t c m < <(measure "$(ours --disable-verify "$img.T2.xz" "$loop")"); record xz_blocks "$t" "$c" "$m"
     fresh_drive $drive_mib; read -r t c m < <(measure "xz -T0 -dc $img.T2.xz | $dd_to_drive of=$loop"); record xz_t0_dd "$t" "$c" "$m"
+    # The limit on this machine: the decoder alone and the write alone, at the same time.
+    fresh_drive $drive_mib; read -r t c m < <(measure "xz -T0 -dc $img.T2.xz > /dev/null & $dd_to_drive if=$img of=$loop; wait \$!"); record xz_t0_and_dd "$t" "$c" "$m"
     read -r t c m < <(measure "xz -T1 -dc $img.T1.xz"); record xz_t1 "$t" "$c" "$m"
     fresh_drive $drive_mib; read -r t c m < <(measure "$(ours --disable-verify "$img.T1.xz" "$loop")"); record xz_single "$t" "$c" "$m"
     fresh_drive $drive_mib; read -r t c m < <(measure "xz -T1 -dc $img.T1.xz | $dd_to_drive of=$loop"); record xz_t1_dd "$t" "$c" "$m"
@@ -212,6 +214,7 @@ line "raw write vs dd bs=4M conv=fsync (CPU against dd + sha256sum)" raw dd_raw 
 line ".xz (xz -T2, blocks) write vs xz -T0 -dc > /dev/null" xz_blocks xz_t0
 line ".xz (xz -T1, one block) write vs xz -T1 -dc > /dev/null" xz_single xz_t1
 line ".xz (xz -T2, blocks) write vs xz -T0 -dc | dd bs=4M conv=fsync" xz_blocks xz_t0_dd
+line ".xz (xz -T2, blocks) write vs xz -T0 -dc > /dev/null and dd of the image, at the same time" xz_blocks xz_t0_and_dd
 line ".xz (xz -T1, one block) write vs xz -T1 -dc | dd bs=4M conv=fsync" xz_single xz_t1_dd
 line ".zst write vs zstd -dc | dd bs=4M conv=fsync" zst zstd_dd
 line ".gz write vs gzip -dc | dd bs=4M conv=fsync" gz gzip_dd
