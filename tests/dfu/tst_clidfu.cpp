@@ -282,7 +282,9 @@ private slots:
                         QStringLiteral("dfu")});
         if (!error.isEmpty()) {
             QCOMPARE(r.exitCode, 1);
-            QCOMPARE(lines(r.err).last(), error.arg(_bootDir));
+            // A terminal shows the message's line breaks as lines.
+            const QString expected = error.arg(_bootDir).replace(QLatin1String("<br>"), "\n");
+            QVERIFY2(QString::fromUtf8(r.err).trimmed().endsWith(expected), r.err.constData());
             QCOMPARE(emmc(MiB), QByteArray(MiB, '\0'));
             return;
         }

@@ -289,7 +289,7 @@ private slots:
         std::thread canceller([&dfu]() {
             // Cancel once a request is stuck on the board; give up waiting for that after a
             // while, so a blocking request cannot keep the test from ending.
-            for (int i = 0; i < 500 && simusb::transfersInFlight() == 0; i++)
+            for (int i = 0; i < 500 && simusb::wedgedTransfers() == 0; i++)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             dfu.cancel();
         });

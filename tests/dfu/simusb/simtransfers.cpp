@@ -107,6 +107,15 @@ int transfersInFlight()
     return int(inFlight.size());
 }
 
+int wedgedTransfers()
+{
+    Lock lock(simbus::mutex());
+    int wedged = 0;
+    for (const InFlight &f : inFlight)
+        wedged += !f.answered && !f.cancelled;
+    return wedged;
+}
+
 } // namespace simusb
 
 libusb_transfer *LIBUSB_CALL libusb_alloc_transfer(int iso_packets)

@@ -174,6 +174,8 @@ int deviceReferences();
 int enumerations();
 // Transfers submitted and not yet handed back through their callback.
 int transfersInFlight();
+// Transfers submitted to a board that does not answer, still waiting for their time limit.
+int wedgedTransfers();
 
 class Device
 {
