@@ -12,7 +12,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rm -rf "$out"
 for t in partitiontable fatpartition customization bootfiles dfufile imagesize imagedecoder dhcp \
-    tftp lsblk repositorylist controlchannel runlogmask; do
+    tftp lsblk repositorylist controlchannel runlogmask blockmap; do
     mkdir -p "$out/fuzz_$t"
 done
 
