@@ -55,22 +55,23 @@ QQuickItem *textItem(QQuickItem *item, const QString &text)
     return nullptr;
 }
 
-const Node *find(const QList<Node> &nodes, QAccessible::Role role, const QString &name)
+enum class Visibility { Any, Shown };
+
+// Hidden items stay in the tree, marked invisible: Visibility::Shown passes them by.
+const Node *find(const QList<Node> &nodes, QAccessible::Role role, const QString &name,
+                 Visibility visibility = Visibility::Any)
 {
     for (const Node &n : nodes) {
-        if (n.role == role && n.name == name)
+        if (n.role == role && n.name == name &&
+            (visibility == Visibility::Any || !n.iface->state().invisible))
             return &n;
     }
     return nullptr;
 }
-// Hidden items stay in the tree, marked invisible.
+
 const Node *findShown(const QList<Node> &nodes, QAccessible::Role role, const QString &name)
 {
-    for (const Node &n : nodes) {
-        if (n.role == role && n.name == name && !n.iface->state().invisible)
-            return &n;
-    }
-    return nullptr;
+    return find(nodes, role, name, Visibility::Shown);
 }
 } // namespace
 
