@@ -96,8 +96,6 @@ ApplicationWindow {
                 vncAvailable: popup.vncAvailable
             }
 
-
-            // ---- Options ----
             JobOptionsPage {
                 id: optionsPage
                 objectName: "optionsPage"

@@ -268,17 +268,13 @@ function addSshKeys(o, orlinit) {
     orlinit("sshpasswordauth=" + (o.sshPublicKeyOnly ? 0 : 1))
     if (!o.sshPublicKeyOnly)
         return
-    var keys = []
-    var rows = o.sshKeys || []
-    for (var i = 0; i < rows.length; i++) {
-        var parts = String(rows[i]).split(/[\r\n\u0085\u2028\u2029]+/)
-        for (var j = 0; j < parts.length; j++) {
-            if (parts[j].trim().length > 0)
-                keys.push(parts[j].trim())
-        }
+    var lines = (o.sshKeys || []).join("\n").split(/[\r\n\u0085\u2028\u2029]+/)
+    var count = 0
+    for (var i = 0; i < lines.length; i++) {
+        var key = lines[i].trim()
+        if (key.length > 0)
+            orlinit("sshkey" + (++count) + "=" + quoted(key))
     }
-    for (var k = 0; k < keys.length; k++)
-        orlinit("sshkey" + (k + 1) + "=" + quoted(keys[k]))
 }
 
 function addWifi(wifi, forms, out, firstrun, orlinit, cmdline) {

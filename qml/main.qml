@@ -379,12 +379,12 @@ ApplicationWindow {
     }
 
     // A drive smaller than the chosen image is refused when it is chosen, not after the
-    // customization and the confirmation.
+    // customization and the confirmation; in the job controller's words.
     function refuseTooSmall(size) {
         if (size <= 0 || osExtractSize <= 0 || size >= osExtractSize)
             return false
-        showError(qsTranslate("JobController", "Storage capacity is not large enough.<br>Needs to be at least %1 GB.")
-                  .arg((osExtractSize / 1000000000).toFixed(1)))
+        showError(qsTranslate("JobController", "Storage capacity is not large enough.<br>Needs to be at least %1.")
+                  .arg(Qt.locale().formattedDataSize(osExtractSize, 1, Locale.DataSizeSIFormat)))
         return true
     }
 

@@ -378,7 +378,6 @@ private slots:
         QFETCH(bool, sound);
         QFETCH(bool, eject);
         QSettings().remove("beep");
-        QSettings().remove("eject");
         JobController &jobController = _controllers->jobController();
         jobController.setEjectMedia(true);
         QSettings().remove("eject");

@@ -19,6 +19,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 namespace
 {
@@ -55,22 +56,23 @@ QQuickItem *textItem(QQuickItem *item, const QString &text)
     return nullptr;
 }
 
-const Node *find(const QList<Node> &nodes, QAccessible::Role role, const QString &name)
+enum class Visibility { Any, Shown };
+
+// Hidden items stay in the tree, marked invisible: Visibility::Shown passes them by.
+const Node *find(const QList<Node> &nodes, QAccessible::Role role, const QString &name,
+                 Visibility visibility = Visibility::Any)
 {
     for (const Node &n : nodes) {
-        if (n.role == role && n.name == name)
+        if (n.role == role && n.name == name &&
+            (visibility == Visibility::Any || !n.iface->state().invisible))
             return &n;
     }
     return nullptr;
 }
-// Hidden items stay in the tree, marked invisible.
+
 const Node *findShown(const QList<Node> &nodes, QAccessible::Role role, const QString &name)
 {
-    for (const Node &n : nodes) {
-        if (n.role == role && n.name == name && !n.iface->state().invisible)
-            return &n;
-    }
-    return nullptr;
+    return find(nodes, role, name, Visibility::Shown);
 }
 } // namespace
 
@@ -165,7 +167,8 @@ private slots:
         QCoreApplication::sendEvent(_window, &enter);
         QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(_window, &drop);
-        QCOMPARE(_controllers->jobController().imageFileName(), QStringLiteral("dropped image.img"));
+        QCOMPARE(_controllers->jobController().imageFileName(),
+                 QStringLiteral("dropped image.img"));
         QVERIFY(find(tree(_window), QAccessible::Button, "dropped image.img"));
     }
 
@@ -301,6 +304,37 @@ private slots:
                  Qt::Alignment(rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
         press(tree(_window), QAccessible::Button, closeMark);
         QTRY_VERIFY(!findShown(tree(_window), QAccessible::ListItem, all));
+    }
+
+    // A drive smaller than the chosen image, refused by the window when it is chosen: the
+    // controller's message, in the chosen language.
+    void tooSmallDriveIsRefusedInTheChosenLanguage()
+    {
+        _controllers->language().changeLanguage(QStringLiteral("Deutsch"));
+        auto backToEnglish = qScopeGuard([this] {
+            _controllers->language().changeLanguage(QStringLiteral("English"));
+            _window->setProperty("osExtractSize", 0);
+        });
+        const QString english =
+            QStringLiteral("Storage capacity is not large enough.<br>Needs to be at least %1.");
+        const QString german = QCoreApplication::translate("JobController", qPrintable(english));
+        QVERIFY(german != english);
+        _window->setProperty("osExtractSize", 4000000000.0);
+        QMetaObject::invokeMethod(_window, "selectDstItem", Q_ARG(QVariant, "/dev/sdx"),
+                                  Q_ARG(QVariant, "Small Card"), Q_ARG(QVariant, 3965190144.0),
+                                  Q_ARG(QVariant, false));
+        const QString shown = german.left(german.indexOf("<br>"));
+        auto messageShown = [&] {
+            const QList<Node> nodes = tree(_window);
+            return std::any_of(nodes.cbegin(), nodes.cend(), [&](const Node &n) {
+                return n.role == QAccessible::StaticText && n.name.startsWith(shown);
+            });
+        };
+        QTRY_VERIFY(messageShown());
+        QVERIFY(_controllers->jobController().destinationKind() !=
+                JobController::DestinationKind::Drive);
+        press(tree(_window), QAccessible::Button, QStringLiteral("WEITER"));
+        QTRY_VERIFY(!find(tree(_window), QAccessible::Dialog, QStringLiteral("Fehler")));
     }
 
     // A failure found by the controller and one found by the job thread, after a switch to
