@@ -11,7 +11,7 @@ Item {
     width: ListView.view.width
     height: 60
     readonly property bool unselectable: isReadOnly || (isSystem && excludeSystem)
-    readonly property string line: description + " - " + (size / 1000000000).toFixed(1) + " " + qsTr("GB")
+    readonly property string line: description + " - " + Qt.locale().formattedDataSize(size, 1, Locale.DataSizeSIFormat)
     readonly property string detail: driveDetail(mountpoints, isReadOnly, isSystem)
     Accessible.role: Accessible.ListItem
     Accessible.name: line + (detail ? ". " + detail : "")

@@ -130,6 +130,7 @@ Item {
             return qsTr("Cached on your computer")
         if (url.indexOf("file://") === 0)
             return qsTr("Local file")
-        return qsTr("Online - %1 GB download").arg((entry.image_download_size / 1073741824).toFixed(1))
+        return qsTr("Online - %1 download").arg(
+                    Qt.locale().formattedDataSize(entry.image_download_size, 1, Locale.DataSizeSIFormat))
     }
 }

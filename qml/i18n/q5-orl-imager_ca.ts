@@ -786,8 +786,8 @@
         <translation>Fitxer local</translation>
     </message>
     <message>
-        <source>Online - %1 GB download</source>
-        <translation>En línia: baixada de %1 GB</translation>
+        <source>Online - %1 download</source>
+        <translation>En línia: baixada de %1</translation>
     </message>
 </context>
 <context>

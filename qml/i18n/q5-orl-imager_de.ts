@@ -786,8 +786,8 @@
         <translation>Lokale Datei</translation>
     </message>
     <message>
-        <source>Online - %1 GB download</source>
-        <translation>Online – %1 GB Download</translation>
+        <source>Online - %1 download</source>
+        <translation>Online – %1 Download</translation>
     </message>
 </context>
 <context>

@@ -786,8 +786,8 @@
         <translation>Fichier local</translation>
     </message>
     <message>
-        <source>Online - %1 GB download</source>
-        <translation>En ligne – %1 Go à télécharger</translation>
+        <source>Online - %1 download</source>
+        <translation>En ligne – %1 à télécharger</translation>
     </message>
 </context>
 <context>

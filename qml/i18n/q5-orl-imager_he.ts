@@ -786,8 +786,8 @@
         <translation>קובץ מקומי</translation>
     </message>
     <message>
-        <source>Online - %1 GB download</source>
-        <translation>מקוון - הורדה של %1 GB</translation>
+        <source>Online - %1 download</source>
+        <translation>מקוון - הורדה של %1</translation>
     </message>
 </context>
 <context>

@@ -786,8 +786,8 @@
         <translation>File locale</translation>
     </message>
     <message>
-        <source>Online - %1 GB download</source>
-        <translation>Online - download di %1 GB</translation>
+        <source>Online - %1 download</source>
+        <translation>Online - download di %1</translation>
     </message>
 </context>
 <context>

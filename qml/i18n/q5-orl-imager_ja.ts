@@ -786,8 +786,8 @@
         <translation>ローカルファイル</translation>
     </message>
     <message>
-        <source>Online - %1 GB download</source>
-        <translation>オンライン - %1 GB のダウンロード</translation>
+        <source>Online - %1 download</source>
+        <translation>オンライン - %1 のダウンロード</translation>
     </message>
 </context>
 <context>

@@ -786,8 +786,8 @@
         <translation>로컬 파일</translation>
     </message>
     <message>
-        <source>Online - %1 GB download</source>
-        <translation>온라인 - %1 GB 다운로드</translation>
+        <source>Online - %1 download</source>
+        <translation>온라인 - %1 다운로드</translation>
     </message>
 </context>
 <context>

@@ -786,8 +786,8 @@
         <translation>Lokaal bestand</translation>
     </message>
     <message>
-        <source>Online - %1 GB download</source>
-        <translation>Online - %1 GB download</translation>
+        <source>Online - %1 download</source>
+        <translation>Online - %1 download</translation>
     </message>
 </context>
 <context>

@@ -786,8 +786,8 @@
         <translation>Plik lokalny</translation>
     </message>
     <message>
-        <source>Online - %1 GB download</source>
-        <translation>Online – pobieranie %1 GB</translation>
+        <source>Online - %1 download</source>
+        <translation>Online – pobieranie %1</translation>
     </message>
 </context>
 <context>

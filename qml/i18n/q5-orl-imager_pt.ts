@@ -786,8 +786,8 @@
         <translation>Ficheiro local</translation>
     </message>
     <message>
-        <source>Online - %1 GB download</source>
-        <translation>Online - transferência de %1 GB</translation>
+        <source>Online - %1 download</source>
+        <translation>Online - transferência de %1</translation>
     </message>
 </context>
 <context>

@@ -786,8 +786,8 @@
         <translation>Lokalna datoteka</translation>
     </message>
     <message>
-        <source>Online - %1 GB download</source>
-        <translation>Na spletu – prenos %1 GB</translation>
+        <source>Online - %1 download</source>
+        <translation>Na spletu – prenos %1</translation>
     </message>
 </context>
 <context>

@@ -786,8 +786,8 @@
         <translation>Yerel dosya</translation>
     </message>
     <message>
-        <source>Online - %1 GB download</source>
-        <translation>Çevrimiçi - %1 GB indirme</translation>
+        <source>Online - %1 download</source>
+        <translation>Çevrimiçi - %1 indirme</translation>
     </message>
 </context>
 <context>

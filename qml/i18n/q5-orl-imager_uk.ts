@@ -786,8 +786,8 @@
         <translation>Локальний файл</translation>
     </message>
     <message>
-        <source>Online - %1 GB download</source>
-        <translation>Онлайн — завантаження %1 ГБ</translation>
+        <source>Online - %1 download</source>
+        <translation>Онлайн — завантаження %1</translation>
     </message>
 </context>
 <context>

@@ -786,8 +786,8 @@
         <translation>本地文件</translation>
     </message>
     <message>
-        <source>Online - %1 GB download</source>
-        <translation>在线 - 需下载 %1 GB</translation>
+        <source>Online - %1 download</source>
+        <translation>在线 - 需下载 %1</translation>
     </message>
 </context>
 <context>

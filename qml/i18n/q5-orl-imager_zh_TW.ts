@@ -786,8 +786,8 @@
         <translation>本機檔案</translation>
     </message>
     <message>
-        <source>Online - %1 GB download</source>
-        <translation>線上 - 需下載 %1 GB</translation>
+        <source>Online - %1 download</source>
+        <translation>線上 - 需下載 %1</translation>
     </message>
 </context>
 <context>

@@ -366,7 +366,10 @@ Item {
         function test_badges_data() {
             return [
                 {tag: "online", entry: {url: "http://h/x.img.xz", image_download_size: 1610612736, extract_sha256: "cc"},
-                 cached: "", text: "Online - 1.5 GB download"},
+                 cached: "", text: "Online - 1.6 GB download"},
+                // A small image shows in a unit that shows its size, not as 0.0 GB.
+                {tag: "small", entry: {url: "http://h/s.img.xz", image_download_size: 25165824, extract_sha256: "dd"},
+                 cached: "", text: "Online - 25.2 MB download"},
                 {tag: "cached", entry: {url: "http://h/x.img.xz", image_download_size: 1610612736, extract_sha256: "cc"},
                  cached: "cc", text: "Cached on your computer"},
                 {tag: "local file", entry: {url: "file:///tmp/x.img"}, cached: "", text: "Local file"},
@@ -441,7 +444,7 @@ Item {
             compare(rowOf(list, 0).line, "Card Reader - 31.9 GB")
             compare(rowOf(list, 0).detail, "Mounted as /media/boot, /media/root")
             compare(rowOf(list, 1).detail, "Mounted as /media/locked [WRITE PROTECTED]")
-            compare(rowOf(list, 2).line, "Backup Disk - 1000.2 GB")
+            compare(rowOf(list, 2).line, "Backup Disk - 1.0 TB")
             compare(rowOf(list, 2).detail, "[SYSTEM]")
             verify(!rowOf(list, 0).unselectable)
             verify(rowOf(list, 1).unselectable)
