@@ -151,6 +151,9 @@ bool hasCarrier(const QString &interface)
 
 bool waitForCarrier(const QString &interface, int timeoutMs)
 {
+    // A link that is not there (an adapter pulled out, a mistyped name) never comes up.
+    if (if_nametoindex(interface.toLocal8Bit().constData()) == 0)
+        return false;
     // The link goes down while it renegotiates: it counts only once it has been seen down or
     // the first moment of the renegotiation has passed.
     QThread::msleep(renegotiationStartMs);
