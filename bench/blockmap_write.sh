@@ -20,9 +20,8 @@ imager="$PWD/$build/src/app/q5-orl-imager"
 command -v bmaptool > /dev/null || { echo "needs bmaptool (apt-get install bmap-tools)" >&2; exit 1; }
 
 work=$(mktemp -d "${BENCH_DIR:-/var/tmp}/q5-bmap-bench.XXXXXX")
-loop=""
+source bench/writebench.sh
 mounted=""
-detach() { if [ -n "$loop" ]; then losetup -d "$loop"; loop=""; fi; }
 cleanup() { [ -z "$mounted" ] || umount "$mounted"; detach; rm -rf "$work"; }
 trap cleanup EXIT
 
@@ -50,27 +49,8 @@ PY
     xz -T2 -1 -k "$work/image.img"
 }
 
-fresh_drive() {
-    detach
-    rm -f "$work/drive.bin"
-    truncate -s "$(( size_mib + 64 ))M" "$work/drive.bin"
-    loop=$(losetup -f --show "$work/drive.bin")
-}
-
-# Runs a command line with the sources in the page cache; prints "wall cpu peak_rss_kib".
-measure() {
-    cat "$work"/image.img* > /dev/null
-    /usr/bin/time -f "%e %U %S %M" -o "$work/time" bash -c "$1" >/dev/null 2>"$work/err" ||
-        { cat "$work/err" >&2; exit 1; }
-    awk '{printf "%s %.2f %s\n", $1, $2 + $3, $4}' "$work/time"
-}
-ours() { echo "'$imager' --cli --quiet --enable-writing-system-drives --disable-eject $*"; }
-
-declare -A wall cpu rss
-record() { wall[$1]="${wall[$1]:-} $2"; cpu[$1]="${cpu[$1]:-} $3"; rss[$1]=$4; }
-median() { tr ' ' '\n' <<<"$1" | grep . | sort -g | awk '{v[NR]=$1} END{print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
 run() {  # name command, with @DRIVE@ for the fresh drive
-    fresh_drive
+    fresh_drive $(( size_mib + 64 ))
     read -r t c m < <(measure "${2//@DRIVE@/$loop}")
     record "$1" "$t" "$c" "$m"
 }

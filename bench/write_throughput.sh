@@ -30,8 +30,7 @@ imager="$PWD/$build/src/app/q5-orl-imager"
 [ "$(id -u)" -eq 0 ] || { echo "needs root for the loop devices" >&2; exit 1; }
 
 work=$(mktemp -d "${BENCH_DIR:-/var/tmp}/q5-bench.XXXXXX")
-loop=""
-detach() { if [ -n "$loop" ]; then losetup -d "$loop"; loop=""; fi; }
+source bench/writebench.sh
 cleanup() { detach; rm -rf "$work"; }
 trap cleanup EXIT
 
@@ -57,29 +56,7 @@ pack() {  # image [blocks-only]: makes image.T2.xz (blocks, as xz -T0 makes them
     zstd -q -T0 -3 -c "$1" > "$1.zst"
 }
 
-# A fresh sparse drive of the given size on a new loop device, in $loop.
-fresh_drive() {  # size_mib
-    detach
-    rm -f "$work/drive.bin"
-    truncate -s "$1M" "$work/drive.bin"
-    loop=$(losetup -f --show "$work/drive.bin")
-}
-
-# Runs a command line with the sources in the page cache; prints "wall cpu peak_rss_kib".
-measure() {
-    cat "$work"/image.img* > /dev/null
-    /usr/bin/time -f "%e %U %S %M" -o "$work/time" bash -c "$1" >/dev/null 2>"$work/err" ||
-        { cat "$work/err" >&2; exit 1; }
-    awk '{printf "%s %.2f %s\n", $1, $2 + $3, $4}' "$work/time"
-}
-ours() { echo "'$imager' --cli --quiet --enable-writing-system-drives --disable-eject $*"; }
 dd_to_drive="dd bs=4M iflag=fullblock conv=fsync status=none"
-
-declare -A wall cpu rss
-record() {  # name wall cpu rss
-    wall[$1]="${wall[$1]:-} $2"; cpu[$1]="${cpu[$1]:-} $3"; rss[$1]=$4
-}
-median() { tr ' ' '\n' <<<"$1" | grep . | sort -g | awk '{v[NR]=$1} END{print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
 
 # --- The raw table ---
 make_raw_image() {  # file size_mib kind (mixed|random)

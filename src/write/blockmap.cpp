@@ -228,10 +228,7 @@ bool BlockMap::_checkFileChecksum(const QByteArray &xml, const QByteArray &eleme
     const qsizetype at = xml.indexOf(stated, xml.indexOf("<" + element));
     QByteArray zeroed = xml;
     zeroed.replace(at, stated.size(), QByteArray(stated.size(), '0'));
-    const QByteArray computed =
-        QCryptographicHash::hash(zeroed, _checksum == Checksum::Sha1 ? QCryptographicHash::Sha1
-                                                                     : QCryptographicHash::Sha256)
-            .toHex();
+    const QByteArray computed = QCryptographicHash::hash(zeroed, hashAlgorithm()).toHex();
     if (computed != stated.toLower()) {
         *error = tr("its own checksum does not match: the file is damaged or was edited");
         return false;

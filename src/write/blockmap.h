@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -36,6 +37,10 @@ public:
     quint64 imageSize() const { return _imageSize; }
     quint64 blockSize() const { return _blockSize; }
     Checksum checksum() const { return _checksum; }
+    QCryptographicHash::Algorithm hashAlgorithm() const
+    {
+        return _checksum == Checksum::Sha1 ? QCryptographicHash::Sha1 : QCryptographicHash::Sha256;
+    }
     static size_t digestLength(Checksum checksum) { return checksum == Checksum::Sha1 ? 20 : 32; }
     const std::vector<Range> &ranges() const { return _ranges; }
     quint64 mappedBytes() const { return _mappedBytes; }

@@ -6,15 +6,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace
-{
-QCryptographicHash::Algorithm algorithmOf(BlockMap::Checksum checksum)
-{
-    return checksum == BlockMap::Checksum::Sha1 ? QCryptographicHash::Sha1
-                                                : QCryptographicHash::Sha256;
-}
-} // namespace
-
 BlockMapFeed::BlockMapFeed(const BlockMap &map) : _map(map)
 {
     _digests.reserve(map.ranges().size());
@@ -55,7 +46,7 @@ JobError BlockMapFeed::digest(const char *data, quint64 offset, size_t length)
         const quint64 from = std::max(range.start, offset);
         const quint64 to = std::min(range.end, blockEnd);
         if (!_hash) {
-            _hash = std::make_unique<AcceleratedCryptographicHash>(algorithmOf(_map.checksum()));
+            _hash = std::make_unique<AcceleratedCryptographicHash>(_map.hashAlgorithm());
             _fed = range.start;
         }
         // A range's bytes arrive whole and in order; reading skips only between ranges.

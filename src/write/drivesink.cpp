@@ -259,8 +259,6 @@ JobError DriveSink::write(const char *data, size_t length)
 
 JobError DriveSink::writeAt(quint64 offset, const char *data, size_t length)
 {
-    if (JobError e = _checkFits(offset, length))
-        return e;
     if (!_file.seek(qint64(offset)))
         return JobError(JobError::Kind::Write, tr("Error writing file to disk"));
     return _writeAll(data, length);

@@ -209,13 +209,13 @@ JobError ImagePipeline::_checkMapFits(const ImageStream &stream)
 
 JobError ImagePipeline::_mapSizeMismatch(quint64 imageSize, bool atLeast) const
 {
-    return JobError(JobError::Kind::Source,
-                    (atLeast ? tr("The block map is for an image of %1 bytes, but the image has "
-                                  "more.")
-                             : tr("The block map is for an image of %1 bytes, but the image has "
-                                  "%2 bytes."))
-                        .arg(_map->imageSize())
-                        .arg(imageSize));
+    const QString text =
+        atLeast ? tr("The block map is for an image of %1 bytes, but the image has more.")
+                      .arg(_map->imageSize())
+                : tr("The block map is for an image of %1 bytes, but the image has %2 bytes.")
+                      .arg(_map->imageSize())
+                      .arg(imageSize);
+    return JobError(JobError::Kind::Source, text);
 }
 
 // Reads until the block is full or the image ended; only the last block of an image is short.

@@ -2,6 +2,7 @@
 
 #include "gzipimagedecoder.h"
 #include "source.h"
+#include "sourcerecogniser.h"
 #include "xzimagedecoder.h"
 #include "zstdimagedecoder.h"
 
@@ -16,7 +17,6 @@
 
 namespace
 {
-const QByteArray SEVEN_ZIP_SIGNATURE("7z\xBC\xAF\x27\x1C", 6);
 constexpr qint64 SPOOL_READ_SIZE = 1024 * 1024;
 } // namespace
 
@@ -43,20 +43,21 @@ JobError ImageStream::open()
 {
     if (_decoding == Decoding::None)
         return JobError();
-    if (!_peek(size_t(SEVEN_ZIP_SIGNATURE.size())))
+    if (!_peek(SourceRecogniser::MAGIC_LENGTH))
         return failure(QStringLiteral("read error"));
-    if (!_source.canSeek() && _head.startsWith(SEVEN_ZIP_SIGNATURE)) {
+    using Format = SourceRecogniser::Format;
+    const Format format = SourceRecogniser::recognise(_head);
+    if (!_source.canSeek() && format == Format::SevenZip) {
         if (JobError e = _spoolSevenZip())
             return e;
     }
     const auto input = [this](const void **buffer) { return ssize_t(_nextPiece(buffer)); };
-    const size_t headLength = size_t(_head.size());
     try {
-        if (XzImageDecoder::hasMagic(_head.constData(), headLength))
+        if (format == Format::Xz)
             _decoder = std::make_unique<XzImageDecoder>(input, _cancelled);
-        else if (ZstdImageDecoder::hasMagic(_head.constData(), headLength))
+        else if (format == Format::Zstd)
             _decoder = std::make_unique<ZstdImageDecoder>(input, _cancelled);
-        else if (GzipImageDecoder::hasMagic(_head.constData(), headLength))
+        else if (format == Format::Gzip)
             _decoder = std::make_unique<GzipImageDecoder>(input, _cancelled);
     } catch (const std::exception &e) {
         return failure(QString::fromUtf8(e.what()));

@@ -56,6 +56,42 @@ JobError moveTo(QFile &file, quint64 offset, char *buffer, const JobContext &con
     return JobError();
 }
 
+// The first block, held back from the medium until the end.
+struct HeldBack {
+    const char *data;
+    size_t length;
+};
+
+// Adds the bytes [from, to) as the medium holds them to `readback`, the held-back first block's
+// copy standing for what lies in it; the progress counts them on from `counted`. Returns early,
+// without an error, when verification is switched off meanwhile.
+JobError readBack(QFile &file, quint64 from, quint64 to, HeldBack head, char *buffer,
+                  AcceleratedCryptographicHash &readback, JobContext &context, quint64 counted)
+{
+    quint64 at = from;
+    if (head.data && at < head.length) {
+        const quint64 end = std::min<quint64>(to, head.length);
+        readback.addData(head.data + at, int(end - at));
+        at = end;
+        context.progress.verified = counted + (at - from);
+    }
+    if (at < to) {
+        if (JobError e = moveTo(file, at, buffer, context))
+            return e;
+    }
+    while (at < to && context.verify) {
+        if (context.cancelled)
+            return JobError::cancelled();
+        const qint64 got = file.read(buffer, qint64(std::min<quint64>(BUFFER_SIZE, to - at)));
+        if (got <= 0)
+            return readError(qint64(at), file);
+        readback.addData(buffer, int(got));
+        at += quint64(got);
+        context.progress.verified = counted + (at - from);
+    }
+    return JobError();
+}
+
 JobError mismatch()
 {
     return JobError(JobError::Kind::Verify,
@@ -76,30 +112,17 @@ JobError ReadbackVerifier::verify(QFile &file, qint64 writtenLength,
     context.phase(JobPhase::Verifying);
     const AlignedBuffer buffer = allocBuffer();
     AcceleratedCryptographicHash readback(QCryptographicHash::Sha256);
-    qint64 verified = 0;
     context.progress.verifyTotal = quint64(writtenLength);
+    context.progress.verified = 0;
 
     QElapsedTimer timer;
     timer.start();
     ::posix_fadvise(file.handle(), 0, 0, POSIX_FADV_DONTNEED);
-    if (head) {
-        readback.addData(head, int(headLength));
-        verified = qint64(headLength);
-    }
-    context.progress.verified = quint64(verified);
-    file.seek(verified);
-    while (context.verify && verified < writtenLength) {
-        if (context.cancelled)
-            return JobError::cancelled();
-        const qint64 got = file.read(buffer.get(), qMin(BUFFER_SIZE, writtenLength - verified));
-        // The end of the medium before the written length is as bad as a failed read: the data
-        // is not all there.
-        if (got <= 0)
-            return readError(verified, file);
-        readback.addData(buffer.get(), int(got));
-        verified += got;
-        context.progress.verified = quint64(verified);
-    }
+    // The end of the medium before the written length is as bad as a failed read: the data is
+    // not all there.
+    if (JobError e = readBack(file, 0, quint64(writtenLength), {head, headLength}, buffer.get(),
+                              readback, context, 0))
+        return e;
     qDebug() << "Verify hash:" << readback.result().toHex();
     qDebug() << "Verify done in" << timer.elapsed() / 1000.0 << "seconds";
     if (!context.verify || readback.result() == writtenDigest)
@@ -119,9 +142,6 @@ JobError ReadbackVerifier::verifyRanges(QFile &file, const BlockMap &map,
     }
     context.phase(JobPhase::Verifying);
     const AlignedBuffer buffer = allocBuffer();
-    const QCryptographicHash::Algorithm algorithm = map.checksum() == BlockMap::Checksum::Sha1
-                                                        ? QCryptographicHash::Sha1
-                                                        : QCryptographicHash::Sha256;
     context.progress.verifyTotal = map.mappedBytes();
     context.progress.verified = 0;
     quint64 verified = 0;
@@ -129,29 +149,10 @@ JobError ReadbackVerifier::verifyRanges(QFile &file, const BlockMap &map,
     timer.start();
     ::posix_fadvise(file.handle(), 0, 0, POSIX_FADV_DONTNEED);
     for (size_t i = 0; i < ranges.size() && context.verify; ++i) {
-        AcceleratedCryptographicHash readback(algorithm);
-        quint64 at = ranges[i].start;
-        // The held-back first block is not on the medium yet: its copy stands for it.
-        if (head && at < headLength) {
-            const quint64 to = std::min<quint64>(ranges[i].end, headLength);
-            readback.addData(head + at, int(to - at));
-            at = to;
-        }
-        if (at < ranges[i].end) {
-            if (JobError e = moveTo(file, at, buffer.get(), context))
-                return e;
-        }
-        while (at < ranges[i].end && context.verify) {
-            if (context.cancelled)
-                return JobError::cancelled();
-            const qint64 got =
-                file.read(buffer.get(), qint64(std::min<quint64>(BUFFER_SIZE, ranges[i].end - at)));
-            if (got <= 0)
-                return readError(qint64(at), file);
-            readback.addData(buffer.get(), int(got));
-            at += quint64(got);
-            context.progress.verified = verified + (at - ranges[i].start);
-        }
+        AcceleratedCryptographicHash readback(map.hashAlgorithm());
+        if (JobError e = readBack(file, ranges[i].start, ranges[i].end, {head, headLength},
+                                  buffer.get(), readback, context, verified))
+            return e;
         if (!context.verify)
             break;
         const QByteArray digest = readback.result();

@@ -1,5 +1,9 @@
 #include "sourcerecogniser.h"
 
+#include "gzipimagedecoder.h"
+#include "xzimagedecoder.h"
+#include "zstdimagedecoder.h"
+
 #include <QUrl>
 
 namespace
@@ -9,11 +13,9 @@ struct Signature {
     QByteArray magic;
 };
 
-const Signature SIGNATURES[] = {
-    {SourceRecogniser::Format::Xz, QByteArray("\xFD\x37\x7A\x58\x5A\x00", 6)},
-    {SourceRecogniser::Format::Gzip, QByteArray("\x1F\x8B", 2)},
+// The formats the archive library reads (those decoded on their own tell their magic).
+const Signature ARCHIVE_SIGNATURES[] = {
     {SourceRecogniser::Format::Bzip2, QByteArray("BZh")},
-    {SourceRecogniser::Format::Zstd, QByteArray("\x28\xB5\x2F\xFD", 4)},
     {SourceRecogniser::Format::Zip, QByteArray("PK\x03\x04", 4)},
     {SourceRecogniser::Format::Zip, QByteArray("PK\x05\x06", 4)},
     {SourceRecogniser::Format::SevenZip, QByteArray("7z\xBC\xAF\x27\x1C", 6)},
@@ -55,7 +57,15 @@ bool looksLikeWebText(const QByteArray &firstBytes)
 
 SourceRecogniser::Format SourceRecogniser::recognise(const QByteArray &firstBytes)
 {
-    for (const Signature &s : SIGNATURES)
+    const char *data = firstBytes.constData();
+    const size_t length = size_t(firstBytes.size());
+    if (XzImageDecoder::hasMagic(data, length))
+        return Format::Xz;
+    if (ZstdImageDecoder::hasMagic(data, length))
+        return Format::Zstd;
+    if (GzipImageDecoder::hasMagic(data, length))
+        return Format::Gzip;
+    for (const Signature &s : ARCHIVE_SIGNATURES)
         if (firstBytes.startsWith(s.magic))
             return s.format;
     return looksLikeWebText(firstBytes) ? Format::WebText : Format::Raw;

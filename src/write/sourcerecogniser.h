@@ -19,6 +19,8 @@ public:
 
     // How many first bytes recognition looks at (fewer when the source is shorter).
     static constexpr int SIGNATURE_LENGTH = 512;
+    // How many first bytes tell a compressed or archive format.
+    static constexpr size_t MAGIC_LENGTH = 6;
 
     static Format recognise(const QByteArray &firstBytes);
     // The format a file or URL name says by its last suffix; Raw for every other name.

@@ -3,6 +3,7 @@
 
 #include "fakecard.h"
 #include "imagefiles.h"
+#include "imagercli.h"
 #include "loopdevice.h"
 #include "shimdir.h"
 #include "testenv.h"
@@ -10,7 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcessEnvironment>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -29,34 +30,13 @@ class tst_Cli : public QObject
     Q_OBJECT
 
 private:
-    struct Run {
-        int exitCode = -1;
-        QByteArray err;
-        QByteArray out;
-    };
+    using Run = ImagerCli::Result;
 
-    QTemporaryDir _home;
+    ImagerCli _cli;
 
     Run runCli(const QStringList &args, int timeoutMs = 120000)
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", _home.path());
-        env.insert("XDG_CONFIG_HOME", _home.filePath("config"));
-        env.insert("XDG_CACHE_HOME", _home.filePath("cache"));
-        env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
-        p.setProcessEnvironment(env);
-        p.start(Q5_IMAGER_PATH, QStringList{"--cli"} + args);
-        Run r;
-        if (!p.waitForFinished(timeoutMs)) {
-            p.kill();
-            p.waitForFinished();
-            return r;
-        }
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.err = p.readAllStandardError();
-        r.out = p.readAllStandardOutput();
-        return r;
+        return _cli.run(args, timeoutMs);
     }
 
     // The program with standard error on a terminal (a pseudo-terminal of script(1)); what it
@@ -67,12 +47,7 @@ private:
         for (const QString &arg : args)
             command += " '" + arg + "'";
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", _home.path());
-        env.insert("XDG_CONFIG_HOME", _home.filePath("config"));
-        env.insert("XDG_CACHE_HOME", _home.filePath("cache"));
-        env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
-        p.setProcessEnvironment(env);
+        p.setProcessEnvironment(_cli.environment());
         p.start("script", {"-qefc", command, "/dev/null"});
         Run r;
         if (!p.waitForFinished(120000)) {
@@ -85,7 +60,7 @@ private:
         return r;
     }
 
-    QString settingsFile() const { return _home.filePath("config/Orlith/Q5 Orlith Imager.conf"); }
+    QString settingsFile() const { return _cli.configHome() + "/Orlith/Q5 Orlith Imager.conf"; }
 
     // The image as the program sees it, written to the loop device, read back.
     QByteArray writeAndReadBack(LoopDevice &loop, const QString &src, qint64 imageSize,
@@ -113,7 +88,8 @@ private slots:
         QCOMPARE(
             r.err,
             QByteArray("Usage: --cli [--disable-verify] [--disable-eject] [--sha256 <expected "
-                       "hash> [--cache-file <cache file>]] [--bmap <block map>] [--first-run-script <script>] "
+                       "hash> [--cache-file <cache file>]] [--bmap <block map>] "
+                       "[--first-run-script <script>] "
                        "[--debug] [--quiet] [--force-raw] [--tiboot3-sha256 <hash> --tispl-sha256 "
                        "<hash> --uboot-sha256 <hash>] [--repository-server <base URL>] "
                        "<image file to write> <destination drive device | dfu>\n"

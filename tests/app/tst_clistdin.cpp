@@ -2,11 +2,11 @@
 // unknown, written to a loop device and read back.
 
 #include "imagefiles.h"
+#include "imagercli.h"
 #include "loopdevice.h"
 #include "testenv.h"
 
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,37 +22,11 @@ class tst_CliStdin : public QObject
     Q_OBJECT
 
 private:
-    struct Run {
-        int exitCode = -1;
-        QByteArray err;
-    };
+    ImagerCli _cli;
 
-    QTemporaryDir _home;
-
-    // The program with `input` written into its standard input pipe, which is then closed.
-    Run runWithInput(const QByteArray &input, const QStringList &args)
+    ImagerCli::Result runWithInput(const QByteArray &input, const QStringList &args)
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", _home.path());
-        env.insert("XDG_CONFIG_HOME", _home.filePath("config"));
-        env.insert("XDG_CACHE_HOME", _home.filePath("cache"));
-        env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
-        p.setProcessEnvironment(env);
-        p.start(Q5_IMAGER_PATH, QStringList{"--cli", "--enable-writing-system-drives"} + args);
-        Run r;
-        if (!p.waitForStarted())
-            return r;
-        p.write(input);
-        p.closeWriteChannel();
-        if (!p.waitForFinished(120000)) {
-            p.kill();
-            p.waitForFinished();
-            return r;
-        }
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.err = p.readAllStandardError();
-        return r;
+        return _cli.runWithInput(input, QStringList{"--enable-writing-system-drives"} + args);
     }
 
     // A drive of `size` bytes, every byte 0xAA, as a file in `dir`.
@@ -79,8 +53,8 @@ private slots:
         QVERIFY(!packed.isEmpty());
         Q5_LOOP_OR_SKIP(loop, drive(dir, 32 * MiB));
 
-        const Run r = runWithInput(readFile(packed),
-                                   {"--debug", "--sha256", sha256Hex(image), "-", loop.device()});
+        const ImagerCli::Result r = runWithInput(
+            readFile(packed), {"--debug", "--sha256", sha256Hex(image), "-", loop.device()});
         QVERIFY2(r.exitCode == 0, r.err.constData());
         // The drive was read back and its hash is the image's.
         QVERIFY2(r.err.contains("Verify hash: \"" + sha256Hex(image) + "\""), r.err.constData());
@@ -98,7 +72,7 @@ private slots:
         image[511] = '\xAA';
         Q5_LOOP_OR_SKIP(loop, drive(dir, 8 * MiB));
 
-        const Run r = runWithInput(image, {"-", loop.device()});
+        const ImagerCli::Result r = runWithInput(image, {"-", loop.device()});
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains("Storage capacity is not large enough.\nNeeds to be at least"),
                  r.err.constData());
@@ -110,7 +84,7 @@ private slots:
         QTemporaryDir dir;
         Q5_LOOP_OR_SKIP(loop, drive(dir, 8 * MiB));
 
-        const Run r = runWithInput(QByteArray(), {"-", loop.device()});
+        const ImagerCli::Result r = runWithInput(QByteArray(), {"-", loop.device()});
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains("standard input"), r.err.constData());
         QCOMPARE(loop.read(0, 8 * MiB), QByteArray(8 * MiB, '\xAA'));
@@ -122,7 +96,7 @@ private slots:
         const QByteArray image = randomBytes(4 * MiB, 13);
         Q5_LOOP_OR_SKIP(loop, drive(dir, 16 * MiB));
 
-        const Run r =
+        const ImagerCli::Result r =
             runWithInput(image, {"--sha256", sha256Hex("another image"), "-", loop.device()});
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains("Image corrupt. Hash does not match"), r.err.constData());
@@ -136,13 +110,7 @@ private slots:
         QTemporaryDir dir;
         Q5_LOOP_OR_SKIP(loop, drive(dir, 16 * MiB));
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", _home.path());
-        env.insert("XDG_CONFIG_HOME", _home.filePath("config"));
-        env.insert("XDG_CACHE_HOME", _home.filePath("cache"));
-        env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/q5-test-bus");
-        p.setProcessEnvironment(env);
-        p.start(Q5_IMAGER_PATH, {"--cli", "--enable-writing-system-drives", "-", loop.device()});
+        _cli.start(p, {"--enable-writing-system-drives", "-", loop.device()});
         QVERIFY(p.waitForStarted());
         p.write(randomBytes(4 * MiB, 14));
         p.setReadChannel(QProcess::StandardError);
@@ -165,7 +133,7 @@ private slots:
     void boardsTakeNoPipedImage()
     {
         QFETCH(QString, destination);
-        const Run r = runWithInput(QByteArray(), {"-", destination});
+        const ImagerCli::Result r = runWithInput(QByteArray(), {"-", destination});
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(r.err.contains("standard input"), r.err.constData());
     }

@@ -38,16 +38,22 @@ public:
     QString cacheHome() const { return _home.filePath(QStringLiteral("cache")); }
     QString configHome() const { return _home.filePath(QStringLiteral("config")); }
 
-    Result run(const QStringList &args, int timeoutMs = 120000) const
+    // The environment the program runs in: the system's with the homes above and no system bus.
+    QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), _home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), _home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), _home.filePath(QStringLiteral("cache")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), cacheHome());
         env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
                    QStringLiteral("unix:path=/nonexistent/q5-test-bus"));
         env.insert(_extraEnv);
+        return env;
+    }
 
+    // Starts the program with `args` after --cli, for a test that talks to it while it runs.
+    void start(QProcess &p, const QStringList &args) const
+    {
         QString program = QStringLiteral(Q5_IMAGER_PATH);
         QStringList fullArgs = QStringList{QStringLiteral("--cli")} + args;
         if (_uid >= 0) {
@@ -57,10 +63,33 @@ public:
                        fullArgs;
             program = QStringLiteral("setpriv");
         }
-
-        QProcess p;
-        p.setProcessEnvironment(env);
+        p.setProcessEnvironment(environment());
         p.start(program, fullArgs);
+    }
+
+    Result run(const QStringList &args, int timeoutMs = 120000) const
+    {
+        QProcess p;
+        start(p, args);
+        return _finish(p, timeoutMs);
+    }
+
+    // The program with `input` written into its standard input, which is then closed.
+    Result runWithInput(const QByteArray &input, const QStringList &args,
+                        int timeoutMs = 120000) const
+    {
+        QProcess p;
+        start(p, args);
+        if (!p.waitForStarted())
+            return Result();
+        p.write(input);
+        p.closeWriteChannel();
+        return _finish(p, timeoutMs);
+    }
+
+private:
+    static Result _finish(QProcess &p, int timeoutMs)
+    {
         Result r;
         if (!p.waitForFinished(timeoutMs)) {
             p.kill();
@@ -73,7 +102,6 @@ public:
         return r;
     }
 
-private:
     QTemporaryDir _home;
     int _uid;
     int _gid;

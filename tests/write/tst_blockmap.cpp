@@ -378,6 +378,12 @@ private slots:
         QTest::addRow("xz, image longer than the map says") << "xz"
                                                             << "longer"
                                                             << "The block map is for an image of";
+        // A .gz does not tell its size beforehand: the stream runs past the map's end.
+        QTest::addRow("gz, image longer than the map says")
+            << "gz"
+            << "longer"
+            << "The block map is for an image of " + QString::number(IMAGE_SIZE) +
+                   " bytes, but the image has more.";
         QTest::addRow("xz, image shorter than the map says") << "xz"
                                                              << "shorter"
                                                              << "The block map is for an image of";
@@ -407,10 +413,11 @@ private slots:
         const QString drive = _drive("drive.bin");
         Q5_LOOP_OR_SKIP(loop, drive);
         const ImagerCli::Result r =
-            _write({"--bmap", dir.filePath("given.bmap"), image}, loop.device());
+            _write({"--debug", "--bmap", dir.filePath("given.bmap"), image}, loop.device());
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());
         QVERIFY(!r.err.contains("Write successful."));
+        QVERIFY2(!r.err.contains("QString::arg"), r.err.constData());
         QCOMPARE(loop.read(0, MiB), QByteArray(MiB, '\0'));
     }
 
