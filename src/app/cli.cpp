@@ -397,11 +397,7 @@ void Cli::_onInterrupt(int signal)
     // The progress line ends with a carriage return: the shell's prompt goes on a line of its own.
     std::fprintf(stderr, "\n");
     std::fflush(stderr);
-    const JobController::State state = _jobController->state();
-    const bool running =
-        state != JobController::State::Idle && state != JobController::State::Done &&
-        state != JobController::State::Failed && state != JobController::State::Cancelled;
-    if (running && !again)
+    if (_jobController->isBusy() && !again)
         _jobController->cancel();
     else
         _app->exit(_interruptCode);
