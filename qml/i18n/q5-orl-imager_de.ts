@@ -648,7 +648,7 @@
     </message>
 </context>
 <context>
-    <name>JobController</name>
+    <name>JobPreparation</name>
     <message>
         <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
         <translation>Authentifizierung fehlgeschlagen oder abgebrochen.&lt;br&gt;Der DFU-Vorgang benötigt erweiterte Rechte für den Zugriff auf das USB-Gerät.</translation>

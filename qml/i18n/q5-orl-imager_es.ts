@@ -648,7 +648,7 @@
     </message>
 </context>
 <context>
-    <name>JobController</name>
+    <name>JobPreparation</name>
     <message>
         <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
         <translation>La autenticación falló o se canceló.&lt;br&gt;La operación DFU necesita privilegios elevados para acceder al dispositivo USB.</translation>

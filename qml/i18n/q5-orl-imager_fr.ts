@@ -648,7 +648,7 @@
     </message>
 </context>
 <context>
-    <name>JobController</name>
+    <name>JobPreparation</name>
     <message>
         <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
         <translation>L&apos;authentification a échoué ou a été annulée.&lt;br&gt;L&apos;opération DFU nécessite des privilèges élevés pour accéder au périphérique USB.</translation>

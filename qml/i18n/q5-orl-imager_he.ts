@@ -648,7 +648,7 @@
     </message>
 </context>
 <context>
-    <name>JobController</name>
+    <name>JobPreparation</name>
     <message>
         <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
         <translation>האימות נכשל או בוטל.&lt;br&gt;פעולת DFU דורשת הרשאות מוגברות כדי לגשת להתקן ה-USB.</translation>

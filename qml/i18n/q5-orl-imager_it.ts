@@ -648,7 +648,7 @@
     </message>
 </context>
 <context>
-    <name>JobController</name>
+    <name>JobPreparation</name>
     <message>
         <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
         <translation>Autenticazione non riuscita o annullata.&lt;br&gt;L&apos;operazione DFU richiede privilegi elevati per accedere al dispositivo USB.</translation>

@@ -648,7 +648,7 @@
     </message>
 </context>
 <context>
-    <name>JobController</name>
+    <name>JobPreparation</name>
     <message>
         <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
         <translation>認証に失敗したか、キャンセルされました。&lt;br&gt;DFU 操作で USB デバイスにアクセスするには管理者権限が必要です。</translation>

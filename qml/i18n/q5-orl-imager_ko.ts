@@ -648,7 +648,7 @@
     </message>
 </context>
 <context>
-    <name>JobController</name>
+    <name>JobPreparation</name>
     <message>
         <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
         <translation>인증에 실패했거나 취소되었습니다.&lt;br&gt;DFU 작업은 USB 장치에 접근하기 위해 상승된 권한이 필요합니다.</translation>

@@ -648,7 +648,7 @@
     </message>
 </context>
 <context>
-    <name>JobController</name>
+    <name>JobPreparation</name>
     <message>
         <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
         <translation>Authenticatie mislukt of geannuleerd.&lt;br&gt;De DFU-bewerking heeft verhoogde rechten nodig om het USB-apparaat te benaderen.</translation>

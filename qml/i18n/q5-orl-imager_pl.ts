@@ -648,7 +648,7 @@
     </message>
 </context>
 <context>
-    <name>JobController</name>
+    <name>JobPreparation</name>
     <message>
         <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
         <translation>Uwierzytelnianie nie powiodło się lub zostało anulowane.&lt;br&gt;Operacja DFU wymaga podwyższonych uprawnień do urządzenia USB.</translation>

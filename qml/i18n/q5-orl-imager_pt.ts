@@ -648,7 +648,7 @@
     </message>
 </context>
 <context>
-    <name>JobController</name>
+    <name>JobPreparation</name>
     <message>
         <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
         <translation>A autenticação falhou ou foi cancelada.&lt;br&gt;A operação DFU precisa de privilégios elevados para aceder ao dispositivo USB.</translation>

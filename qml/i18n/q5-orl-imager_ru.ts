@@ -648,7 +648,7 @@
     </message>
 </context>
 <context>
-    <name>JobController</name>
+    <name>JobPreparation</name>
     <message>
         <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
         <translation>Аутентификация не удалась или была отменена.&lt;br&gt;Для доступа к USB-устройству операции DFU нужны повышенные права.</translation>

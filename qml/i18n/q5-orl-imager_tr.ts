@@ -648,7 +648,7 @@
     </message>
 </context>
 <context>
-    <name>JobController</name>
+    <name>JobPreparation</name>
     <message>
         <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
         <translation>Kimlik doğrulama başarısız oldu veya iptal edildi.&lt;br&gt;DFU işlemi USB aygıtına erişmek için yükseltilmiş yetki gerektirir.</translation>

@@ -648,7 +648,7 @@
     </message>
 </context>
 <context>
-    <name>JobController</name>
+    <name>JobPreparation</name>
     <message>
         <source>Authentication failed or was cancelled.&lt;br&gt;DFU operation requires elevated privileges to access the USB device.</source>
         <translation>Автентифікація не вдалася або її скасовано.&lt;br&gt;Для доступу до USB-пристрою операції DFU потрібні підвищені права.</translation>

@@ -397,11 +397,7 @@ void Cli::_onInterrupt(int signal)
     // The progress line ends with a carriage return: the shell's prompt goes on a line of its own.
     std::fprintf(stderr, "\n");
     std::fflush(stderr);
-    const JobController::State state = _jobController->state();
-    const bool running =
-        state != JobController::State::Idle && state != JobController::State::Done &&
-        state != JobController::State::Failed && state != JobController::State::Cancelled;
-    if (running && !again)
+    if (_jobController->isBusy() && !again)
         _jobController->cancel();
     else
         _app->exit(_interruptCode);
@@ -559,13 +555,11 @@ void Cli::_printBoardProgress(int percentage, const QString &statusMsg)
     std::fflush(stderr);
 }
 
-void Cli::_printProgress(const QByteArray &label, QVariant now, QVariant total)
+void Cli::_printProgress(const QByteArray &label, double now, double total)
 {
     if (!_showsProgress())
         return;
-    const float current = now.toFloat();
-    const float all = total.toFloat();
-    if (all == 0) {
+    if (total == 0) {
         if (label != _lastMsg) {
             std::fprintf(stderr, "%s%c", label.constData(), _lineEnd());
             std::fflush(stderr);
@@ -573,7 +567,7 @@ void Cli::_printProgress(const QByteArray &label, QVariant now, QVariant total)
         }
         return;
     }
-    const int percent = static_cast<int>(current / all * 100);
+    const int percent = static_cast<int>(now / total * 100);
     // Into a log, one line per 10 % step.
     const bool sameStep = _terminal ? percent == _lastPercent : percent / 10 == _lastPercent / 10;
     if (sameStep && label == _lastMsg)

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QVariant>
 
 #include <memory>
 
@@ -26,7 +25,7 @@ private:
     void _onProgressChanged();
     void _onStatus(const QString &msg);
     void _printBoardProgress(int percentage, const QString &statusMsg);
-    void _printProgress(const QByteArray &label, QVariant now, QVariant total);
+    void _printProgress(const QByteArray &label, double now, double total);
     void _clearLine();
     char _lineEnd() const;
     bool _showsProgress() const;

@@ -2,14 +2,11 @@
 
 #include "boardenvironment.h"
 #include "dfuthread.h"
-#include "dfuworkdirectory.h"
 #include "downloadstatstelemetry.h"
 #include "job.h"
 #include "jobfactory.h"
 #include "language.h"
-#include "localimagesize.h"
 #include "networkbootjob.h"
-#include "remoteimagesize.h"
 #include "repository.h"
 #include "settingsfile.h"
 
@@ -18,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QLockFile>
 #include <QStandardPaths>
 
@@ -39,25 +35,25 @@ JobController::JobController(QObject *parent)
     settings_recreate_unwritable();
     settings_keep_private(_settings);
     _cache = std::make_unique<DownloadCache>(_embeddedMode);
+    _preparation = std::make_unique<JobPreparation>(*_cache);
     _options.verify = true;
     _options.eject = _settings.value(EJECT_KEY, true).toBool();
     connect(&_follower, &JobFollower::changed, this, &JobController::_showProgress);
     connect(&_follower, &JobFollower::statusReported, this, &JobController::statusReported);
-    connect(&_usbBoardAccess, &UsbBoardAccess::finished, this, [this](bool granted) {
-        if (granted) {
-            _startUsbBoardJob();
-            return;
-        }
-        _fail(JobError(JobError::Kind::Authorisation,
-                       tr("Authentication failed or was cancelled.<br>DFU operation requires "
-                          "elevated privileges to access the USB device.")));
+    connect(_preparation.get(), &JobPreparation::ready, this, &JobController::_startJob);
+    connect(_preparation.get(), &JobPreparation::failed, this, &JobController::_fail);
+    connect(_preparation.get(), &JobPreparation::statusReported, &_follower,
+            &JobFollower::reportStatus);
+    connect(_preparation.get(), &JobPreparation::awaitingAuthorisation, this, [this] {
+        if (_follower.display().onAwaitingAuthorisation())
+            emit progressChanged();
     });
     _takeInstanceLock();
 }
 
 JobController::~JobController()
 {
-    _usbBoardAccess.abandon();
+    _preparation->release();
     delete _job; // waits for its thread
 }
 
@@ -84,8 +80,13 @@ void JobController::chooseImage(const QUrl &url, quint64 downloadLength, quint64
                                 const QString &category, const QString &osName,
                                 const QByteArray &initFormat)
 {
-    _image = Image{url,      downloadLength, extractedLength, expectedHash, multipleFilesInZip,
-                   category, osName,         QString()};
+    _image = ImageSource(url);
+    _image.downloadLength = downloadLength;
+    _image.extractedLength = extractedLength;
+    _image.expectedHash = expectedHash;
+    _image.multipleFilesInZip = multipleFilesInZip;
+    _image.category = category;
+    _image.osName = osName;
     _erase = false;
     _customization.initFormat = Customization::initFormatFromName(initFormat);
     if (!_image.downloadLength && url.isLocalFile())
@@ -99,7 +100,7 @@ void JobController::chooseImage(const QUrl &url, quint64 downloadLength, quint64
 
 void JobController::chooseStandardInput(const QByteArray &expectedHash)
 {
-    _image = Image();
+    _image = ImageSource();
     _image.expectedHash = expectedHash;
     _image.standardInput = true;
     _erase = false;
@@ -109,14 +110,14 @@ void JobController::chooseStandardInput(const QByteArray &expectedHash)
 
 void JobController::chooseErase()
 {
-    _image = Image();
+    _image = ImageSource();
     _erase = true;
     emit choiceChanged();
 }
 
 void JobController::clearImage()
 {
-    _image = Image();
+    _image = ImageSource();
     _erase = false;
     emit choiceChanged();
 }
@@ -222,7 +223,7 @@ bool JobController::readyToWrite() const
 {
     switch (_destinationKind) {
     case DestinationKind::Drive:
-        return _erase || _image.isChosen();
+        return _erase || _image.standardInput || !_image.url.isEmpty();
     case DestinationKind::UsbBoard:
         return !_erase;
     case DestinationKind::NetworkBoard:
@@ -323,171 +324,24 @@ void JobController::start()
     if (isBusy() || !readyToWrite())
         return;
     _beginJob();
-    switch (_destinationKind) {
-    case DestinationKind::UsbBoard:
-        _startUsbBoard();
-        break;
-    case DestinationKind::Drive:
-        if (_erase)
-            _startErase();
-        else
-            _startImageWrite();
-        break;
-    case DestinationKind::NetworkBoard:
-        _startImageWrite();
-        break;
-    case DestinationKind::NoDestination:
-        break;
-    }
+    _preparation->prepare(_request(), _capacity);
 }
 
-// Nothing of the job before carries over: its counts, notices, error and cache use.
+// Nothing of the job before carries over: its counts, notices and error.
 void JobController::_beginJob()
 {
     _follower.begin(_destination().kind());
     _error = JobError();
     _result = JobResult::success();
-    _networkDownload = false;
-    _usingCache = false;
     _setState(State::Preparing);
     emit progressChanged();
 }
 
-// Erasing is a job of its own: no byte counts to poll.
-void JobController::_startErase()
-{
-    _startJob(_request(QUrl(), 0, false), false);
-}
-
-void JobController::_startImageWrite()
-{
-    quint64 extracted = _image.extractedLength;
-    bool multipleFiles = _image.multipleFilesInZip;
-    if (!extracted && _image.url.isLocalFile()) {
-        const LocalImageSize local = local_image_size(_image.url, _image.downloadLength);
-        extracted = local.extractedBytes;
-        multipleFiles = multipleFiles || local.fileCount > 1;
-    }
-    if (_capacity && extracted > _capacity) {
-        _fail(JobError(JobError::Kind::Device,
-                       tr("Storage capacity is not large enough.<br>Needs to be at least %1.")
-                           .arg(QLocale().formattedDataSize(qint64(extracted), 1,
-                                                            QLocale::DataSizeSIFormat))));
-        return;
-    }
-    if (extracted && !multipleFiles && extracted % 512 != 0) {
-        _fail(JobError(JobError::Kind::Source,
-                       tr("Input file is not a valid disk image.<br>File size %1 bytes is not a "
-                          "multiple of 512 bytes.")
-                           .arg(extracted)));
-        return;
-    }
-    const QUrl source = _image.standardInput ? QUrl() : _checkOutCache();
-    _networkDownload = !_image.standardInput && !source.isLocalFile();
-    JobRequest request = _request(source, extracted, multipleFiles);
-    // Only a drive's download passes through the cache copy.
-    if (_networkDownload && _destinationKind == DestinationKind::Drive) {
-        _cacheDownload(request);
-        _startTelemetry();
-    }
-    _startJob(request, true);
-}
-
-void JobController::_startUsbBoard()
-{
-    if (UsbBoardAccess::granted()) {
-        _startUsbBoardJob();
-        return;
-    }
-    if (_follower.display().onAwaitingAuthorisation())
-        emit progressChanged();
-    _usbBoardAccess.request();
-}
-
-// An image whose size is known is streamed to the board as it downloads; a downloadable one
-// whose size nobody gave is sized by its server first, so that the computer need not hold it.
-void JobController::_startUsbBoardJob()
-{
-    quint64 extracted = _image.extractedLength;
-    if (!extracted && _image.url.isLocalFile())
-        extracted = local_image_size(_image.url, _image.downloadLength).extractedBytes;
-    if (extracted || _image.url.isLocalFile() || _cache->holds(_image.expectedHash) ||
-        !RemoteImageSize::canTell(_image.url)) {
-        _startDfuThread(extracted);
-        return;
-    }
-    _remoteImageSize = new RemoteImageSize(_image.url, _options.userAgent, this);
-    connect(_remoteImageSize, &RemoteImageSize::finished, this,
-            [this](quint64 downloadLength, quint64 extractedLength) {
-                _remoteImageSize->deleteLater();
-                _remoteImageSize = nullptr;
-                if (extractedLength && !_image.downloadLength)
-                    _image.downloadLength = downloadLength;
-                _startDfuThread(extractedLength);
-            });
-    _remoteImageSize->start();
-}
-
-void JobController::_startDfuThread(quint64 extractedLength)
-{
-    const QUrl source = _checkOutCache();
-    // The cached download of an .xz image tells its size as the server's copy would.
-    if (_usingCache && !extractedLength &&
-        _image.url.path().toLower().endsWith(QLatin1String(".xz")))
-        extractedLength = local_xz_size(source.toLocalFile());
-    _networkDownload = !source.isLocalFile();
-
-    const bool caching = _networkDownload && _cache->isEnabled();
-    const DfuWorkDirectory::Choice work = DfuWorkDirectory::choose(
-        extractedLength, customizationWritesToImage(), caching ? _image.downloadLength : 0);
-    if (work.error) {
-        _fail(work.error);
-        return;
-    }
-    if (work.dropCaching)
-        _cache->disable();
-    JobRequest request = _request(source, extractedLength, false);
-    request.options.workDirectory = work.directory;
-    if (extractedLength)
-        qDebug() << "Streaming" << extractedLength << "bytes to DFU"
-                 << (work.customize ? "customizing the boot partition on the way"
-                                    : "without a temporary copy");
-    if (_networkDownload)
-        _cacheDownload(request);
-    _startJob(request, true);
-}
-
-// The source of the job: the cached download when the cache holds the image, else the image.
-QUrl JobController::_checkOutCache()
-{
-    const QString cached = _cache->checkOut(_image.expectedHash);
-    if (cached.isEmpty())
-        return _image.url;
-    _usingCache = true;
-    _follower.reportStatus(tr("Image found in cache, skipping download"));
-    return QUrl::fromLocalFile(cached);
-}
-
-void JobController::_cacheDownload(JobRequest &request)
-{
-    _cacheCopy = _cache->prepareCopy(_image.expectedHash, _image.downloadLength);
-    request.options.cacheFile = _cacheCopy;
-    request.options.cacheReserve = _cacheCopy.isEmpty() ? 0 : _image.downloadLength;
-}
-
-JobRequest JobController::_request(const QUrl &source, quint64 extractedLength,
-                                   bool multipleFiles) const
+// The image as chosen: the preparation measures it and reads it from the cache where it can.
+JobRequest JobController::_request() const
 {
     JobRequest request;
-    request.source = ImageSource(source);
-    request.source.downloadLength = _image.downloadLength;
-    request.source.extractedLength = extractedLength;
-    request.source.expectedHash = _image.expectedHash;
-    request.source.multipleFilesInZip = multipleFiles;
-    request.source.standardInput = _image.standardInput;
-    request.source.blockMapFile = _image.blockMapFile;
-    request.source.osName = _image.osName;
-    request.source.category = _image.category;
+    request.source = _image;
     request.destination = _destination();
     request.options = _options;
     request.options.repositoryServer = Repository::server();
@@ -529,21 +383,18 @@ void JobController::_startTelemetry()
 
 void JobController::_startJob(const JobRequest &request, bool polled)
 {
+    const bool download = _preparation->networkDownload();
+    if (download && request.destination.kind() == Destination::Kind::Drive)
+        _startTelemetry();
     _job = JobFactory::create(request, this);
     connect(_job, &Job::ended, this, [this](const JobResult &result) { _result = result; });
     connect(_job, &QThread::finished, this, &JobController::_onJobFinished);
-    connect(_job, &Job::cacheFileUpdated, this, &JobController::_onCacheCompleted);
-    _follower.follow(_job, request.source.extractedLength, _networkDownload, polled);
+    connect(_job, &Job::cacheFileUpdated, _preparation.get(), &JobPreparation::commitCacheCopy);
+    _follower.follow(_job, request.source.extractedLength, download, polled);
     _job->start();
 }
 
 /* ---- following the job ---- */
-
-void JobController::_onCacheCompleted(const QByteArray &sha256)
-{
-    _cache->commitCopy(_cacheCopy, sha256);
-    _cacheCopy.clear();
-}
 
 void JobController::_showProgress()
 {
@@ -604,11 +455,7 @@ void JobController::_onJobFinished()
         _end(State::Cancelled);
         return;
     }
-    // A cached download that is not the image it was kept as, or no image at all, would fail
-    // the same way again: the next job downloads it anew.
-    if (_usingCache &&
-        (error.kind() == JobError::Kind::HashMismatch || error.kind() == JobError::Kind::Source))
-        _cache->invalidate(_image.expectedHash);
+    _preparation->onJobFailed(error);
     _fail(error);
 }
 
@@ -631,15 +478,7 @@ void JobController::_end(State state)
 void JobController::_releaseJobResources()
 {
     _follower.stop();
-    _usbBoardAccess.abandon();
-    if (_remoteImageSize) {
-        _remoteImageSize->disconnect(this);
-        _remoteImageSize->deleteLater();
-        _remoteImageSize = nullptr;
-    }
-    _cache->checkIn();
-    _cache->discardCopy(_cacheCopy);
-    _cacheCopy.clear();
+    _preparation->release();
 }
 
 void JobController::_syncState()

@@ -3,11 +3,12 @@
 #include "customization.h"
 #include "destination.h"
 #include "downloadcache.h"
+#include "imagesource.h"
 #include "jobfollower.h"
 #include "jobphase.h"
+#include "jobpreparation.h"
 #include "jobrequest.h"
 #include "jobresult.h"
-#include "usbboardaccess.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -19,7 +20,6 @@
 class Job;
 class Language;
 class QLockFile;
-class RemoteImageSize;
 class Repository;
 
 // The job the window and the head-less writer ask for: the image and the destination as chosen
@@ -139,7 +139,7 @@ public:
     bool eraseChosen() const { return _erase; }
     bool readyToWrite() const;
     QString imageFileName() const;
-    bool isNetworkDownload() const { return _networkDownload; }
+    bool isNetworkDownload() const { return _preparation->networkDownload(); }
     quint64 bytesDone() const { return _follower.display().bytesDone(); }
     quint64 bytesTotal() const { return _follower.display().bytesTotal(); }
     double progress() const { return _follower.display().fraction(); }
@@ -170,34 +170,12 @@ signals:
     void statusReported(const QString &text);
 
 private:
-    struct Image {
-        QUrl url;
-        quint64 downloadLength = 0;
-        quint64 extractedLength = 0;
-        QByteArray expectedHash;
-        bool multipleFilesInZip = false;
-        QString category;
-        QString osName;
-        QString blockMapFile;
-        bool standardInput = false;
-
-        bool isChosen() const { return standardInput || !url.isEmpty(); }
-    };
-
     void _beginJob();
-    void _startErase();
-    void _startImageWrite();
-    void _startUsbBoard();
-    void _startUsbBoardJob();
-    void _startDfuThread(quint64 extractedLength);
-    void _startJob(const JobRequest &request, bool polled);
-    JobRequest _request(const QUrl &source, quint64 extractedLength, bool multipleFiles) const;
+    JobRequest _request() const;
     Destination _destination() const;
-    QUrl _checkOutCache();
-    void _cacheDownload(JobRequest &request);
+    void _startJob(const JobRequest &request, bool polled);
     void _startTelemetry();
 
-    void _onCacheCompleted(const QByteArray &sha256);
     void _onJobFinished();
     void _showProgress();
     void _fail(const JobError &error);
@@ -211,7 +189,7 @@ private:
     const Repository *_repository = nullptr;
     const Language *_language = nullptr;
 
-    Image _image;
+    ImageSource _image;
     bool _erase = false;
     Destination::BootFileHashes _bootFileHashes;
     DestinationKind _destinationKind = DestinationKind::NoDestination;
@@ -226,14 +204,11 @@ private:
     JobFollower _follower;
     Job *_job = nullptr;
     JobResult _result = JobResult::success();
-    bool _networkDownload = false;
-    bool _usingCache = false;
-    QString _cacheCopy;
 
-    UsbBoardAccess _usbBoardAccess;
-    RemoteImageSize *_remoteImageSize = nullptr;
     bool _embeddedMode = false;
     QSettings _settings;
     std::unique_ptr<DownloadCache> _cache;
+    // Declared after the cache, which it uses until it goes.
+    std::unique_ptr<JobPreparation> _preparation;
     std::unique_ptr<QLockFile> _instanceLock;
 };

@@ -111,8 +111,8 @@ bool Language::loadStartLanguage()
                                                     _currentCode + QStringLiteral(".qm")))
         return false;
     replaceTranslator(translator.release());
-    if (!missingFontNote().isEmpty())
-        qDebug() << missingFontNote();
+    if (const QString note = missingFontNote(); !note.isEmpty())
+        qDebug() << note;
     return true;
 }
 
