@@ -15,34 +15,30 @@
 // not always send it). A request for "uniflash<N>" serves part N of ten of the file "uniflash";
 // the image counts as delivered once each of its ten parts was acknowledged to its last block.
 //
-// The served directory is opened once, at start: every file is looked up beneath that descriptor
-// (no "..", no symbolic link, no magic link), must be a regular file with one link, and is opened
-// with the file-system identity of the user the files belong to. Once a client address is set,
-// datagrams from anyone else are dropped unanswered; a transfer that stalls ends.
+// The served directory is opened once, at start (see TftpServedFile for how files are looked up
+// beneath it). Once a client address is set, datagrams from anyone else are dropped unanswered; a
+// transfer that stalls ends.
+//
+// The pieces: TftpPort (the bound socket and its waits), TftpCodec (packets and options),
+// TftpServedFile (the file a transfer reads) and TftpTransfer (one transfer's windows).
+
+#include "tftpcodec.h"
+#include "tftpport.h"
+#include "tftpservedfile.h"
 
 #include <QByteArray>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QHostAddress>
 #include <QMutex>
 #include <QString>
 #include <atomic>
-#include <deque>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <sys/types.h>
-#include <utility>
-#include <vector>
-
-class QUdpSocket;
 
 class TFTP
 {
 public:
     TFTP(quint16 port, int blockSize, const QString &directory);
-    virtual ~TFTP();
+    ~TFTP();
     TFTP(const TFTP &) = delete;
     TFTP &operator=(const TFTP &) = delete;
 
@@ -69,8 +65,6 @@ public:
     // The largest block size a client may negotiate (besides the link's MTU). Safe to call from
     // another thread: the new size is taken up before the next request.
     void setTftpBlockSize(int blockSize);
-    // The largest window (RFC 7440) a client may negotiate; 1 sends every block alone.
-    void setWindowSizeLimit(int blocks);
     // Forgets a failed transfer not yet taken.
     void clearFailedTransfer();
     void setProgressUpdateCallback(std::function<void(float)> hook);
@@ -97,99 +91,34 @@ public:
     int run(bool unused);
     void stop();
 
-protected:
-    virtual int onRead(const char *fileName);
-    virtual int onWrite(const char *fileName);
-    virtual qint64 onReadData(char *buffer, qint64 size);
-    virtual void onClose();
-
 private:
-    enum Opcode : quint16 { RRQ = 1, WRQ = 2, DATA = 3, ACK = 4, ERROR = 5, OACK = 6 };
-    enum class Ack { Received, Missing, TransferEnded };
-    struct OutgoingBlock {
-        QByteArray packet;
-        quint16 number = 0;
-        qint64 endOffset = 0; // bytes of the transfer up to the end of this block
-        bool last = false;
-    };
-    struct SideSocket {
-        int fd;
-        std::function<void()> onReadable;
-    };
-
-    void adoptRequestedBlockSize();
-    int bindSocket();
-    int parseRq();
-    bool parseRrq(const QByteArray &fileName);
-    bool parseWrq(const QByteArray &fileName);
-    bool negotiateOptions(const QByteArray &fileName);
-    int processRead();
-    OutgoingBlock nextBlock(quint16 number, qint64 bytesRead);
-    static size_t acknowledgedCount(const std::deque<OutgoingBlock> &window, quint16 number);
-    qint64 readBlockInto(char *data, qint64 bytesSent);
-    bool sendDatagram(const QByteArray &packet);
-    bool sendBlock(const QByteArray &packet, bool lastBlock, quint16 blockNumber);
-    Ack waitForAck(quint16 &number);
-    bool stopRequested();
-    bool stalled(qint64 bytesAcknowledged);
-    bool fromClient(const QHostAddress &address);
-    int waitReadable(int milliseconds);
+    int serveRequest(const TftpPort::Request &request);
+    int serveRead(const TftpPort::Request &request);
+    TftpCodec::OptionLimits optionLimits(const QByteArray &fileName) const;
+    void blockAcknowledged(qint64 endOffset, bool last);
     void recordPartDelivery(qint64 bytesAcknowledged, bool complete);
-    bool isTransferPeer(const QHostAddress &address, quint16 port) const;
-    void refuseStranger(const QByteArray &datagram, const QHostAddress &address, quint16 port);
-    void takeWaitingRequest();
-    void sendError(quint16 code, const QByteArray &message);
-    void sendErrorTo(quint16 code, const QByteArray &message, const QHostAddress &address,
-                     quint16 port);
     void finishTransfer(qint64 bytesSent);
     void recordFailure(const QByteArray &name);
-    float progressAfter(qint64 bytesSent) const;
-    int openSplitPart(const QByteArray &requestedName);
-    int openPlainFile(const QByteArray &requestedName);
-    int openInDirectory(const QByteArray &name);
-    int openAsFileOwner(const QByteArray &name);
-    QByteArray requestedFileName() const;
-    qint64 transferSize() const;
-    void logPacketState(const QByteArray &packet, qint64 sent) const;
 
-    quint16 _port;
-    std::unique_ptr<QUdpSocket> _socket;
-    QHostAddress _peerAddress;
-    quint16 _peerPort = 0;
-    QByteArray _packetBuffer;
-    qint64 _lastDatagramLength = 0;
-    // A request that came from someone else during a transfer, served after it.
-    QByteArray _waitingRequest;
-    QHostAddress _waitingAddress;
-    quint16 _waitingPort = 0;
-    QFile _file;
-    qint64 _fileSize = 0; // of the file being sent, taken once per transfer
-    QString _openedPath;
-    QDir _directory;
-    int _directoryFd = -1;
-    std::optional<std::pair<uid_t, gid_t>> _fileOwner;
-    QHostAddress _clientAddress;
-    quint64 _droppedDatagrams = 0;
-    std::vector<SideSocket> _sideSockets;
+    const quint16 _portNumber;
+    TftpPort _port;
+    TftpServedFile _file;
+    QString _interface;
+    std::atomic<int> _blockSize; // the largest a client may negotiate
+    quint32 _commandWaitTimeout = 30000;
     int _stallLimitMs = 10000;
     qint64 _stallLimitBytes = 64 * 1024;
-    QDeadlineTimer _stallDeadline;
-    qint64 _bytesAtStallMark = 0;
-    QString _interface;
-    int _blockSize; // the largest a client may negotiate
-    int _bufferSize;
-    int _transferBlockSize = 512; // of the running transfer
-    int _transferWindowSize = 1;  // of the running transfer
-    int _windowSizeLimit = 16;    // the largest window a client may negotiate
-    int _linkBlockLimit = 65464;  // the largest block that fits the link's MTU
-    std::atomic<int> _requestedBlockSize;
-    qint64 _splitModeSize = 1073741824;
-    quint32 _commandWaitTimeout = 30000;
     bool _tiMode = false;
-    bool _splitMode = false;
+    std::function<bool()> _stopCheck;
+    std::function<void(float)> _progressHook;
+    std::function<void(const QByteArray &)> _readSuccessHook;
+
+    // Of the running transfer.
+    qint64 _fileSize = 0;
+    qint64 _partOffset = 0;
+
     std::atomic<bool> _tiboot3Sent{false};
     std::atomic<float> _progress{0.0f};
-    int _partIndex = 0;
     mutable QMutex _failureLock;
     QByteArray _failedTransfer;
     mutable QMutex _lastFileNameLock;
@@ -198,8 +127,4 @@ private:
     qint64 _deliveredPartSize = 0; // of the image whose parts are counted
     qint64 _partAcknowledged[10] = {};
     bool _partComplete[10] = {};
-    std::function<bool()> _stopCheck;
-    bool _stopped = false; // the stop check has asked for the end of the running transfer
-    std::function<void(float)> _progressHook;
-    std::function<void(const QByteArray &)> _readSuccessHook;
 };

@@ -32,8 +32,8 @@ constexpr int restoreWaitMs = 120000;
 constexpr int pkexecDismissed = 126;
 constexpr int pkexecNotAuthorised = 127;
 
-// $XDG_RUNTIME_DIR when it is what the specification promises (absolute, this user's, 0700),
-// else /tmp; the socket's own directory is always made fresh inside.
+// $XDG_RUNTIME_DIR when it is what the XDG base directory rules promise (absolute, owned by this
+// user, mode 0700), else /tmp; the socket's own directory is always made fresh inside.
 QString socketDirectoryBase()
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");

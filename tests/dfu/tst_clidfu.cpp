@@ -330,40 +330,6 @@ private slots:
                  QStringLiteral("Error: Failed to download bootloader file: tispl.bin"));
     }
 
-    void bootListMissing_data()
-    {
-        QTest::addColumn<bool>("fallbackHashes");
-        QTest::newRow("with the command line's hashes") << true;
-        QTest::newRow("without hashes") << false;
-    }
-
-    void bootListMissing()
-    {
-        QFETCH(bool, fallbackHashes);
-        HttpServer server;
-        QVERIFY(server.isValid());
-        const QString base = serveBootFiles(server, false);
-        const QString image = _dir.filePath(QStringLiteral("nolist.img"));
-        QVERIFY(writeFile(image, randomBytes(MiB, 35)));
-        QStringList args{QStringLiteral("--repository-server"), base};
-        if (fallbackHashes)
-            args << QStringLiteral("--tiboot3-sha256") << hashOf(0)
-                 << QStringLiteral("--tispl-sha256") << hashOf(1)
-                 << QStringLiteral("--uboot-sha256") << hashOf(2);
-        args << image << QStringLiteral("dfu");
-        ImagerCli cli;
-        const ImagerCli::Result r = flash(cli, args, false);
-        if (fallbackHashes) {
-            QVERIFY2(r.exitCode == 0, r.err.constData());
-        } else {
-            QCOMPARE(r.exitCode, 1);
-            QCOMPARE(lines(r.err).last(),
-                     QStringLiteral("Error: Failed to fetch bootloader list and no fallback "
-                                    "hashes available. Check your network connection and try "
-                                    "again."));
-        }
-    }
-
     void bootListThatIsNotABootList_data()
     {
         QTest::addColumn<QByteArray>("list");
@@ -374,6 +340,9 @@ private slots:
         const QString noList = QStringLiteral("Failed to fetch bootloader list and no fallback "
                                               "hashes available. Check your network connection "
                                               "and try again.");
+        QTest::newRow("no list, the command line's hashes")
+            << QByteArray("missing") << true << true << QString();
+        QTest::newRow("no list, no hashes") << QByteArray("missing") << true << false << noList;
         QTest::newRow("HTML list and files, no hashes") << html << false << false << noList;
         QTest::newRow("JSON without files, no hashes")
             << QByteArray("{\"boot\": []}") << true << false << noList;
@@ -391,8 +360,8 @@ private slots:
                               "hash is available, so the file cannot be checked.");
     }
 
-    // A boot list that cannot be read is no list: the boot files are sent, and kept as
-    // verified copies, only when a hash from the list or the command line was checked.
+    // A boot list that is missing or cannot be read is no list: the boot files are sent, and
+    // kept as verified copies, only when a hash from the list or the command line was checked.
     void bootListThatIsNotABootList()
     {
         QFETCH(QByteArray, list);
@@ -414,7 +383,8 @@ private slots:
                                   "\"sha256\": \"%2\"}]}")
                        .arg(hashOf(0), hashOf(2))
                        .toUtf8();
-        server.addFile(dir + QStringLiteral("list.json"), list);
+        if (list != "missing")
+            server.addFile(dir + QStringLiteral("list.json"), list);
         const QString image = _dir.filePath(QStringLiteral("notalist.img"));
         QVERIFY(writeFile(image, randomBytes(MiB, 38)));
         QStringList args{QStringLiteral("--repository-server"), server.baseUrl()};

@@ -216,13 +216,10 @@ private slots:
 
     void sendsFileToLrzsz_data();
     void sendsFileToLrzsz();
-    void checksumModeOnNak_data();
-    void checksumModeOnNak();
-    void refusedBlockIsSentAgainUnchanged();
+    void receiverGetsEveryBlock_data();
+    void receiverGetsEveryBlock();
     void repeatedStartRequestsAreNotTakenAsReplies();
     void refusedEndOfTransmissionIsRepeated();
-    void consoleBytesBeforeTheStartAreSkipped_data();
-    void consoleBytesBeforeTheStartAreSkipped();
     void consoleOutputWithoutAStartIsShown_data();
     void consoleOutputWithoutAStartIsShown();
     void noStartByteTimesOut();
@@ -326,29 +323,48 @@ void TestTransfer::sendsFileToLrzsz()
     QCOMPARE(received.readAll(), expectedPayload(contents, pkcsPadding));
 }
 
-void TestTransfer::checksumModeOnNak_data()
+void TestTransfer::receiverGetsEveryBlock_data()
 {
     QTest::addColumn<int>("size");
-    QTest::newRow("empty") << 0;
-    QTest::newRow("128 bytes") << 128;
-    QTest::newRow("130 bytes") << 130;
-    QTest::newRow("3 blocks") << 3 * 128 - 5;
+    QTest::addColumn<char>("start");         // NAK asks for checksums, 'C' for CRCs
+    QTest::addColumn<quint32>("refuseOnce"); // this block is refused once (0: none)
+    QTest::addColumn<QByteArray>("console"); // on the line before the receiver's start
+
+    QTest::newRow("checksums, empty") << 0 << NAK << 0u << QByteArray();
+    QTest::newRow("checksums, 128 bytes") << 128 << NAK << 0u << QByteArray();
+    QTest::newRow("checksums, 130 bytes") << 130 << NAK << 0u << QByteArray();
+    QTest::newRow("checksums, 3 blocks") << 3 * 128 - 5 << NAK << 0u << QByteArray();
+    // A refused block is sent again unchanged.
+    QTest::newRow("block 5 refused") << 8 * 128 - 40 << 'C' << 5u << QByteArray();
+    // Whatever the line carries before the receiver's 'C' is not taken as its answer.
+    QTest::newRow("loader banner")
+        << 300 << 'C' << 0u << QByteArray("\r\nSBL ready\xe2\x80\xa6\r\n");
+    QTest::newRow("stale adapter bytes") << 300 << 'C' << 0u << QByteArray("\xfe\x00\xff A", 5);
+    QTest::newRow("kernel messages")
+        << 300 << 'C' << 0u
+        << QByteArray("[   12.345678] usb 1-1: new high-speed USB device number 2\r\n");
 }
 
-void TestTransfer::checksumModeOnNak()
+void TestTransfer::receiverGetsEveryBlock()
 {
     QFETCH(int, size);
+    QFETCH(char, start);
+    QFETCH(quint32, refuseOnce);
+    QFETCH(QByteArray, console);
     const QByteArray contents = patternFile(size);
     auto transfer = makeTransfer(writeFile(contents));
     QVERIFY(transfer);
     TransferSpies spies(*transfer);
     ScriptedReceiver receiver(_ptys->endB());
     QVERIFY(receiver.isOpen());
+    if (!console.isEmpty())
+        receiver.send(console);
     transfer->launch();
 
-    const Transfer::CheckMode mode = Transfer::CheckMode::Checksum;
+    const Transfer::CheckMode mode =
+        start == NAK ? Transfer::CheckMode::Checksum : Transfer::CheckMode::Crc;
     QByteArray payload;
-    receiveAllBlocks(receiver, receiver.startAndReadFirst(NAK, mode), mode, &payload);
+    receiveAllBlocks(receiver, receiver.startAndReadFirst(start, mode), mode, &payload, refuseOnce);
     if (QTest::currentTestFailed())
         return;
 
@@ -356,27 +372,6 @@ void TestTransfer::checksumModeOnNak()
     QCOMPARE(payload, expectedPayload(contents, true));
     QCOMPARE(failures(spies.failed).join(" | "), QString());
     QCOMPARE(spies.completed.count(), 1);
-}
-
-void TestTransfer::refusedBlockIsSentAgainUnchanged()
-{
-    const QByteArray contents = patternFile(8 * 128 - 40);
-    auto transfer = makeTransfer(writeFile(contents));
-    QVERIFY(transfer);
-    TransferSpies spies(*transfer);
-    ScriptedReceiver receiver(_ptys->endB());
-    transfer->launch();
-
-    const Transfer::CheckMode mode = Transfer::CheckMode::Crc;
-    QByteArray payload;
-    receiveAllBlocks(receiver, receiver.startAndReadFirst('C', mode), mode, &payload, 5);
-    if (QTest::currentTestFailed())
-        return;
-
-    QVERIFY(transfer->wait(finishTimeoutMs));
-    QCOMPARE(payload, expectedPayload(contents, true));
-    QCOMPARE(spies.completed.count(), 1);
-    QCOMPARE(failures(spies.failed).join(" | "), QString());
 }
 
 void TestTransfer::repeatedStartRequestsAreNotTakenAsReplies()
@@ -424,38 +419,6 @@ void TestTransfer::refusedEndOfTransmissionIsRepeated()
     QVERIFY(receiver.nothingMoreArrives(100));
     QCOMPARE(spies.completed.count(), 1);
     QCOMPARE(failures(spies.failed).join(" | "), QString());
-}
-
-void TestTransfer::consoleBytesBeforeTheStartAreSkipped_data()
-{
-    QTest::addColumn<QByteArray>("console");
-    QTest::newRow("loader banner") << QByteArray("\r\nSBL ready\xe2\x80\xa6\r\n");
-    QTest::newRow("stale adapter bytes") << QByteArray("\xfe\x00\xff A");
-    QTest::newRow("kernel messages")
-        << QByteArray("[   12.345678] usb 1-1: new high-speed USB device number 2\r\n");
-}
-
-// Whatever the line carries before the receiver's 'C' is not taken as its answer.
-void TestTransfer::consoleBytesBeforeTheStartAreSkipped()
-{
-    QFETCH(QByteArray, console);
-    const QByteArray contents = patternFile(300);
-    auto transfer = makeTransfer(writeFile(contents));
-    QVERIFY(transfer);
-    TransferSpies spies(*transfer);
-    ScriptedReceiver receiver(_ptys->endB());
-    receiver.send(console);
-    transfer->launch();
-
-    const Transfer::CheckMode mode = Transfer::CheckMode::Crc;
-    QByteArray payload;
-    receiveAllBlocks(receiver, receiver.startAndReadFirst('C', mode), mode, &payload);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(transfer->wait(finishTimeoutMs));
-    QCOMPARE(payload, expectedPayload(contents, true));
-    QCOMPARE(failures(spies.failed).join(" | "), QString());
-    QCOMPARE(spies.completed.count(), 1);
 }
 
 void TestTransfer::consoleOutputWithoutAStartIsShown_data()
