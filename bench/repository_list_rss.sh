@@ -1,8 +1,8 @@
 #!/bin/bash
 # Peak memory of the window with a hostile repository list: the program starts under Xvfb with
 # a generated local list, the image chooser is opened, and the peak RSS (VmHWM) is printed.
-# Lists: one at the entry cap with entries as large as the 16 MiB size cap allows, one of a
-# million small entries (cut to the cap), and a small one for comparison.
+# Lists: one at the entry cap with entries as large as the 8 MiB size cap allows, one of
+# 600,000 small entries (cut to the cap), and a small one for comparison.
 # Usage: bench/repository_list_rss.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -75,8 +75,8 @@ measure() {
 }
 
 make_list "$work/small.json" 20 100
-make_list "$work/cap-large.json" 9998 1400
-make_list "$work/million-small.json" 1000000 -1
+make_list "$work/cap-large.json" 9998 580
+make_list "$work/many-small.json" 600000 -1
 measure "20 entries" "$work/small.json"
-measure "10,000 entries of 1.6 KB" "$work/cap-large.json"
-measure "1,000,000 small entries" "$work/million-small.json"
+measure "10,000 entries of 0.8 KB" "$work/cap-large.json"
+measure "600,000 small entries" "$work/many-small.json"

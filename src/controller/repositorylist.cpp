@@ -141,6 +141,11 @@ void RepositoryList::_onReplyFinished(QNetworkReply *data)
         return;
     }
     const QByteArray body = data->readAll();
+    if (_holdsMoreContainersThan(body, MAX_LIST_CONTAINERS)) {
+        qDebug() << "Repository list" << url << "holds more than" << MAX_LIST_CONTAINERS
+                 << "objects and arrays; not used";
+        return;
+    }
     QJsonObject reply = QJsonDocument::fromJson(body).object();
     if (!reply.contains(QStringLiteral("os_list"))) {
         qDebug() << "Incorrectly formatted OS list at: " << url;
@@ -151,6 +156,30 @@ void RepositoryList::_onReplyFinished(QNetworkReply *data)
     _mergeReply(reply, data->request().url().toString(), body.size());
     _queueSubitemFetches(reply.value(QStringLiteral("os_list")).toArray(), 0);
     emit listPrepared();
+}
+
+// Parsed, every object and array costs far more than its bytes (a list of 600,000 empty entries,
+// 7.8 MB, took over 200 MiB): the text is counted before it is parsed.
+bool RepositoryList::_holdsMoreContainersThan(const QByteArray &json, qsizetype limit)
+{
+    qsizetype containers = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : json) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if ((c == '{' || c == '[') && ++containers > limit) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The merged document is held to the entry cap and, counting a sub-list's body once for every

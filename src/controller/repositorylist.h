@@ -45,6 +45,9 @@ public:
     // named would otherwise multiply: a few small lists, each naming the next many times, would
     // make a document of billions of entries.
     static constexpr qsizetype MAX_LIST_ENTRIES = 10000;
+    // Objects and arrays one list may hold: a list past the entry cap is cut to its first
+    // entries, but one that would take this much to parse is not used at all.
+    static constexpr qsizetype MAX_LIST_CONTAINERS = 5 * MAX_LIST_ENTRIES;
 
 signals:
     void listPrepared();
@@ -61,6 +64,7 @@ private:
                                       qsizetype incomingEntries, const QString &url, int depth,
                                       qsizetype &budget, qsizetype &insertions);
     static qsizetype _countEntries(const QJsonArray &list, int depth);
+    static bool _holdsMoreContainersThan(const QByteArray &json, qsizetype limit);
     static QJsonObject _capped(const QJsonObject &document, const QString &url);
     static QJsonArray _firstEntries(const QJsonArray &list, int depth, qsizetype &budget);
     QJsonArray _filterByHardware(const QJsonArray &list, int depth) const;

@@ -389,6 +389,42 @@ private slots:
                 qPrintable(log.first()));
     }
 
+    // A list that would take hundreds of MiB to parse is refused before it is parsed; braces
+    // inside a text are no objects.
+    void listTooCostlyToParseIsRefused_data()
+    {
+        const qsizetype bound = RepositoryList::MAX_LIST_CONTAINERS;
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<bool>("used");
+        QByteArray empties = "{\"os_list\":[{}";
+        for (qsizetype i = 0; i < bound; ++i)
+            empties += ",{}";
+        empties += "]}";
+        QTest::newRow("more empty entries than the bound") << empties << false;
+        QTest::newRow("braces in a description")
+            << json({{"os_list", QJsonArray{entry("x", {{"description",
+                                                        QString(2 * bound, '{') + "\"["}})}}})
+            << true;
+    }
+    void listTooCostlyToParseIsRefused()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(bool, used);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("list.json"), list));
+        RepositoryList repository;
+        QSignalSpy prepared(&repository, &RepositoryList::listPrepared);
+        takeLog();
+        repository.fetch(QUrl::fromLocalFile(dir.filePath("list.json")));
+        QStringList log;
+        QVERIFY(waitFor([&] {
+            log += takeLog();
+            return prepared.count() > 0 || !linesStartingWith(log, "Repository list").isEmpty();
+        }));
+        QCOMPARE(prepared.count(), used ? 1 : 0);
+        QCOMPARE(linesStartingWith(log, "Repository list").isEmpty(), used);
+    }
+
     void stalledAndEndlessRepliesAreCut_data()
     {
         QTest::addColumn<QString>("path");
