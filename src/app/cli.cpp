@@ -1,10 +1,13 @@
 #include "cli.h"
 
+#include "cardsetreport.h"
+
 #include "config.h"
 #include "customization.h"
 #include "dfu_util.h"
 #include "drivelisting.h"
 #include "drivelistmodel.h"
+#include "job.h"
 #include "jobcontroller.h"
 #include "joboptions.h"
 #include "jsonprogress.h"
@@ -20,6 +23,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cctype>
 #include <csignal>
 #include <cstdio>
@@ -130,6 +134,21 @@ bool readCustomizationFile(const QString &name, const char *missingText, const c
     return true;
 }
 
+// The first destination that names the same device as an earlier one (through a link, say).
+QString driveGivenTwice(const QStringList &drives)
+{
+    QStringList seen;
+    for (const QString &drive : drives) {
+        const QFileInfo info(drive);
+        const QString canonical =
+            info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+        if (seen.contains(canonical))
+            return drive;
+        seen << canonical;
+    }
+    return QString();
+}
+
 void printUsage()
 {
     printLine(
@@ -137,7 +156,7 @@ void printUsage()
         "[--cache-file <cache file>]] [--bmap <block map>] [--first-run-script <script>] [--debug] "
         "[--quiet] [--force-raw] [--tiboot3-sha256 <hash> --tispl-sha256 <hash> --uboot-sha256 "
         "<hash>] [--repository-server <base URL>] <image file to write> "
-        "<destination drive device | dfu>\n"
+        "<destination drive device | dfu> [<more drive devices>...]\n"
         "   or: --cli --serial <port> --ethernet <interface> [--board <name>] "
         "[--repository-server <base URL>] [--debug] [--quiet] <image file or URL> "
         "uniflash");
@@ -231,7 +250,7 @@ int Cli::run()
     }
 
     const QStringList args = parser.positionalArguments();
-    if (args.size() != 2) {
+    if (args.size() < 2) {
         printUsage();
         return ExitUsage;
     }
@@ -256,6 +275,17 @@ int Cli::run()
     }
     _expectedHash = sha256;
     const QString dst = args.at(1);
+    const QStringList drives = args.mid(1);
+    if (drives.size() > 1) {
+        if (drives.contains(QLatin1String("dfu")) || drives.contains(QLatin1String("uniflash"))) {
+            printLine("Error: dfu and uniflash take one destination; several are drives only");
+            return ExitUsage;
+        }
+        if (const QString twice = driveGivenTwice(drives); !twice.isEmpty()) {
+            printLine("Error: the destination '" + twice.toUtf8() + "' is given twice");
+            return ExitFailed;
+        }
+    }
     if (src == QLatin1String("-")) {
         if (dst == QLatin1String("dfu") || dst == QLatin1String("uniflash")) {
             printLine("Error: an image on standard input can only be written to a drive");
@@ -311,10 +341,14 @@ int Cli::run()
     } else {
         DriveListModel model;
         model.processDriveList(Drivelist::ListStorageDevices());
-        bool found = false;
-        for (int row = 0; row < model.rowCount() && !found; ++row)
-            found = model.data(model.index(row), 257).toString() == dst;
-        if (!found) {
+        const auto listed = [&model](const QString &drive) {
+            for (int row = 0; row < model.rowCount(); ++row)
+                if (model.data(model.index(row), 257).toString() == drive)
+                    return true;
+            return false;
+        };
+        // One drive that is not removable refuses the whole run, before any is touched.
+        if (!std::all_of(drives.begin(), drives.end(), listed)) {
             printLine("Destination drive is not in list of removable volumes. Choose one of the "
                       "following:\n");
             for (int row = 0; row < model.rowCount(); ++row) {
@@ -352,8 +386,14 @@ int Cli::run()
     }
     _jobController->setCustomization(customization);
 
-    if (!_usbBoard && !_networkBoard)
+    if (drives.size() > 1) {
+        // Each card is measured when it is opened and fails alone when it is too small.
+        _jobController->chooseDrive(dst, 0);
+        _jobController->setFurtherDrives(drives.mid(1));
+        _followCards(drives);
+    } else if (!_usbBoard && !_networkBoard) {
         _jobController->chooseDrive(dst, blockDeviceCapacity(dst));
+    }
     // The options hold for this run alone.
     JobOptions jobOptions;
     jobOptions.verify = !parser.isSet("disable-verify");
@@ -444,6 +484,10 @@ char Cli::_lineEnd() const
 
 void Cli::_onStateChanged()
 {
+    if (_cards) {
+        _onCardSetStateChanged();
+        return;
+    }
     if (_json)
         _reportStateAsJson();
     switch (_jobController->state()) {
@@ -468,6 +512,31 @@ void Cli::_onStateChanged()
     default:
         break;
     }
+}
+
+void Cli::_followCards(const QStringList &drives)
+{
+    const CardSetReport::Output output = _json       ? CardSetReport::Output::Json
+                                         : _quiet    ? CardSetReport::Output::Quiet
+                                         : _terminal ? CardSetReport::Output::Terminal
+                                                     : CardSetReport::Output::Lines;
+    _cards = new CardSetReport(drives, output, this);
+    connect(_jobController, &JobController::jobStarted, _cards, &CardSetReport::follow);
+}
+
+// Exit code 0 only when every card was written.
+void Cli::_onCardSetStateChanged()
+{
+    using State = JobController::State;
+    const State state = _jobController->state();
+    if (state == State::Writing)
+        _writeTotal = _jobController->bytesTotal();
+    if (state != State::Done && state != State::Failed && state != State::Cancelled)
+        return;
+    const bool all =
+        _cards->finish(state == State::Failed ? _jobController->errorMessage() : QString(),
+                       state == State::Cancelled, _interruptCode != 0);
+    _app->exit(_interruptCode ? _interruptCode : all ? int(ExitSuccess) : int(ExitFailed));
 }
 
 void Cli::_reportStateAsJson()
@@ -518,6 +587,13 @@ void Cli::_onStatus(const QString &msg)
 // reports the share of the image it has taken.
 void Cli::_onProgressChanged()
 {
+    if (_cards) {
+        if (_jobController->state() == JobController::State::Writing)
+            _writeTotal = _jobController->bytesTotal();
+        if (!_interruptCode)
+            _cards->showProgress(_writeTotal);
+        return;
+    }
     const int board = _jobController->boardPercentage();
     if (board >= 0 && _usbBoard) {
         _printBoardProgress(board, _jobController->boardStatus());
