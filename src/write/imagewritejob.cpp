@@ -144,7 +144,8 @@ void ImageWriteJob::_onPhase(int drive, JobPhase phase)
 void ImageWriteJob::_onDriveEnded(int drive, const JobError &result, const QByteArray &sha256)
 {
     if (result) {
-        qDebug() << "Drive" << _lanes[size_t(drive)]->path << "failed:" << result.message();
+        if (result.kind() != JobError::Kind::Cancelled)
+            qDebug() << "Drive" << _lanes[size_t(drive)]->path << "failed:" << result.message();
         std::lock_guard<std::mutex> lock(_laneMutex);
         _lanes[size_t(drive)]->failed = true;
     }
