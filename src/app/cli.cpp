@@ -58,6 +58,8 @@ const char HELP_TAIL[] =
     "Destinations:\n"
     "  <device>   a removable drive, e.g. /dev/sdb (others need "
     "--enable-writing-system-drives)\n"
+    "  <device> <device>...  several drives at once, from one read of the image; each is\n"
+    "             checked first, written, verified and reported on its own\n"
     "  dfu        an AM62x board on USB in DFU mode (its eMMC)\n"
     "  uniflash   an AM67 board on --serial and --ethernet (its eMMC)\n"
     "\n"
@@ -69,7 +71,7 @@ const char HELP_TAIL[] =
     "end.\n"
     "\n"
     "Exit codes: 0 success, 1 the write failed, 2 usage error, 130 interrupted (SIGINT),\n"
-    "143 terminated (SIGTERM).\n"
+    "143 terminated (SIGTERM). With several drives, 0 only when every one was written.\n"
     "\n"
     "The windowed program: q5-orl-imager [--repo <url or file>] [--qm <file>] [<image>];\n"
     "q5-orl-imager --install-dfu-udev-rules installs the USB rule for dfu (as root).";
@@ -156,7 +158,7 @@ void printUsage()
         "[--cache-file <cache file>]] [--bmap <block map>] [--first-run-script <script>] [--debug] "
         "[--quiet] [--force-raw] [--tiboot3-sha256 <hash> --tispl-sha256 <hash> --uboot-sha256 "
         "<hash>] [--repository-server <base URL>] <image file to write> "
-        "<destination drive device | dfu> [<more drive devices>...]\n"
+        "<destination drive device | dfu>\n"
         "   or: --cli --serial <port> --ethernet <interface> [--board <name>] "
         "[--repository-server <base URL>] [--debug] [--quiet] <image file or URL> "
         "uniflash");
@@ -277,8 +279,9 @@ int Cli::run()
     const QString dst = args.at(1);
     const QStringList drives = args.mid(1);
     if (drives.size() > 1) {
+        // A board is the one destination of its run.
         if (drives.contains(QLatin1String("dfu")) || drives.contains(QLatin1String("uniflash"))) {
-            printLine("Error: dfu and uniflash take one destination; several are drives only");
+            printUsage();
             return ExitUsage;
         }
         if (const QString twice = driveGivenTwice(drives); !twice.isEmpty()) {

@@ -167,7 +167,7 @@ private slots:
             << "unlisted" << 1 << QByteArray("Or use --enable-writing-system-drives to overrule.");
         QTest::newRow("the same twice") << "twice" << 1 << QByteArray("is given twice");
         QTest::newRow("the same through a link") << "link" << 1 << QByteArray("is given twice");
-        QTest::newRow("a board among them") << "dfu" << 2 << QByteArray("dfu and uniflash take");
+        QTest::newRow("a board among them") << "dfu" << 2 << QByteArray("Usage: --cli ");
     }
     void destinationsCheckedBeforeAnyIsTouched()
     {
