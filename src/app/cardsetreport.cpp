@@ -86,11 +86,10 @@ void CardSetReport::_onPhase(int drive, JobPhase phase)
 
 void CardSetReport::_onEnded(int drive, const JobResult &result, const QByteArray &sha256)
 {
-    _end(_cards.at(size_t(drive)), result, sha256, false);
+    _end(_cards.at(size_t(drive)), result, sha256);
 }
 
-void CardSetReport::_end(Card &card, const JobResult &result, const QByteArray &sha256,
-                         bool interrupted)
+void CardSetReport::_end(Card &card, const JobResult &result, const QByteArray &sha256)
 {
     if (card.ended)
         return;
@@ -102,7 +101,8 @@ void CardSetReport::_end(Card &card, const JobResult &result, const QByteArray &
     if (result.succeeded())
         card.json->finish(QStringLiteral("success"), QString(), sha256);
     else if (result.error().kind() == JobError::Kind::Cancelled)
-        card.json->finish(interrupted ? QStringLiteral("interrupted") : QStringLiteral("cancelled"),
+        card.json->finish(_interrupted ? QStringLiteral("interrupted")
+                                       : QStringLiteral("cancelled"),
                           QString(), QByteArray());
     else
         card.json->finish(QStringLiteral("failed"), result.error().message(), QByteArray());
@@ -171,13 +171,13 @@ void CardSetReport::showProgress(quint64 writeTotal)
     printError(line + QByteArray(pad, ' ') + "\r");
 }
 
-bool CardSetReport::finish(const QString &failure, bool cancelled, bool interrupted)
+bool CardSetReport::finish(const QString &failure, bool cancelled)
 {
     const JobError runError =
         cancelled ? JobError::cancelled() : JobError(JobError::Kind::Source, failure);
     for (Card &card : _cards)
         _end(card, !cancelled && failure.isEmpty() ? JobResult::success() : JobResult(runError),
-             QByteArray(), interrupted);
+             QByteArray());
     if (_output == Output::Terminal && !_lastLine.isEmpty())
         printError(QByteArray(_lastLine.size(), ' ') + "\r");
     int succeeded = 0;
@@ -196,7 +196,7 @@ bool CardSetReport::finish(const QString &failure, bool cancelled, bool interrup
         if (e.kind() == JobError::Kind::Cancelled) {
             if (_output != Output::Quiet)
                 printError(card.device.toUtf8() + ": " +
-                           (interrupted ? "interrupted" : "cancelled") + "\n");
+                           (_interrupted ? "interrupted" : "cancelled") + "\n");
             continue;
         }
         const QByteArray message = plainText(e.message());

@@ -31,10 +31,12 @@ public:
     void follow(Job *job);
     // The cards' progress as it is now; `writeTotal`: the bytes each card is to be written.
     void showProgress(quint64 writeTotal);
+    // A signal interrupts the run: cards cancelled from now on count as interrupted.
+    void setInterrupted() { _interrupted = true; }
     // Prints each card's outcome on standard error (or as JSON); a card that has not ended on its
-    // own ends with `failure` (the run failed before it started), or as cancelled (`interrupted`:
-    // by a signal). True when every card succeeded.
-    bool finish(const QString &failure, bool cancelled, bool interrupted);
+    // own ends with `failure` (the run failed before it started), or as cancelled. True when
+    // every card succeeded.
+    bool finish(const QString &failure, bool cancelled);
 
 private:
     struct Card {
@@ -50,7 +52,7 @@ private:
 
     void _onPhase(int drive, JobPhase phase);
     void _onEnded(int drive, const JobResult &result, const QByteArray &sha256);
-    void _end(Card &card, const JobResult &result, const QByteArray &sha256, bool interrupted);
+    void _end(Card &card, const JobResult &result, const QByteArray &sha256);
     QByteArray _progressText(const Card &card, int percent) const;
     int _percent(int drive, const Card &card, quint64 writeTotal) const;
 
@@ -58,4 +60,5 @@ private:
     const Output _output;
     QPointer<ImageWriteJob> _job;
     QByteArray _lastLine;
+    bool _interrupted = false;
 };

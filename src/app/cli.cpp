@@ -437,6 +437,8 @@ void Cli::_onInterrupt(int signal)
 {
     const bool again = _interruptCode != 0;
     _interruptCode = 128 + signal;
+    if (_cards)
+        _cards->setInterrupted();
     // The progress line ends with a carriage return: the shell's prompt goes on a line of its own.
     std::fprintf(stderr, "\n");
     std::fflush(stderr);
@@ -538,7 +540,7 @@ void Cli::_onCardSetStateChanged()
         return;
     const bool all =
         _cards->finish(state == State::Failed ? _jobController->errorMessage() : QString(),
-                       state == State::Cancelled, _interruptCode != 0);
+                       state == State::Cancelled);
     _app->exit(_interruptCode ? _interruptCode : all ? int(ExitSuccess) : int(ExitFailed));
 }
 

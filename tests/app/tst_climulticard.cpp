@@ -2,6 +2,7 @@
 // every card byte-exact, a card too small failing alone, one progress and outcome per card (as
 // JSON checked by a parser), and the destinations checked before any of them is touched.
 
+#include "httpserver.h"
 #include "imagefiles.h"
 #include "imagercli.h"
 #include "loopdevice.h"
@@ -13,6 +14,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -154,6 +156,48 @@ private slots:
             QCOMPARE(o.value("sha256").toString(), hash);
             QCOMPARE(phase.value(device), order.indexOf("finishing"));
         }
+    }
+
+    // Ctrl+C in the middle cancels every card: each ends as interrupted, none with its first
+    // block, and the run ends with 130.
+    void interruptEndsEveryCard()
+    {
+        Q5_REQUIRE_ROOT();
+        Cards cards;
+        QVERIFY(cards.add(12 * MiB));
+        QVERIFY(cards.add(12 * MiB));
+        HttpServer server;
+        QVERIFY(server.isValid());
+        server.addFile("os.img", randomBytes(IMAGE_SIZE, 47));
+        QProcess p;
+        const QStringList args{"--json", "--disable-eject", "--enable-writing-system-drives",
+                               server.url(QStringLiteral("/os.img?stall=%1").arg(9 * MiB))};
+        _cli.start(p, args + cards.devices);
+        QVERIFY(p.waitForStarted());
+        // Both cards are written to; the download then stalls.
+        QByteArray out;
+        QDeadlineTimer deadline(30000);
+        while (out.count("\"phase\":\"writing\"") < 2 && !deadline.hasExpired() &&
+               p.state() == QProcess::Running) {
+            p.waitForReadyRead(100);
+            out += p.readAllStandardOutput();
+        }
+        QVERIFY(out.count("\"phase\":\"writing\"") >= 2);
+        ::kill(pid_t(p.processId()), SIGINT);
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 130);
+        out += p.readAllStandardOutput();
+        int interrupted = 0;
+        for (const QByteArray &line : out.split('\n')) {
+            if (line.isEmpty())
+                continue;
+            const QJsonObject o = QJsonDocument::fromJson(line).object();
+            QVERIFY2(cards.devices.contains(o.value("device").toString()), line.constData());
+            interrupted += o.value("outcome").toString() == "interrupted" ? 1 : 0;
+        }
+        QVERIFY2(interrupted == 2, out.constData());
+        for (const auto &loop : cards.loops)
+            QCOMPARE(loop->read(0, MiB), QByteArray(MiB, 0));
     }
 
     // One destination that may not be written, or one given twice, refuses the whole run

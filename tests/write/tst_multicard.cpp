@@ -3,6 +3,7 @@
 // thread. Loop devices over files of the test's own, detached on every path.
 
 #include "fakecard.h"
+#include "fatimage.h"
 #include "httpserver.h"
 #include "imagefiles.h"
 #include "imagewritejob.h"
@@ -241,6 +242,44 @@ private slots:
                 QCOMPARE(drive.read(0, MiB), QByteArray(MiB, '\0'));
             else
                 QVERIFY2(drive.read(0, IMAGE_SIZE) == image, qPrintable(targets.at(i)));
+        }
+    }
+
+    // Each card gets its own boot partition customised, after its own read-back, and its own
+    // first block last.
+    void everyCardIsCustomised()
+    {
+        Q5_REQUIRE_ROOT();
+        Q5_REQUIRE_TOOL("mkfs.fat");
+        Q5_REQUIRE_TOOL("fsck.fat");
+        Q5_REQUIRE_TOOL("mtype");
+        FatImage img;
+        QVERIFY2(img.ok(), qPrintable(img.error()));
+        QVERIFY(img.mcopy("cmdline.txt", "console=ttyS2 root=/dev/mmcblk1p2\n"));
+        const QByteArray image = readFile(img.path());
+        Drives drives;
+        QStringList targets;
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(drives.add(image.size() + 2 * MiB));
+            targets << drives.loops.back()->device();
+        }
+        JobRequest request = cardsRequest(img.path(), targets);
+        request.customization.firstrun = "#!/bin/bash\necho first boot\n";
+        request.customization.initFormat = Customization::InitFormat::Systemd;
+        ImageWriteJob job(request);
+        JobRecorder rec(job);
+        DriveEnds ends(job);
+        QVERIFY(rec.run());
+        QCOMPARE(rec.errors(), QStringList());
+        QCOMPARE(rec.phases(), (QList<JobPhase>{JobPhase::Preparing, JobPhase::Writing,
+                                                JobPhase::Verifying, JobPhase::Finishing}));
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(ends.of(i).front().result.succeeded());
+            QVERIFY(img.writeBytes(0, drives.loops[size_t(i)]->read(0, image.size())));
+            const CommandResult fsck = img.fsck();
+            QVERIFY2(fsck.ok(), fsck.out + fsck.err);
+            QCOMPARE(img.mtype("firstrun.sh").out, request.customization.firstrun);
+            QVERIFY(img.mtype("cmdline.txt").out.contains("systemd.run=/boot/firstrun.sh"));
         }
     }
 
