@@ -179,6 +179,8 @@ private slots:
         QTest::newRow("too small, size known, last") << "small-known" << 2 << tooSmall;
         QTest::newRow("too small, found while writing") << "small-xz" << 1 << tooSmall;
         QTest::newRow("writes fail mid-way") << "vanish" << 1 << "Error writing file to disk";
+        QTest::newRow("verification mismatch")
+            << "wrap" << 2 << "Verifying write failed. Contents of SD card is different";
     }
     void failingCardEndsAlone()
     {
@@ -193,15 +195,19 @@ private slots:
             packImage(drives.dir.path(), "os.img", failure == "small-xz" ? "xz" : "img");
         QVERIFY(!packed.isEmpty());
 
-        // The failing card: a loop device smaller than the image, or a card that fails every
-        // request once 6 MiB were written to it (2 of them by the zeroing).
-        std::unique_ptr<FakeCard> vanishing;
+        // The failing card: a loop device smaller than the image, a card that fails every
+        // request once 6 MiB were written to it (2 of them by the zeroing), or one that holds
+        // 8 MiB of the 16 it claims, so that what lies beyond reads back as something else.
+        const bool fake = failure == "vanish" || failure == "wrap";
+        std::unique_ptr<FakeCard> card;
         QStringList targets;
         for (int i = 0; i < 3; ++i) {
-            if (i == position && failure == "vanish") {
-                vanishing = std::make_unique<FakeCard>(16 * MiB, FakeCard::Vanish, 6 * MiB);
-                QVERIFY(vanishing->isValid());
-                targets << vanishing->path();
+            if (i == position && fake) {
+                card = failure == "vanish"
+                           ? std::make_unique<FakeCard>(16 * MiB, FakeCard::Vanish, 6 * MiB)
+                           : std::make_unique<FakeCard>(16 * MiB, FakeCard::Wrap, 8 * MiB);
+                QVERIFY(card->isValid());
+                targets << card->path();
                 continue;
             }
             QVERIFY(drives.add(i == position ? 8 * MiB : 16 * MiB));
@@ -235,7 +241,7 @@ private slots:
         }
         size_t loop = 0;
         for (int i = 0; i < 3; ++i) {
-            if (i == position && failure == "vanish")
+            if (i == position && fake)
                 continue;
             const LoopDevice &drive = *drives.loops[loop++];
             if (i == position)
