@@ -134,7 +134,7 @@ QByteArray CardSetReport::_progressText(const Card &card, int percent) const
 
 void CardSetReport::showProgress(quint64 writeTotal)
 {
-    if (!_job || _output == Output::Quiet)
+    if (!_job || _output == Output::Quiet || _finished)
         return;
     QByteArrayList parts;
     for (int i = 0; i < int(_cards.size()); ++i) {
@@ -173,6 +173,7 @@ void CardSetReport::showProgress(quint64 writeTotal)
 
 bool CardSetReport::finish(const QString &failure, bool cancelled)
 {
+    _finished = true;
     const JobError runError =
         cancelled ? JobError::cancelled() : JobError(JobError::Kind::Source, failure);
     for (Card &card : _cards)

@@ -61,4 +61,5 @@ private:
     QPointer<ImageWriteJob> _job;
     QByteArray _lastLine;
     bool _interrupted = false;
+    bool _finished = false; // the outcomes are out: no progress follows them
 };

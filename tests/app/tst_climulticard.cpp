@@ -9,9 +9,12 @@
 #include "shimdir.h"
 #include "testenv.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -156,6 +159,35 @@ private slots:
             QCOMPARE(o.value("sha256").toString(), hash);
             QCOMPARE(phase.value(device), order.indexOf("finishing"));
         }
+    }
+
+    // On a terminal one line shows every card, written over; the outcomes come last.
+    void terminalShowsEveryCardOnOneLine()
+    {
+        Q5_REQUIRE_ROOT();
+        Q5_REQUIRE_TOOL("script");
+        Cards cards;
+        QVERIFY(cards.add(12 * MiB));
+        QVERIFY(cards.add(12 * MiB));
+        const QByteArray image = randomBytes(IMAGE_SIZE, 53);
+        QVERIFY(writeFile(cards.dir.filePath("os.img"), image));
+        QString command = QString("'%1' --cli --disable-eject --enable-writing-system-drives '%2'")
+                              .arg(Q5_IMAGER_PATH, cards.dir.filePath("os.img"));
+        for (const QString &device : cards.devices)
+            command += " '" + device + "'";
+        QProcess p;
+        p.setProcessEnvironment(_cli.environment());
+        p.start("script", {"-qefc", command, "/dev/null"});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 0);
+        const QByteArray err = p.readAllStandardOutput().replace("\r\n", "\n");
+        const QRegularExpression oneLine(QString("  %1 [^|\\r\\n]+ \\| %2 ")
+                                             .arg(QFileInfo(cards.devices.at(0)).fileName(),
+                                                  QFileInfo(cards.devices.at(1)).fileName()));
+        QVERIFY2(oneLine.match(QString::fromUtf8(err)).hasMatch(), err.constData());
+        QVERIFY2(err.endsWith(cards.devices.at(1).toUtf8() + ": Write successful. SHA-256 " +
+                              sha256Hex(image) + "\n2 of 2 cards written.\n"),
+                 err.constData());
     }
 
     // Ctrl+C in the middle cancels every card: each ends as interrupted, none with its first
