@@ -251,6 +251,34 @@ private slots:
         }
     }
 
+    // A slow card holds the others back (they share the pipeline's blocks) and is never dropped:
+    // every card is written whole.
+    void slowCardHoldsTheSetBack()
+    {
+        Q5_REQUIRE_ROOT();
+        FakeCard slow(16 * MiB, FakeCard::SlowWrite, 2);
+        QVERIFY(slow.isValid());
+        Drives drives;
+        QStringList targets;
+        QVERIFY(drives.add(16 * MiB));
+        targets << drives.loops.back()->device() << slow.path();
+        QVERIFY(drives.add(16 * MiB));
+        targets << drives.loops.back()->device();
+        const QByteArray image = testImage(311);
+        QVERIFY(writeFile(drives.dir.filePath("os.img"), image));
+
+        ImageWriteJob job(cardsRequest(drives.dir.filePath("os.img"), targets));
+        JobRecorder rec(job);
+        DriveEnds ends(job);
+        QVERIFY(rec.run());
+        QCOMPARE(rec.successes(), 1);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(ends.of(i).front().result.succeeded());
+        QVERIFY(readFile(slow.path(), 0, IMAGE_SIZE) == image);
+        for (const auto &loop : drives.loops)
+            QVERIFY(loop->read(0, IMAGE_SIZE) == image);
+    }
+
     // Each card gets its own boot partition customised, after its own read-back, and its own
     // first block last.
     void everyCardIsCustomised()
