@@ -383,7 +383,7 @@ ApplicationWindow {
     function refuseTooSmall(size) {
         if (size <= 0 || osExtractSize <= 0 || size >= osExtractSize)
             return false
-        showError(qsTranslate("JobController", "Storage capacity is not large enough.<br>Needs to be at least %1.")
+        showError(qsTranslate("JobPreparation", "Storage capacity is not large enough.<br>Needs to be at least %1.")
                   .arg(Qt.locale().formattedDataSize(osExtractSize, 1, Locale.DataSizeSIFormat)))
         return true
     }

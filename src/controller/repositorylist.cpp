@@ -140,35 +140,49 @@ void RepositoryList::_onReplyFinished(QNetworkReply *data)
         _rejectOversized(data, _limits.maxBytes);
         return;
     }
-    QJsonObject reply = QJsonDocument::fromJson(data->readAll()).object();
+    const QByteArray body = data->readAll();
+    QJsonObject reply = QJsonDocument::fromJson(body).object();
     if (!reply.contains(QStringLiteral("os_list"))) {
         qDebug() << "Incorrectly formatted OS list at: " << url;
         return;
     }
     if (_complete.isEmpty())
         reply = _capped(reply, url);
-    _mergeReply(reply, data->request().url().toString());
+    _mergeReply(reply, data->request().url().toString(), body.size());
     _queueSubitemFetches(reply.value(QStringLiteral("os_list")).toArray(), 0);
     emit listPrepared();
 }
 
-void RepositoryList::_mergeReply(const QJsonObject &document, const QString &requestUrl)
+// The merged document is held to the entry cap and, counting a sub-list's body once for every
+// place it is inserted, to the size cap of one reply: a list that names a large sub-list in many
+// places, or many large sub-lists, is no larger than the largest list the program takes at once.
+void RepositoryList::_mergeReply(const QJsonObject &document, const QString &requestUrl,
+                                 qint64 bodyBytes)
 {
     if (_complete.isEmpty()) {
         _complete = QJsonDocument(document);
+        _completeBytes = bodyBytes;
         return;
     }
     const QJsonObject complete = _complete.object();
     const QJsonArray incoming = document.value(QStringLiteral("os_list")).toArray();
     qsizetype budget = MAX_LIST_ENTRIES;
+    qsizetype insertions = 0;
     const QJsonArray list =
         _insertSubitems(complete.value(QStringLiteral("os_list")).toArray(), incoming,
-                        _countEntries(incoming, 0), requestUrl, 0, budget);
+                        _countEntries(incoming, 0), requestUrl, 0, budget, insertions);
     if (budget < 0) {
         qDebug() << "Not merging sub-list" << requestUrl << "- the list would hold more than"
                  << MAX_LIST_ENTRIES << "entries";
         return;
     }
+    const qint64 mergedBytes = _completeBytes + bodyBytes * insertions;
+    if (mergedBytes > _limits.maxBytes) {
+        qDebug() << "Not merging sub-list" << requestUrl << "- the list would be larger than"
+                 << _limits.maxBytes << "bytes";
+        return;
+    }
+    _completeBytes = mergedBytes;
     QJsonObject merged;
     merged.insert(QStringLiteral("imager"), complete.value(QStringLiteral("imager")));
     merged.insert(QStringLiteral("os_list"), list);
@@ -209,7 +223,7 @@ QJsonArray RepositoryList::_firstEntries(const QJsonArray &list, int depth, qsiz
 // inserted; once the budget is spent the result is incomplete and not to be used.
 QJsonArray RepositoryList::_insertSubitems(const QJsonArray &list, const QJsonArray &incoming,
                                            qsizetype incomingEntries, const QString &url, int depth,
-                                           qsizetype &budget)
+                                           qsizetype &budget, qsizetype &insertions)
 {
     if (depth > MAX_SUBITEMS_DEPTH) {
         qDebug() << "Aborting insertion of subitems, exceeded maximum configured limit of "
@@ -224,9 +238,11 @@ QJsonArray RepositoryList::_insertSubitems(const QJsonArray &list, const QJsonAr
         if (entry.contains(QStringLiteral("subitems"))) {
             entry.insert(QStringLiteral("subitems"),
                          _insertSubitems(entry.value(QStringLiteral("subitems")).toArray(),
-                                         incoming, incomingEntries, url, depth + 1, budget));
+                                         incoming, incomingEntries, url, depth + 1, budget,
+                                         insertions));
         } else if (entry.value(QStringLiteral("subitems_url")).toString() == url) {
             budget -= incomingEntries;
+            ++insertions;
             entry.insert(QStringLiteral("subitems"), incoming);
             entry.remove(QStringLiteral("subitems_url"));
         }

@@ -34,7 +34,7 @@ public:
     struct Limits {
         int stallMs = 30000;
         int deadlineMs = 120000;
-        qint64 maxBytes = 16 * 1024 * 1024;
+        qint64 maxBytes = 8 * 1024 * 1024;
     };
     void setLimits(const Limits &limits) { _limits = limits; }
 
@@ -55,11 +55,11 @@ private:
     void _limitReply(QNetworkReply *reply);
     static void _rejectOversized(QNetworkReply *reply, qint64 maxBytes);
     void _onReplyFinished(QNetworkReply *reply);
-    void _mergeReply(const QJsonObject &document, const QString &requestUrl);
+    void _mergeReply(const QJsonObject &document, const QString &requestUrl, qint64 bodyBytes);
     void _queueSubitemFetches(const QJsonArray &list, int depth);
     static QJsonArray _insertSubitems(const QJsonArray &list, const QJsonArray &incoming,
                                       qsizetype incomingEntries, const QString &url, int depth,
-                                      qsizetype &budget);
+                                      qsizetype &budget, qsizetype &insertions);
     static qsizetype _countEntries(const QJsonArray &list, int depth);
     static QJsonObject _capped(const QJsonObject &document, const QString &url);
     static QJsonArray _firstEntries(const QJsonArray &list, int depth, qsizetype &budget);
@@ -68,6 +68,7 @@ private:
     QNetworkAccessManager *_manager;
     Limits _limits;
     QJsonDocument _complete;
+    qint64 _completeBytes = 0; // the bodies merged into it, each as often as it was inserted
     QJsonArray _deviceFilter;
     bool _deviceFilterIsInclusive = false;
     QSet<QUrl> _requestedSubLists;

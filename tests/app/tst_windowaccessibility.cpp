@@ -317,7 +317,7 @@ private slots:
         });
         const QString english =
             QStringLiteral("Storage capacity is not large enough.<br>Needs to be at least %1.");
-        const QString german = QCoreApplication::translate("JobController", qPrintable(english));
+        const QString german = QCoreApplication::translate("JobPreparation", qPrintable(english));
         QVERIFY(german != english);
         _window->setProperty("osExtractSize", 4000000000.0);
         QMetaObject::invokeMethod(_window, "selectDstItem", Q_ARG(QVariant, "/dev/sdx"),

@@ -302,6 +302,42 @@ private slots:
         QVERIFY(!linesStartingWith(takeLog(), "Not merging sub-list").isEmpty());
     }
 
+    // A sub-list counts against the size cap once for every place it is inserted: a large one
+    // named in many places would otherwise make a document of the size cap times the places.
+    void mergedListIsHeldToTheSizeCap_data()
+    {
+        QTest::addColumn<int>("places");
+        QTest::addColumn<bool>("merged");
+        QTest::newRow("600 KiB named once") << 1 << true;
+        QTest::newRow("600 KiB named twice") << 2 << false;
+    }
+    void mergedListIsHeldToTheSizeCap()
+    {
+        QFETCH(int, places);
+        QFETCH(bool, merged);
+        const QString path = QString("/sized/list%1.json").arg(places);
+        const QString subUrl = _server->url("/sized/large.json");
+        QJsonArray top;
+        for (int i = 0; i < places; ++i)
+            top.append(entry(QString("to large %1").arg(i), {{"subitems_url", subUrl}}));
+        _server->addFile(path.mid(1), json({{"os_list", top}}));
+        _server->addFile("sized/large.json",
+                         json({{"os_list", QJsonArray{entry("large", {{"description",
+                                                                       QString(600 << 10, 'd')}})}}}));
+        RepositoryList list;
+        list.setLimits({30000, 120000, 1 << 20});
+        QSignalSpy prepared(&list, &RepositoryList::listPrepared);
+        takeLog();
+        list.fetch(QUrl(_server->url(path)));
+        QVERIFY(waitFor([&] { return prepared.count() >= 2; }));
+
+        const QJsonArray entries = list.completeList().object().value("os_list").toArray();
+        QCOMPARE(entries.size(), places);
+        for (const QJsonValue &v : entries)
+            QCOMPARE(v.toObject().contains("subitems"), merged);
+        QCOMPARE(linesStartingWith(takeLog(), "Not merging sub-list").isEmpty(), merged);
+    }
+
     // The top-level list is held to the same cap: its first entries are kept.
     void largeTopLevelListIsCapped_data()
     {

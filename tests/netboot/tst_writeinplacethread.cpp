@@ -57,6 +57,9 @@ struct JobOutcome {
 
 } // namespace
 
+Q_DECLARE_METATYPE(SimAm67Board::Options)
+Q_DECLARE_METATYPE(WriteInPlaceThread::TimeLimits)
+
 class tst_writeinplacethread : public QObject
 {
     Q_OBJECT
@@ -75,13 +78,10 @@ private slots:
     void failsAtTheBoard();
     void refusesATooLargeImageFirst();
     void takesASlowSerialLine();
-    void reportsABoardThatDoesNotAsk();
-    void endsTheImagePhase_data();
-    void endsTheImagePhase();
+    void reportsAKilledServer();
     void offersTheLinkEveryMode();
     void keepsNetworkManagerOff_data();
     void keepsNetworkManagerOff();
-    void reportsARefusedImagePart();
     void cancels_data();
     void cancels();
 
@@ -234,7 +234,8 @@ JobOutcome tst_writeinplacethread::runJob(WriteInPlaceThread &job, int timeoutMs
 
 void tst_writeinplacethread::verifyCleanedUp(const SimAm67Board *board)
 {
-    const QStringList sockets = QDir(_runtime.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList sockets =
+        QDir(_runtime.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     QVERIFY2(sockets.isEmpty(), qPrintable(sockets.join(' ')));
     const QStringList left =
         QDir(cacheDir()).entryList({QStringLiteral("netboot-*")}, QDir::AllEntries | QDir::Hidden);
@@ -471,8 +472,8 @@ void tst_writeinplacethread::failsToStartTheServer()
     if (fault == QLatin1String("socket path too long")) {
         // A private runtime directory whose path leaves no room for a socket's name.
         QVERIFY(QDir().mkpath(longRuntime));
-        QVERIFY(QFile::setPermissions(longRuntime, QFile::ReadOwner | QFile::WriteOwner |
-                                                       QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(longRuntime,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         qputenv("XDG_RUNTIME_DIR", longRuntime.toLocal8Bit());
     } else if (fault == QLatin1String("empty application image")) {
         qputenv("APPIMAGE", "/nonexistent/q5.AppImage");
@@ -518,37 +519,115 @@ void tst_writeinplacethread::failsToStartTheServer()
 
 void tst_writeinplacethread::failsAtTheBoard_data()
 {
-    QTest::addColumn<QString>("serialPort");
-    QTest::addColumn<QString>("startByte");
+    QTest::addColumn<SimAm67Board::Options>("board");
+    QTest::addColumn<WriteInPlaceThread::TimeLimits>("limits");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("boardLog"); // a line the board logged on the way, if any
 
+    SimAm67Board::Options board;
     // Console output before the start is skipped; without a start it is shown.
+    board.startByte = QStringLiteral("A");
     QTest::newRow("receiver never starts XMODEM")
-        << ""
-        << "A"
+        << board << shortLimits()
         << "Error sending file with XMODEM: Timeout: the board printed: \"A\"; is it in "
-           "network-boot mode?";
+           "network-boot mode?"
+        << QByteArray("TFTP tiboot3.bin");
+
+    // A board already running Linux sends no BOOTP request: the user is told to set it to
+    // network boot rather than waiting for a serial time-out.
+    board = {};
+    board.linuxRunning = true;
+    WriteInPlaceThread::TimeLimits limits = shortLimits();
+    limits.boardAskMs = 5000;
+    QTest::newRow("board does not ask")
+        << board << limits
+        << "The board did not ask to network-boot within 5 seconds. Power it off, set its "
+           "boot-mode switches to network boot, check the Ethernet cable, power it on and retry."
+        << QByteArray();
+
+    board = {};
+    board.stallAfterPart = 2;
+    QTest::newRow("board stalls") << board << shortLimits()
+                                  << "The board stopped receiving (last part 2 at 30 %)."
+                                  << QByteArray();
+
+    // netfeeder gives up a block after three tries of 2 s: a board that stops answering at the
+    // last block must be told by that, not by the job's stall limit.
+    board = {};
+    board.withholdFinalAck = true;
+    limits = shortLimits();
+    limits.imageStallBaseMs = 30000;
+    QTest::newRow("board never acknowledges the last block")
+        << board << limits
+        << "TFTP server failed to send image file! uniflash9 did not reach the board."
+        << QByteArray();
+
+    board = {};
+    board.badPart = true;
+    QTest::newRow("board asks for a part that is none")
+        << board << WriteInPlaceThread::defaultTimeLimits()
+        << "TFTP server failed to send image file! uniflashx did not reach the board."
+        << QByteArray("ERROR uniflashx");
 }
 
+// The board fails the job once the server runs: the user reads why, and nothing is left behind.
 void tst_writeinplacethread::failsAtTheBoard()
 {
-    QFETCH(QString, serialPort);
-    QFETCH(QString, startByte);
+    QFETCH(SimAm67Board::Options, board);
+    QFETCH(WriteInPlaceThread::TimeLimits, limits);
     QFETCH(QString, message);
+    QFETCH(QByteArray, boardLog);
 
+    SimAm67Board sim;
+    QVERIFY2(sim.isValid(), qPrintable(sim.error()));
+    HttpServer http;
+    QVERIFY(http.isValid());
+    auto job = makePlainImageJob(sim, http);
+    job->setTimeLimits(limits);
+    QVERIFY(sim.start(board));
+
+    const JobOutcome outcome = runJob(*job);
+    QCOMPARE(outcome.errors, QStringList{message});
+    if (!boardLog.isEmpty())
+        QVERIFY2(sim.log().contains(boardLog), sim.log().constData());
+    verifyCleanedUp(&sim);
+}
+
+// The user's process cannot signal root, but root can kill it: the job ends at once and the
+// program gives the interface back through a second authorised call.
+void tst_writeinplacethread::reportsAKilledServer()
+{
     SimAm67Board board;
     QVERIFY2(board.isValid(), qPrintable(board.error()));
     HttpServer http;
     QVERIFY(http.isValid());
-    auto job = makePlainImageJob(board, http, QString(), serialPort);
+    auto job = makePlainImageJob(board, http);
     job->setTimeLimits(shortLimits());
     SimAm67Board::Options options;
-    options.startByte = startByte;
+    options.stallBeforeImage = true;
     QVERIFY(board.start(options));
 
-    const JobOutcome outcome = runJob(*job);
-    QCOMPARE(outcome.errors, QStringList{message});
-    QVERIFY2(board.log().contains("TFTP tiboot3.bin"), board.log().constData());
+    QStringList errors;
+    connect(job.get(), &Job::ended, this, [&](const JobResult &r) {
+        if (!r.succeeded())
+            errors << r.error().message();
+    });
+    job->start();
+    QVERIFY2(board.waitForLog("IMAGE waiting", 60000), board.log().constData());
+    QTest::qWait(1500);
+    const QStringList pids = board.hostSideProcesses();
+    QCOMPARE(pids.size(), 1);
+    QVERIFY(run(QStringLiteral("kill"), {QStringLiteral("-9"), pids.first().trimmed()}).ok());
+    QVERIFY(job->wait(30000));
+    QTest::qWait(50);
+    // The stand-in also logs the tools netfeeder runs.
+    const QString restore =
+        QCoreApplication::applicationDirPath() +
+        QStringLiteral("/netfeeder --interface %1 --restore-interface").arg(board.ethernetPort());
+    QVERIFY2(board.pkexecCalls().contains(restore), qPrintable(board.pkexecCalls().join('\n')));
+    QCOMPARE(errors, QStringList{QStringLiteral(
+                         "The network-boot server ended unexpectedly (exit code -1); the board "
+                         "did not receive the whole image.")});
     verifyCleanedUp(&board);
 }
 
@@ -598,95 +677,6 @@ void tst_writeinplacethread::takesASlowSerialLine()
     const JobOutcome outcome = runJob(*job, 240000);
     QVERIFY2(outcome.succeeded, qPrintable(outcome.errors.join('|') + board.log()));
     QVERIFY2(board.log().contains("XMODEM 2 linux.appimage.hs_fs"), board.log().constData());
-    verifyCleanedUp(&board);
-}
-
-// A board already running Linux sends no BOOTP request: the user is told to set it to network
-// boot rather than waiting for a serial time-out.
-void tst_writeinplacethread::reportsABoardThatDoesNotAsk()
-{
-    SimAm67Board board;
-    QVERIFY2(board.isValid(), qPrintable(board.error()));
-    HttpServer http;
-    QVERIFY(http.isValid());
-    auto job = makePlainImageJob(board, http);
-    WriteInPlaceThread::TimeLimits limits = shortLimits();
-    limits.boardAskMs = 5000;
-    job->setTimeLimits(limits);
-    SimAm67Board::Options options;
-    options.linuxRunning = true;
-    QVERIFY(board.start(options));
-
-    const JobOutcome outcome = runJob(*job);
-    QCOMPARE(outcome.errors,
-             QStringList{QStringLiteral(
-                 "The board did not ask to network-boot within 5 seconds. Power it off, set its "
-                 "boot-mode switches to network boot, check the Ethernet cable, power it on and "
-                 "retry.")});
-    verifyCleanedUp(&board);
-}
-
-void tst_writeinplacethread::endsTheImagePhase_data()
-{
-    QTest::addColumn<QString>("fault");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("board stalls") << "stall after part 2"
-                                  << "The board stopped receiving (last part 2 at 30 %).";
-    QTest::newRow("board never acknowledges the last block")
-        << "withhold the final acknowledgement"
-        << "TFTP server failed to send image file! uniflash9 did not reach the board.";
-    // The user's process cannot signal root, but root can kill it: the job ends at once and the
-    // program gives the interface back through a second authorised call.
-    QTest::newRow("netfeeder killed")
-        << "kill netfeeder"
-        << "The network-boot server ended unexpectedly (exit code -1); the board did not receive "
-           "the whole image.";
-}
-
-void tst_writeinplacethread::endsTheImagePhase()
-{
-    QFETCH(QString, fault);
-    QFETCH(QString, message);
-    SimAm67Board board;
-    QVERIFY2(board.isValid(), qPrintable(board.error()));
-    HttpServer http;
-    QVERIFY(http.isValid());
-    auto job = makePlainImageJob(board, http);
-    WriteInPlaceThread::TimeLimits limits = shortLimits();
-    // netfeeder gives up a block after three tries of 2 s: a board that stops answering at the
-    // last block must be told by that, not by the job's stall limit.
-    if (fault.startsWith(QLatin1String("withhold")))
-        limits.imageStallBaseMs = 30000;
-    job->setTimeLimits(limits);
-    SimAm67Board::Options options;
-    options.stallAfterPart = fault.startsWith(QLatin1String("stall")) ? 2 : -1;
-    options.withholdFinalAck = fault.startsWith(QLatin1String("withhold"));
-    options.stallBeforeImage = fault == QLatin1String("kill netfeeder");
-    QVERIFY(board.start(options));
-
-    JobOutcome outcome;
-    if (fault == QLatin1String("kill netfeeder")) {
-        connect(job.get(), &Job::ended, this, [&](const JobResult &r) {
-            if (!r.succeeded())
-                outcome.errors << r.error().message();
-        });
-        job->start();
-        QVERIFY2(board.waitForLog("IMAGE waiting", 60000), board.log().constData());
-        QTest::qWait(1500);
-        const QStringList pids = board.hostSideProcesses();
-        QCOMPARE(pids.size(), 1);
-        QVERIFY(run(QStringLiteral("kill"), {QStringLiteral("-9"), pids.first().trimmed()}).ok());
-        QVERIFY(job->wait(30000));
-        QTest::qWait(50);
-        // The stand-in also logs the tools netfeeder runs.
-        const QString restore = QCoreApplication::applicationDirPath() +
-                                QStringLiteral("/netfeeder --interface %1 --restore-interface")
-                                    .arg(board.ethernetPort());
-        QVERIFY2(board.pkexecCalls().contains(restore), qPrintable(board.pkexecCalls().join('\n')));
-    } else {
-        outcome = runJob(*job);
-    }
-    QCOMPARE(outcome.errors, QStringList{message});
     verifyCleanedUp(&board);
 }
 
@@ -775,24 +765,6 @@ void tst_writeinplacethread::keepsNetworkManagerOff()
     }
     QCOMPARE(setCalls, sets);
     QCOMPARE(board.pkexecCalls().isEmpty(), method == QLatin1String("shared"));
-    verifyCleanedUp(&board);
-}
-
-void tst_writeinplacethread::reportsARefusedImagePart()
-{
-    SimAm67Board board;
-    QVERIFY2(board.isValid(), qPrintable(board.error()));
-    HttpServer http;
-    QVERIFY(http.isValid());
-    auto job = makePlainImageJob(board, http);
-    SimAm67Board::Options options;
-    options.badPart = true;
-    QVERIFY(board.start(options));
-
-    const JobOutcome outcome = runJob(*job);
-    QCOMPARE(outcome.errors, QStringList{QStringLiteral("TFTP server failed to send image file! "
-                                                        "uniflashx did not reach the board.")});
-    QVERIFY2(board.log().contains("ERROR uniflashx"), board.log().constData());
     verifyCleanedUp(&board);
 }
 
