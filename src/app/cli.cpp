@@ -4,14 +4,13 @@
 
 #include "config.h"
 #include "customization.h"
+#include "destinationcheck.h"
 #include "dfu_util.h"
 #include "drivelisting.h"
-#include "drivelistmodel.h"
 #include "job.h"
 #include "jobcontroller.h"
 #include "joboptions.h"
 #include "jsonprogress.h"
-#include "linuxdrivelist.h"
 #include "repository.h"
 
 #include <QCommandLineParser>
@@ -23,14 +22,10 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QUrl>
-#include <algorithm>
 #include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -104,21 +99,6 @@ void onInterrupt(int signal)
     [[maybe_unused]] const ssize_t n = ::write(interruptPipe[1], &number, 1);
 }
 
-// Capacity of a block device, 0 for anything else or when it cannot be opened. Knowing it
-// lets the controller refuse an image that cannot fit before the drive is touched.
-quint64 blockDeviceCapacity(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
-    quint64 size = 0;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISBLK(st.st_mode) || ::ioctl(fd, BLKGETSIZE64, &size) != 0)
-        size = 0;
-    ::close(fd);
-    return size;
-}
-
 // Reads a customization file; prints the matching error text and returns false on failure.
 bool readCustomizationFile(const QString &name, const char *missingText, const char *openText,
                            QByteArray &contents)
@@ -134,21 +114,6 @@ bool readCustomizationFile(const QString &name, const char *missingText, const c
     }
     contents = f.readAll();
     return true;
-}
-
-// The first destination that names the same device as an earlier one (through a link, say).
-QString driveGivenTwice(const QStringList &drives)
-{
-    QStringList seen;
-    for (const QString &drive : drives) {
-        const QFileInfo info(drive);
-        const QString canonical =
-            info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-        if (seen.contains(canonical))
-            return drive;
-        seen << canonical;
-    }
-    return QString();
 }
 
 void printUsage()
@@ -342,27 +307,9 @@ int Cli::run()
         if (!_quiet)
             printLine("WARNING: writing to system drives is enabled.");
     } else {
-        DriveListModel model;
-        model.processDriveList(Drivelist::ListStorageDevices());
-        const auto listed = [&model](const QString &drive) {
-            for (int row = 0; row < model.rowCount(); ++row)
-                if (model.data(model.index(row), 257).toString() == drive)
-                    return true;
-            return false;
-        };
         // One drive that is not removable refuses the whole run, before any is touched.
-        if (!std::all_of(drives.begin(), drives.end(), listed)) {
-            printLine("Destination drive is not in list of removable volumes. Choose one of the "
-                      "following:\n");
-            for (int row = 0; row < model.rowCount(); ++row) {
-                const QModelIndex i = model.index(row);
-                printLine(
-                    (model.data(i, 257).toString() + " (" + model.data(i, 258).toString() + ")")
-                        .toUtf8());
-            }
-            printLine("\nOr use --enable-writing-system-drives to overrule.");
+        if (!allDrivesListed(drives))
             return 1;
-        }
     }
 
     // Either cloud-init file goes to the image on its own, the other one being optional.
