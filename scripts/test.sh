@@ -9,7 +9,7 @@ scripts/setup.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQ5_SANITIZE=addr
 ctest --test-dir build-asan --output-on-failure --timeout 600
 
 # The multi-threaded parts once more under ThreadSanitizer.
-tsan_tests="tst_writeengine tst_writesinks tst_download tst_jobcontroller tst_drivelistmodelpollthread tst_transfer tst_writeinplacethread tst_dfujob tst_dfuboard tst_dfustreamsink"
+tsan_tests="tst_writeengine tst_writesinks tst_multicard tst_download tst_jobcontroller tst_drivelistmodelpollthread tst_transfer tst_writeinplacethread tst_dfujob tst_dfuboard tst_dfustreamsink"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQ5_SANITIZE=thread
 cmake --build build-tsan -j "$(nproc)" --target $tsan_tests
 ctest --test-dir build-tsan --output-on-failure --timeout 600 \

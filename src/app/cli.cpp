@@ -1,14 +1,16 @@
 #include "cli.h"
 
+#include "cardsetreport.h"
+
 #include "config.h"
 #include "customization.h"
+#include "destinationcheck.h"
 #include "dfu_util.h"
 #include "drivelisting.h"
-#include "drivelistmodel.h"
+#include "job.h"
 #include "jobcontroller.h"
 #include "joboptions.h"
 #include "jsonprogress.h"
-#include "linuxdrivelist.h"
 #include "repository.h"
 
 #include <QCommandLineParser>
@@ -24,9 +26,6 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -54,6 +53,8 @@ const char HELP_TAIL[] =
     "Destinations:\n"
     "  <device>   a removable drive, e.g. /dev/sdb (others need "
     "--enable-writing-system-drives)\n"
+    "  <device> <device>...  several drives at once, from one read of the image; each is\n"
+    "             checked first, written, verified and reported on its own\n"
     "  dfu        an AM62x board on USB in DFU mode (its eMMC)\n"
     "  uniflash   an AM67 board on --serial and --ethernet (its eMMC)\n"
     "\n"
@@ -65,7 +66,7 @@ const char HELP_TAIL[] =
     "end.\n"
     "\n"
     "Exit codes: 0 success, 1 the write failed, 2 usage error, 130 interrupted (SIGINT),\n"
-    "143 terminated (SIGTERM).\n"
+    "143 terminated (SIGTERM). With several drives, 0 only when every one was written.\n"
     "\n"
     "The windowed program: q5-orl-imager [--repo <url or file>] [--qm <file>] [<image>];\n"
     "q5-orl-imager --install-dfu-udev-rules installs the USB rule for dfu (as root).";
@@ -96,21 +97,6 @@ void onInterrupt(int signal)
 {
     const unsigned char number = static_cast<unsigned char>(signal);
     [[maybe_unused]] const ssize_t n = ::write(interruptPipe[1], &number, 1);
-}
-
-// Capacity of a block device, 0 for anything else or when it cannot be opened. Knowing it
-// lets the controller refuse an image that cannot fit before the drive is touched.
-quint64 blockDeviceCapacity(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
-    quint64 size = 0;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISBLK(st.st_mode) || ::ioctl(fd, BLKGETSIZE64, &size) != 0)
-        size = 0;
-    ::close(fd);
-    return size;
 }
 
 // Reads a customization file; prints the matching error text and returns false on failure.
@@ -231,7 +217,7 @@ int Cli::run()
     }
 
     const QStringList args = parser.positionalArguments();
-    if (args.size() != 2) {
+    if (args.size() < 2) {
         printUsage();
         return ExitUsage;
     }
@@ -256,6 +242,18 @@ int Cli::run()
     }
     _expectedHash = sha256;
     const QString dst = args.at(1);
+    const QStringList drives = args.mid(1);
+    if (drives.size() > 1) {
+        // A board is the one destination of its run.
+        if (drives.contains(QLatin1String("dfu")) || drives.contains(QLatin1String("uniflash"))) {
+            printUsage();
+            return ExitUsage;
+        }
+        if (const QString twice = driveGivenTwice(drives); !twice.isEmpty()) {
+            printLine("Error: the destination '" + twice.toUtf8() + "' is given twice");
+            return ExitFailed;
+        }
+    }
     if (src == QLatin1String("-")) {
         if (dst == QLatin1String("dfu") || dst == QLatin1String("uniflash")) {
             printLine("Error: an image on standard input can only be written to a drive");
@@ -309,23 +307,9 @@ int Cli::run()
         if (!_quiet)
             printLine("WARNING: writing to system drives is enabled.");
     } else {
-        DriveListModel model;
-        model.processDriveList(Drivelist::ListStorageDevices());
-        bool found = false;
-        for (int row = 0; row < model.rowCount() && !found; ++row)
-            found = model.data(model.index(row), 257).toString() == dst;
-        if (!found) {
-            printLine("Destination drive is not in list of removable volumes. Choose one of the "
-                      "following:\n");
-            for (int row = 0; row < model.rowCount(); ++row) {
-                const QModelIndex i = model.index(row);
-                printLine(
-                    (model.data(i, 257).toString() + " (" + model.data(i, 258).toString() + ")")
-                        .toUtf8());
-            }
-            printLine("\nOr use --enable-writing-system-drives to overrule.");
+        // One drive that is not removable refuses the whole run, before any is touched.
+        if (!allDrivesListed(drives))
             return 1;
-        }
     }
 
     // Either cloud-init file goes to the image on its own, the other one being optional.
@@ -352,8 +336,14 @@ int Cli::run()
     }
     _jobController->setCustomization(customization);
 
-    if (!_usbBoard && !_networkBoard)
+    if (drives.size() > 1) {
+        // Each card is measured when it is opened and fails alone when it is too small.
+        _jobController->chooseDrive(dst, 0);
+        _jobController->setFurtherDrives(drives.mid(1));
+        _followCards(drives);
+    } else if (!_usbBoard && !_networkBoard) {
         _jobController->chooseDrive(dst, blockDeviceCapacity(dst));
+    }
     // The options hold for this run alone.
     JobOptions jobOptions;
     jobOptions.verify = !parser.isSet("disable-verify");
@@ -394,6 +384,8 @@ void Cli::_onInterrupt(int signal)
 {
     const bool again = _interruptCode != 0;
     _interruptCode = 128 + signal;
+    if (_cards)
+        _cards->setInterrupted();
     // The progress line ends with a carriage return: the shell's prompt goes on a line of its own.
     std::fprintf(stderr, "\n");
     std::fflush(stderr);
@@ -444,6 +436,10 @@ char Cli::_lineEnd() const
 
 void Cli::_onStateChanged()
 {
+    if (_cards) {
+        _onCardSetStateChanged();
+        return;
+    }
     if (_json)
         _reportStateAsJson();
     switch (_jobController->state()) {
@@ -468,6 +464,31 @@ void Cli::_onStateChanged()
     default:
         break;
     }
+}
+
+void Cli::_followCards(const QStringList &drives)
+{
+    const CardSetReport::Output output = _json       ? CardSetReport::Output::Json
+                                         : _quiet    ? CardSetReport::Output::Quiet
+                                         : _terminal ? CardSetReport::Output::Terminal
+                                                     : CardSetReport::Output::Lines;
+    _cards = new CardSetReport(drives, output, this);
+    connect(_jobController, &JobController::jobStarted, _cards, &CardSetReport::follow);
+}
+
+// Exit code 0 only when every card was written.
+void Cli::_onCardSetStateChanged()
+{
+    using State = JobController::State;
+    const State state = _jobController->state();
+    if (state == State::Writing)
+        _writeTotal = _jobController->bytesTotal();
+    if (state != State::Done && state != State::Failed && state != State::Cancelled)
+        return;
+    const bool all =
+        _cards->finish(state == State::Failed ? _jobController->errorMessage() : QString(),
+                       state == State::Cancelled);
+    _app->exit(_interruptCode ? _interruptCode : all ? int(ExitSuccess) : int(ExitFailed));
 }
 
 void Cli::_reportStateAsJson()
@@ -518,6 +539,13 @@ void Cli::_onStatus(const QString &msg)
 // reports the share of the image it has taken.
 void Cli::_onProgressChanged()
 {
+    if (_cards) {
+        if (_jobController->state() == JobController::State::Writing)
+            _writeTotal = _jobController->bytesTotal();
+        if (!_interruptCode)
+            _cards->showProgress(_writeTotal);
+        return;
+    }
     const int board = _jobController->boardPercentage();
     if (board >= 0 && _usbBoard) {
         _printBoardProgress(board, _jobController->boardStatus());

@@ -2,16 +2,19 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QStringList>
 
 #include <memory>
 
+class CardSetReport;
 class JsonProgress;
 class QCoreApplication;
 class JobController;
 class Repository;
 
-// The head-less writer: one image to one drive, progress on standard error; exit code 0 success,
-// 1 the job failed, 2 usage error, 128 + the signal's number when interrupted.
+// The head-less writer: one image to one drive or to several at once, progress on standard
+// error; exit code 0 success (of every drive), 1 the job failed, 2 usage error, 128 + the
+// signal's number when interrupted.
 class Cli : public QObject
 {
     Q_OBJECT
@@ -31,6 +34,8 @@ private:
     bool _showsProgress() const;
     void _startAfterRepositoryList();
     void _reportStateAsJson();
+    void _followCards(const QStringList &drives);
+    void _onCardSetStateChanged();
     void _catchInterrupts();
     void _onInterrupt(int signal);
 
@@ -47,5 +52,7 @@ private:
     bool _terminal = false; // standard error is a terminal
     std::unique_ptr<JsonProgress> _json;
     QByteArray _expectedHash;
-    int _interruptCode = 0; // 128 + the signal that interrupted the run
+    int _interruptCode = 0;          // 128 + the signal that interrupted the run
+    CardSetReport *_cards = nullptr; // several drives: each card's progress and outcome
+    quint64 _writeTotal = 0;
 };

@@ -14,7 +14,7 @@ double seconds(const QElapsedTimer &timer)
 }
 } // namespace
 
-JsonProgress::JsonProgress()
+JsonProgress::JsonProgress(const QString &device) : _device(device)
 {
     _run.start();
 }
@@ -68,8 +68,10 @@ void JsonProgress::_endPhase()
         _durations.insert(_phase, _durations.value(_phase).toDouble() + seconds(_phaseTimer));
 }
 
-void JsonProgress::_print(const QJsonObject &object)
+void JsonProgress::_print(QJsonObject object) const
 {
+    if (!_device.isEmpty())
+        object.insert(QStringLiteral("device"), _device);
     const QByteArray line = QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
     std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
     std::fflush(stdout);

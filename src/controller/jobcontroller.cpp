@@ -346,6 +346,9 @@ JobRequest JobController::_request() const
     request.options = _options;
     request.options.repositoryServer = Repository::server();
     request.customization = _customization;
+    if (request.destination.kind() == Destination::Kind::Drive)
+        for (const QString &device : _furtherDrives)
+            request.furtherDrives.append(Destination::drive(device));
     return request;
 }
 
@@ -391,6 +394,7 @@ void JobController::_startJob(const JobRequest &request, bool polled)
     connect(_job, &QThread::finished, this, &JobController::_onJobFinished);
     connect(_job, &Job::cacheFileUpdated, _preparation.get(), &JobPreparation::commitCacheCopy);
     _follower.follow(_job, request.source.extractedLength, download, polled);
+    emit jobStarted(_job);
     _job->start();
 }
 

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <memory>
 
@@ -97,6 +98,9 @@ public:
     Q_INVOKABLE void setBootloaderHashes(const QByteArray &tiboot3Hash, const QByteArray &tisplHash,
                                          const QByteArray &ubootHash);
     Q_INVOKABLE void chooseDrive(const QString &device, quint64 capacity = 0);
+    // The command line's further drives, written from the same read of the image as the chosen
+    // drive; empty for one drive.
+    void setFurtherDrives(const QStringList &devices) { _furtherDrives = devices; }
     Q_INVOKABLE void chooseUsbBoard();
     // `capacity`: the largest image the board takes; 0 when unknown.
     Q_INVOKABLE void chooseNetworkBoard(quint64 capacity = 0);
@@ -168,6 +172,9 @@ signals:
     void optionsChanged();
     // A status line of the job (also the cache hit's), each as it comes.
     void statusReported(const QString &text);
+    // The job was built and is about to start, for those that follow more of it than the
+    // controller shows (each drive of several).
+    void jobStarted(Job *job);
 
 private:
     void _beginJob();
@@ -194,6 +201,7 @@ private:
     Destination::BootFileHashes _bootFileHashes;
     DestinationKind _destinationKind = DestinationKind::NoDestination;
     QString _drivePath;
+    QStringList _furtherDrives;
     quint64 _capacity = 0;
     QString _serialPort, _ethPort;
     Customization _customization;

@@ -30,8 +30,8 @@ public:
     // Bytes on their way to the destination; where the destination tells it, no more than
     // what reached the medium.
     virtual quint64 writtenBytes() const { return _progress.written; }
-    quint64 verifiedBytes() const { return _progress.verified; }
-    quint64 verifyTotal() const { return _progress.verifyTotal; }
+    virtual quint64 verifiedBytes() const { return _progress.verified; }
+    virtual quint64 verifyTotal() const { return _progress.verifyTotal; }
 
 signals:
     void statusChanged(const QString &text);

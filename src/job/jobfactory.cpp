@@ -10,7 +10,8 @@ Job *JobFactory::create(const JobRequest &request, QObject *parent)
 {
     switch (request.destination.kind()) {
     case Destination::Kind::Drive:
-        if (request.source.multipleFilesInZip)
+        // Several drives take an image only; the job refuses a zip of files for them.
+        if (request.source.multipleFilesInZip && request.furtherDrives.isEmpty())
             return new MultiFileJob(request, parent);
         return new ImageWriteJob(request, parent);
     case Destination::Kind::Erase:

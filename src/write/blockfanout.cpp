@@ -40,11 +40,13 @@ BlockFanOut::~BlockFanOut()
         std::free(block.data);
 }
 
-void BlockFanOut::addConsumer(Consumer consumer)
+int BlockFanOut::addConsumer(Consumer consumer, OnFailure onFailure)
 {
     auto lane = std::make_unique<Lane>();
     lane->consume = std::move(consumer);
+    lane->onFailure = onFailure;
     _lanes.push_back(std::move(lane));
+    return int(_lanes.size()) - 1;
 }
 
 void BlockFanOut::start()
@@ -76,9 +78,16 @@ void BlockFanOut::publish(Block *block)
 {
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        block->pending = int(_lanes.size());
-        for (auto &lane : _lanes)
+        block->pending = 0;
+        // A consumer that ended alone takes no more blocks.
+        for (auto &lane : _lanes) {
+            if (lane->failure)
+                continue;
             lane->queue.push_back(block);
+            ++block->pending;
+        }
+        if (block->pending == 0)
+            _free.push_back(block);
     }
     _changed.notify_all();
 }
@@ -107,6 +116,12 @@ JobError BlockFanOut::finish()
     return _failure;
 }
 
+JobError BlockFanOut::failureOf(int consumer) const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _lanes.at(size_t(consumer))->failure;
+}
+
 void BlockFanOut::_runLane(Lane &lane)
 {
     std::unique_lock<std::mutex> lock(_mutex);
@@ -125,11 +140,36 @@ void BlockFanOut::_runLane(Lane &lane)
         if (!skip)
             error = lane.consume(*block);
         lock.lock();
-        if (error && !_failure)
-            _failure = error;
         _release(block);
+        if (error)
+            _fail(lane, error);
         _changed.notify_all();
     }
+}
+
+// Under the lock.
+void BlockFanOut::_fail(Lane &lane, const JobError &error)
+{
+    lane.failure = error;
+    if (lane.onFailure == OnFailure::StopAll) {
+        if (!_failure)
+            _failure = error;
+        return;
+    }
+    for (Block *block : lane.queue)
+        _release(block);
+    lane.queue.clear();
+    JobError first;
+    for (const auto &other : _lanes) {
+        if (other->onFailure != OnFailure::EndAlone)
+            continue;
+        if (!other->failure)
+            return;
+        if (!first)
+            first = other->failure;
+    }
+    if (!_failure)
+        _failure = first;
 }
 
 void BlockFanOut::_release(Block *block)

@@ -80,6 +80,11 @@ JobError DriveSink::prepare()
 
     if (JobError e = _open())
         return e;
+    if (_isBlockDevice())
+        _capacity = quint64(qMax<qint64>(0, _destinationLength()));
+    if (_imageSize > 0)
+        if (JobError e = _checkFits(0, _imageSize))
+            return e;
     if (_path.startsWith(QLatin1String("/dev/"))) {
         const QString dev = _path.mid(5);
         _logCardIdentity(dev);
@@ -200,8 +205,6 @@ qint64 DriveSink::_destinationLength()
 JobError DriveSink::_zeroStartAndEnd()
 {
     const qint64 length = _destinationLength();
-    if (_isBlockDevice() && length > 0)
-        _capacity = quint64(length);
     const QByteArray zeros(ZERO_SIZE, '\0');
     _context.status(tr("zeroing out first and last MB of drive"));
     qDebug() << "Zeroing out first and last MB of drive";

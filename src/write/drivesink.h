@@ -28,6 +28,10 @@ public:
     DriveSink(const DriveSink &) = delete;
     DriveSink &operator=(const DriveSink &) = delete;
 
+    // The image's size where it is known beforehand: a drive that cannot hold it is refused
+    // once it is opened, before anything is written to it.
+    void setImageSize(quint64 size) { _imageSize = size; }
+
     JobError prepare() override;
     JobError write(const char *data, size_t length) override;
     JobError finish(const QByteArray &writtenDigest) override;
@@ -71,6 +75,7 @@ private:
     char *_head = nullptr;
     size_t _headLength = 0;
     quint64 _capacity = 0; // a block device's, from when it was opened; 0 for a file
+    quint64 _imageSize = 0;
     std::atomic<qint64> _startSectors{-1};
     QElapsedTimer _writeTimer;
 };

@@ -8,8 +8,10 @@
 #include "sourcerecogniser.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 namespace
 {
@@ -22,18 +24,28 @@ struct DecodeFailure {
 } // namespace
 
 ImagePipeline::ImagePipeline(Source &source, Sink &sink, JobContext &context)
-    : _source(source), _sink(sink), _context(context)
+    : _source(source), _sinks{&sink}, _context(context)
 {
+}
+
+void ImagePipeline::addSink(Sink &sink)
+{
+    _sinks.push_back(&sink);
 }
 
 JobError ImagePipeline::run()
 {
+    _sinkResults.assign(_sinks.size(), JobError());
     JobError error = _run();
-    if (error) {
-        _source.dropCopy();
-        if (_context.cancelled)
-            error = JobError::cancelled();
-    }
+    if (!error)
+        return _firstSinkFailure();
+    _source.dropCopy();
+    if (_context.cancelled)
+        error = JobError::cancelled();
+    // What ended the run before the destinations ended on their own ends them too.
+    for (size_t i = 0; i < _sinks.size(); ++i)
+        if (!_sinkResults[i])
+            _endSink(i, error);
     return error;
 }
 
@@ -79,13 +91,6 @@ JobError ImagePipeline::_run()
             return feed->digest(b.data, b.offset, b.imageLength);
         });
     }
-    blocks.addConsumer([this, &feed](const BlockFanOut::Block &b) {
-        const JobError e = feed && b.offset > 0 ? feed->write(_sink, b.data, b.offset, b.length)
-                                                : _sink.write(b.data, b.length);
-        if (!e)
-            _context.blockDone();
-        return e;
-    });
 
     // The first block is in hand before the destination is touched.
     BlockFanOut::Block *block = blocks.acquire();
@@ -100,9 +105,26 @@ JobError ImagePipeline::_run()
         return JobError::cancelled();
     if (block->imageLength == 0 && _decoding == ImageStream::Decoding::Image)
         return JobError(JobError::Kind::Source, tr("The image '%1' is empty.").arg(_source.name()));
-    if (JobError e = _sink.prepare()) {
-        _sink.abandon();
+    if (JobError e = _prepareSinks())
         return e;
+    // Each destination writes on a lane of its own; one that fails ends alone.
+    std::vector<int> lanes(_sinks.size(), -1);
+    for (size_t i = 0; i < _sinks.size(); ++i) {
+        if (_sinkResults[i])
+            continue;
+        Sink &sink = *_sinks[i];
+        lanes[i] = blocks.addConsumer(
+            [this, &feed, &sink, i](const BlockFanOut::Block &b) {
+                const JobError e = feed && b.offset > 0
+                                       ? feed->write(sink, b.data, b.offset, b.length)
+                                       : sink.write(b.data, b.length);
+                if (e)
+                    _sinkEnded(i, e);
+                else if (i == 0)
+                    _context.blockDone();
+                return e;
+            },
+            BlockFanOut::OnFailure::EndAlone);
     }
     _context.phase(JobPhase::Writing);
     if (_map) {
@@ -165,14 +187,21 @@ JobError ImagePipeline::_run()
         }
     }
     const JobError consumerFailure = blocks.finish();
+    for (size_t i = 0; i < _sinks.size(); ++i) {
+        if (lanes[i] < 0)
+            continue;
+        if (JobError e = blocks.failureOf(lanes[i])) {
+            qDebug() << "Destination" << i << "failed while writing:" << e.message();
+            _sinkResults[i] = e;
+            _sinks[i]->abandon();
+        }
+    }
     if (!failure && !consumerFailure && _map && !skipping && position != _map->imageSize())
         failure = _mapSizeMismatch(position, false);
-    if (failure || consumerFailure || _context.cancelled) {
-        _sink.abandon();
-        return _context.cancelled ? JobError::cancelled()
-               : consumerFailure  ? consumerFailure
-                                  : failure;
-    }
+    if (failure || consumerFailure || _context.cancelled)
+        return _endAll(_context.cancelled ? JobError::cancelled()
+                       : consumerFailure  ? consumerFailure
+                                          : failure);
 
     // A zip carries its central directory after the image: the download is whole only now.
     stream.drain();
@@ -183,11 +212,77 @@ JobError ImagePipeline::_run()
                                                                            : _writtenDigest)
                 .toHex();
     }
-    if (JobError e = _checkHash(stream.extracts())) {
-        _sink.abandon();
-        return e;
+    if (JobError e = _checkHash(stream.extracts()))
+        return _endAll(e);
+    _finishSinks(feed.get());
+    return JobError();
+}
+
+// A destination that cannot be prepared (not to be opened, too small, failing as it is zeroed)
+// ends alone; the run goes on while one is left.
+JobError ImagePipeline::_prepareSinks()
+{
+    for (size_t i = 0; i < _sinks.size(); ++i) {
+        if (_context.cancelled)
+            return _endAll(JobError::cancelled());
+        if (JobError e = _sinks[i]->prepare()) {
+            qDebug() << "Destination" << i << "failed while preparing:" << e.message();
+            _sinks[i]->abandon();
+            _endSink(i, e);
+        }
     }
-    return feed ? _sink.finishMapped(*_map, feed->digests()) : _sink.finish(_writtenDigest);
+    const bool noneLeft = std::all_of(_sinkResults.begin(), _sinkResults.end(),
+                                      [](const JobError &e) { return e.isError(); });
+    return noneLeft ? _firstSinkFailure() : JobError();
+}
+
+// Each destination that is still going reads back, customises and writes its first block; with
+// several, each on a thread of its own, so that one slow read-back does not add to the others.
+void ImagePipeline::_finishSinks(const BlockMapFeed *feed)
+{
+    const auto finishOne = [this, feed](size_t i) {
+        Sink &sink = *_sinks[i];
+        _endSink(i, feed ? sink.finishMapped(*_map, feed->digests()) : sink.finish(_writtenDigest));
+    };
+    std::vector<size_t> going;
+    for (size_t i = 0; i < _sinks.size(); ++i)
+        if (!_sinkResults[i])
+            going.push_back(i);
+    if (going.size() == 1) {
+        finishOne(going.front());
+    } else {
+        std::vector<std::thread> threads;
+        for (size_t i : going)
+            threads.emplace_back(finishOne, i);
+        for (std::thread &t : threads)
+            t.join();
+    }
+}
+
+// Every destination still going lets go of its drive as it is and ends with the run's failure.
+JobError ImagePipeline::_endAll(const JobError &error)
+{
+    for (size_t i = 0; i < _sinks.size(); ++i) {
+        if (_sinkResults[i])
+            continue;
+        _sinks[i]->abandon();
+        _endSink(i, error);
+    }
+    return error;
+}
+
+void ImagePipeline::_endSink(size_t sink, const JobError &result)
+{
+    _sinkResults[sink] = result;
+    _sinkEnded(sink, result);
+}
+
+JobError ImagePipeline::_firstSinkFailure() const
+{
+    for (const JobError &e : _sinkResults)
+        if (e)
+            return e;
+    return JobError();
 }
 
 // Before anything is written: the map must be for an image of this size, as far as it is known
@@ -199,7 +294,8 @@ JobError ImagePipeline::_checkMapFits(const ImageStream &stream)
         return _mapSizeMismatch(quint64(known), false);
     if (known < 0 && _expectedImageSize > 0 && _expectedImageSize != _map->imageSize())
         return _mapSizeMismatch(_expectedImageSize, false);
-    if (!_sink.takesBlockMap())
+    if (!std::all_of(_sinks.begin(), _sinks.end(),
+                     [](const Sink *s) { return s->takesBlockMap(); }))
         return JobError(JobError::Kind::Source,
                         tr("This destination cannot be written by a block map."));
     qDebug() << "Using the block map:" << _map->ranges().size() << "ranges," << _map->mappedBytes()
@@ -239,7 +335,7 @@ JobError ImagePipeline::_checkHash(bool extracted)
         const QString what = extracted           ? tr("the extracted image")
                              : _source.canSeek() ? tr("the image file")
                                                  : tr("the image as downloaded");
-        const QString sinkText = _sink.hashMismatchMessage();
+        const QString sinkText = _sinks.front()->hashMismatchMessage();
         if (!sinkText.isEmpty())
             return JobError(JobError::Kind::HashMismatch, sinkText);
         const QString head = _source.isPiped()   ? tr("Image corrupt. Hash does not match")

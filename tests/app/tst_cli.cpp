@@ -78,7 +78,8 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::newRow("none") << QStringList{};
         QTest::newRow("one") << QStringList{"image.img"};
-        QTest::newRow("three") << QStringList{"a", "b", "c"};
+        // Several destinations are drives; a board is the only one.
+        QTest::newRow("three, a board among them") << QStringList{"a", "b", "dfu"};
     }
     void usageForWrongArgumentCount()
     {

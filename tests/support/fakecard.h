@@ -17,12 +17,12 @@ namespace q5test {
 
 class FakeCard {
 public:
-    enum Mode { Wrap, Short, Vanish, Slow };
+    enum Mode { Wrap, Short, Vanish, Slow, SlowWrite };
 
-    // Slow: `storedBytes` is the milliseconds each read takes.
+    // Slow: `storedBytes` is the milliseconds each read takes; SlowWrite: each write.
     FakeCard(qint64 claimedBytes, Mode mode, qint64 storedBytes)
     {
-        static const char *const modeNames[] = {"wrap", "short", "vanish", "slow"};
+        static const char *const modeNames[] = {"wrap", "short", "vanish", "slow", "slowwrite"};
         _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         _process.start(QStringLiteral("/usr/bin/python3"),
                        {QStringLiteral(Q5_SOURCE_DIR "/tests/support/fakecard.py"), _dir.path(),

@@ -10,6 +10,8 @@ usage: fakecard.py MOUNTPOINT CLAIMED_BYTES MODE STORED_BYTES
                 every read, write and sync fails with EIO (a card pulled out mid-write).
   MODE "slow":  a good card that takes STORED_BYTES milliseconds for every read (a slow reader,
                 so that a job's read-back lasts long enough to be watched).
+  MODE "slowwrite": a good card that takes STORED_BYTES milliseconds for every write (a slow
+                card among fast ones).
 Mounted with direct_io so that the kernel page cache cannot hide what the card returns.
 """
 import errno
@@ -25,7 +27,7 @@ class FakeCard(fuse.Operations):
         self.claimed = claimed
         self.mode = mode
         self.stored = stored
-        self.data = bytearray(claimed if mode in ("vanish", "slow") else stored)
+        self.data = bytearray(claimed if mode in ("vanish", "slow", "slowwrite") else stored)
         self.written = 0
         now = time.time()
         self.times = dict(st_atime=now, st_mtime=now, st_ctime=now)
@@ -66,7 +68,7 @@ class FakeCard(fuse.Operations):
         size = max(0, min(size, self.claimed - offset))
         if self.mode == "slow":
             time.sleep(self.stored / 1000.0)
-        if self.mode in ("vanish", "slow"):
+        if self.mode in ("vanish", "slow", "slowwrite"):
             return bytes(self.data[offset:offset + size])
         if self.mode == "short":
             size = max(0, min(size, self.stored - offset))
@@ -79,7 +81,9 @@ class FakeCard(fuse.Operations):
     def write(self, path, buf, offset, fh):
         if self._vanished():
             raise fuse.FuseOSError(errno.EIO)
-        if self.mode in ("vanish", "slow"):
+        if self.mode == "slowwrite":
+            time.sleep(self.stored / 1000.0)
+        if self.mode in ("vanish", "slow", "slowwrite"):
             self.data[offset:offset + len(buf)] = buf
             self.written += len(buf)
             return len(buf)
