@@ -128,7 +128,7 @@ private slots:
     {
         QTest::addColumn<int>("cards");
         QTest::addColumn<QString>("format");
-        for (int cards : {1, 2, 3})
+        for (int cards : {1, 2, 4})
             for (const char *format : {"img", "xz"})
                 QTest::addRow("%d card(s), %s", cards, format) << cards << QString(format);
     }
