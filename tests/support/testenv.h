@@ -3,6 +3,8 @@
 // cleanly when the machine lacks root or a tool.
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -19,6 +21,16 @@ struct CommandResult {
     QByteArray err;
     bool ok() const { return finished && exitCode == 0; }
 };
+
+// Descriptors of this process that lead to the given file or device node.
+inline int openDescriptorsOf(const QString &path)
+{
+    int count = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::Files | QDir::System))
+        count += QFileInfo(fds.filePath(fd)).symLinkTarget() == path ? 1 : 0;
+    return count;
+}
 
 // Runs a program to completion (or kills it after timeoutMs) and returns what it printed.
 inline CommandResult run(const QString &program, const QStringList &args, int timeoutMs = 60000,

@@ -93,15 +93,6 @@ QByteArray testImage(quint32 seed)
     return image;
 }
 
-int openDescriptorsOf(const QString &path)
-{
-    int count = 0;
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString &fd : fds.entryList(QDir::Files | QDir::System))
-        count += QFileInfo(fds.filePath(fd)).symLinkTarget() == path ? 1 : 0;
-    return count;
-}
-
 // The process's threads but the one Qt starts once, for good, to ask for the system's proxy.
 int threadCount()
 {

@@ -40,16 +40,6 @@ struct TooLongImage {
     }
 };
 
-// Descriptors of this process that lead to the given device node.
-int openDescriptorsOf(const QString &device)
-{
-    int count = 0;
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString &fd : fds.entryList(QDir::Files | QDir::System))
-        count += QFileInfo(fds.filePath(fd)).symLinkTarget() == device ? 1 : 0;
-    return count;
-}
-
 // A file system of the drive mounted, with a process working inside it as a user's shell would;
 // the process ends and the file system is unmounted again on every path.
 class BusyMount

@@ -38,16 +38,6 @@ std::unique_ptr<PipelineJob> slowJob(const QString &image, const QString &target
         });
 }
 
-// Descriptors of this process that lead to the given file.
-int openDescriptorsOf(const QString &path)
-{
-    int count = 0;
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString &fd : fds.entryList(QDir::Files | QDir::System))
-        count += QFileInfo(fds.filePath(fd)).symLinkTarget() == path ? 1 : 0;
-    return count;
-}
-
 JobRequest verifiedRequest(const QString &image, const QString &target,
                            const QByteArray &hash = QByteArray())
 {
